@@ -1,0 +1,2 @@
+// Writes the gear-change click sound.
+int main() { return 0; }

@@ -1,0 +1,2 @@
+// Writes a PNG of the main window.
+int main() { return 0; }
