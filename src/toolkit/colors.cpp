@@ -19,7 +19,7 @@ QColor toQColor(TColor color)
     case clBtnHighlight:
         return QColor(255, 255, 255);
     case clBtnShadow:
-        return QColor(160, 160, 160);
+        return QColor(128, 128, 128);
     default:
         return QColor(0, 0, 0);
     }

@@ -1,0 +1,92 @@
+// Layout of the About box.
+#include "app/aboutboxunit.h"
+
+#include "glyphs/pictures.h"
+#include "toolkit/clock.h"
+#include "toolkit/controls.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+// A panel with a lowered outer and a raised inner one-pixel bevel.
+class TBevelledPanel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QColor shadow = tk::toQColor(tk::clBtnShadow), light = tk::toQColor(tk::clBtnHighlight);
+        drawFrame(painter, rect(), shadow, light);
+        drawFrame(painter, rect().adjusted(1, 1, -1, -1), light, shadow);
+    }
+
+private:
+    static void drawFrame(QPainter &painter, const QRect &r, const QColor &topLeft, const QColor &bottomRight)
+    {
+        painter.setPen(topLeft);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(r.topRight(), r.bottomRight());
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+    }
+};
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, QRect geometry)
+{
+    auto *result = new QLabel(text, parent);
+    result->setObjectName(QLatin1String(name));
+    result->setGeometry(geometry);
+    result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return result;
+}
+
+} // namespace
+
+TAboutBox::TAboutBox(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About"));
+    setFixedSize(298, 213);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    setFont(font);
+
+    Panel1 = new TBevelledPanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(8, 8, 281, 161);
+
+    ProgramIcon = label(Panel1, "ProgramIcon", {}, {8, 8, 41, 41});
+    ProgramIcon->setPixmap(QPixmap::fromImage(pictures::programIcon(32)));
+    ProgramIcon->setScaledContents(true);
+    ProductName = label(Panel1, "ProductName", QStringLiteral("Corvane Hydraulics teaching model"),
+                        {88, 16, 182, 13});
+    Version = label(Panel1, "Version", QStringLiteral("Version 1.1  01. April 2005"), {88, 40, 124, 13});
+    Copyright = label(Panel1, "Copyright", QStringLiteral("\u00a9 2005 E. Marsh Ltd."), {8, 80, 124, 13});
+    Comments = label(Panel1, "Comments", QStringLiteral("Please send your comments by e-mail to ed@example.org"),
+                     {8, 104, 99, 52});
+    Comments->setWordWrap(true);
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(111, 180, 75, 25);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, [this] { done(1); });
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+int TAboutBox::ShowModal()
+{
+    return tk::clock().runModal(this);
+}

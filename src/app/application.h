@@ -1,0 +1,18 @@
+// Program start: the application's title and look, and the creation of its two forms.
+#pragma once
+
+class QApplication;
+class TfrmMain;
+class TAboutBox;
+
+struct Forms {
+    TfrmMain *frmMain;
+    TAboutBox *AboutBox;
+};
+
+// Sets the title "Corvane Hydraulics" and the widget style the layout is drawn for.
+void InitializeApplication(QApplication &app);
+// Creates the main window first and the About box second; the caller owns both.
+Forms CreateForms();
+// True where a graphical display can be reached (X11, Wayland, or a Qt platform named explicitly).
+bool HasGraphicalDisplay();

@@ -1,0 +1,107 @@
+// The application title, the message box and the routing of hints to the status bar.
+#include "toolkit/application.h"
+
+#include "toolkit/clock.h"
+#include "toolkit/controls.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace tk {
+
+namespace {
+QString &titleStorage()
+{
+    static QString title;
+    return title;
+}
+} // namespace
+
+void setApplicationTitle(const QString &title)
+{
+    titleStorage() = title;
+}
+
+QString applicationTitle()
+{
+    return titleStorage();
+}
+
+void ShowMessage(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("ShowMessageBox"));
+    clock().runModal(&box);
+}
+
+THintRouter::THintRouter(QWidget *window)
+    : QObject(window)
+    , window_(window)
+{
+    qApp->installEventFilter(this);
+}
+
+THintRouter::~THintRouter()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+bool THintRouter::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || !window_ || widget->window() != window_)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        pointerAt(widget->mapTo(window_, mouse->position().toPoint()));
+        break;
+    }
+    case QEvent::Enter: {
+        const auto *enter = static_cast<QEnterEvent *>(event);
+        pointerAt(widget->mapTo(window_, enter->position().toPoint()));
+        break;
+    }
+    case QEvent::Leave:
+        if (widget == window_)
+            pointerLeft();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void THintRouter::pointerAt(const QPoint &windowPos)
+{
+    QWidget *under = window_->childAt(windowPos);
+    for (QWidget *w = under; w && w != window_; w = w->parentWidget()) {
+        const QString hint = hintOf(w);
+        if (!hint.isEmpty()) {
+            setHint(longHint(hint));
+            return;
+        }
+    }
+    setHint(QString());
+}
+
+void THintRouter::pointerLeft()
+{
+    setHint(QString());
+}
+
+void THintRouter::setHint(const QString &hint)
+{
+    if (hint == hint_)
+        return;
+    hint_ = hint;
+    if (OnHint)
+        OnHint();
+}
+
+} // namespace tk

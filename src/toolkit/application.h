@@ -1,0 +1,45 @@
+// Application-wide services: the title, the modal message box and the hint routing.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace tk {
+
+void setApplicationTitle(const QString &title);
+QString applicationTitle();
+
+// A modal message box captioned with the application title, with one OK button.
+void ShowMessage(const QString &text);
+
+// Follows the mouse over one window and keeps the application's current hint: the long part of the
+// hint of the component under the pointer, or of its nearest enclosing component that has one.
+// Hidden components do not count; disabled ones do. OnHint runs whenever the hint changes.
+class THintRouter : public QObject {
+    Q_OBJECT
+public:
+    explicit THintRouter(QWidget *window);
+    ~THintRouter() override;
+
+    QString Hint() const { return hint_; }
+    std::function<void()> OnHint;
+
+    // Recomputes the hint for a point in the window's coordinates.
+    void pointerAt(const QPoint &windowPos);
+    void pointerLeft();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void setHint(const QString &hint);
+
+    QPointer<QWidget> window_;
+    QString hint_;
+};
+
+} // namespace tk

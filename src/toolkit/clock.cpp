@@ -1,0 +1,233 @@
+// The real clock over Qt's event loop, and the virtual clock that tests drive.
+#include "toolkit/clock.h"
+
+#include "toolkit/timer.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+
+namespace tk {
+
+namespace {
+RealClock realClock;
+Clock *installedClock = nullptr;
+} // namespace
+
+Clock &clock()
+{
+    return installedClock ? *installedClock : realClock;
+}
+
+void setClock(Clock *clock)
+{
+    installedClock = clock;
+}
+
+// ---- RealClock ----
+
+quint32 RealClock::tickCount()
+{
+    // Monotonic milliseconds since the system started, truncated like the classic tick counter.
+    QElapsedTimer timer;
+    timer.start();
+    return quint32(timer.msecsSinceReference());
+}
+
+void RealClock::sleep(int ms)
+{
+    if (ms > 0)
+        QThread::msleep(ulong(ms));
+}
+
+void RealClock::processMessages()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+int RealClock::runModal(QDialog *dialog)
+{
+    return dialog->exec();
+}
+
+void RealClock::timerAdded(TTimer *) { }
+
+void RealClock::timerRemoved(TTimer *) { }
+
+void RealClock::timerChanged(TTimer *timer)
+{
+    QTimer *qt = timer->qtTimer();
+    if (timer->Enabled())
+        qt->start(timer->Interval());
+    else
+        qt->stop();
+}
+
+// ---- VirtualClock ----
+
+VirtualClock::VirtualClock() = default;
+
+VirtualClock::~VirtualClock() = default;
+
+quint32 VirtualClock::tickCount()
+{
+    return tickBase_ + quint32(now_);
+}
+
+void VirtualClock::sleep(int ms)
+{
+    sleeps_.push_back(ms);
+    if (ms > 0)
+        now_ += ms;
+}
+
+void VirtualClock::processMessages()
+{
+    dispatchDue();
+    flushQtEvents();
+}
+
+int VirtualClock::runModal(QDialog *dialog)
+{
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    while (dialog->isVisible()) {
+        if (actions_.empty()) {
+            // Nobody is scheduled to answer the dialog: it is closed as if OK was pressed.
+            ++modalsClosedByDefault_;
+            dialog->accept();
+            break;
+        }
+        const qint64 nextAction =
+            std::min_element(actions_.begin(), actions_.end(), [](const auto &a, const auto &b) {
+                return a.at < b.at;
+            })->at;
+        advance(std::max<qint64>(0, nextAction - now_));
+    }
+    flushQtEvents();
+    return dialog->result();
+}
+
+void VirtualClock::timerAdded(TTimer *timer)
+{
+    timers_.push_back({timer, 0});
+}
+
+void VirtualClock::timerRemoved(TTimer *timer)
+{
+    std::erase_if(timers_, [timer](const TimerSlot &slot) { return slot.timer == timer; });
+}
+
+void VirtualClock::timerChanged(TTimer *timer)
+{
+    if (TimerSlot *slot = slotOf(timer))
+        slot->due = now_ + timer->Interval();
+}
+
+VirtualClock::TimerSlot *VirtualClock::slotOf(TTimer *timer)
+{
+    auto it = std::find_if(timers_.begin(), timers_.end(),
+                           [timer](const TimerSlot &slot) { return slot.timer == timer; });
+    return it == timers_.end() ? nullptr : &*it;
+}
+
+void VirtualClock::scheduleAt(qint64 atMs, std::function<void()> action)
+{
+    actions_.push_back({atMs, nextOrder_++, std::move(action)});
+}
+
+qint64 VirtualClock::nextEventTime() const
+{
+    qint64 next = -1;
+    for (const TimerSlot &slot : timers_) {
+        if (slot.timer->Enabled() && (next < 0 || slot.due < next))
+            next = slot.due;
+    }
+    for (const ScheduledAction &action : actions_) {
+        if (next < 0 || action.at < next)
+            next = action.at;
+    }
+    return next;
+}
+
+void VirtualClock::advance(qint64 ms)
+{
+    const qint64 target = now_ + std::max<qint64>(0, ms);
+    for (;;) {
+        const qint64 next = nextEventTime();
+        if (next < 0 || next > target)
+            break;
+        now_ = std::max(now_, next);
+        dispatchDue();
+    }
+    now_ = std::max(now_, target);
+    flushQtEvents();
+}
+
+bool VirtualClock::advanceUntil(const std::function<bool()> &done, qint64 maxMs)
+{
+    const qint64 limit = now_ + maxMs;
+    while (!done()) {
+        const qint64 next = nextEventTime();
+        if (next < 0 || next > limit) {
+            now_ = std::max(now_, limit);
+            return done();
+        }
+        now_ = std::max(now_, next);
+        dispatchDue();
+    }
+    flushQtEvents();
+    return true;
+}
+
+void VirtualClock::dispatchDue()
+{
+    while (runDueAction()) { }
+    fireDueTimers();
+}
+
+bool VirtualClock::runDueAction()
+{
+    auto due = actions_.end();
+    for (auto it = actions_.begin(); it != actions_.end(); ++it) {
+        if (it->at <= now_ && (due == actions_.end() || it->at < due->at
+                               || (it->at == due->at && it->order < due->order)))
+            due = it;
+    }
+    if (due == actions_.end())
+        return false;
+    // Take the action out first: it may schedule more, or run nested message processing.
+    std::function<void()> action = std::move(due->action);
+    actions_.erase(due);
+    action();
+    return true;
+}
+
+void VirtualClock::fireDueTimers()
+{
+    // Each timer that is due ticks once, however late it is, like a desktop timer message.
+    std::vector<TTimer *> due;
+    for (const TimerSlot &slot : timers_) {
+        if (slot.timer->Enabled() && slot.due <= now_)
+            due.push_back(slot.timer);
+    }
+    std::sort(due.begin(), due.end(), [this](TTimer *a, TTimer *b) { return slotOf(a)->due < slotOf(b)->due; });
+    for (TTimer *timer : due) {
+        TimerSlot *slot = slotOf(timer); // a tick before may have destroyed or stopped it
+        if (!slot || !timer->Enabled() || slot->due > now_)
+            continue;
+        slot->due = now_ + std::max(1, timer->Interval());
+        timer->tick();
+    }
+}
+
+void VirtualClock::flushQtEvents()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents();
+}
+
+} // namespace tk

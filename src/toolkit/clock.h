@@ -1,0 +1,123 @@
+// The one source of time: timers, sleeps, tick counts and message processing.
+#pragma once
+
+#include <QtGlobal>
+#include <functional>
+#include <vector>
+
+class QDialog;
+
+namespace tk {
+
+class TTimer;
+
+// Every timer, sleep, tick count and message pump of the program goes through the installed clock.
+// The real clock drives the running program; tests install a VirtualClock.
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    // Milliseconds since an arbitrary start, as an unsigned 32-bit count that wraps.
+    virtual quint32 tickCount() = 0;
+    // Blocks the calling thread: nothing is painted and no input is handled meanwhile.
+    virtual void sleep(int ms) = 0;
+    // Dispatches all pending input, timer ticks and repaints, then returns.
+    virtual void processMessages() = 0;
+    // Shows a dialog modally and returns its result once it is closed.
+    virtual int runModal(QDialog *dialog) = 0;
+
+    virtual void timerAdded(TTimer *timer) = 0;
+    virtual void timerRemoved(TTimer *timer) = 0;
+    // Called whenever a timer's Enabled or Interval changes.
+    virtual void timerChanged(TTimer *timer) = 0;
+};
+
+Clock &clock();
+// Installs a clock (null restores the real one); the caller keeps ownership.
+void setClock(Clock *clock);
+
+// The calls the window's handlers make, by their classic names.
+inline quint32 GetTickCount() { return clock().tickCount(); }
+inline void Sleep(int ms) { clock().sleep(ms); }
+inline void ProcessMessages() { clock().processMessages(); }
+
+class RealClock final : public Clock {
+public:
+    quint32 tickCount() override;
+    void sleep(int ms) override;
+    void processMessages() override;
+    int runModal(QDialog *dialog) override;
+    void timerAdded(TTimer *timer) override;
+    void timerRemoved(TTimer *timer) override;
+    void timerChanged(TTimer *timer) override;
+};
+
+// Time moves only when a test advances it or the code sleeps. Timer ticks, scheduled user actions
+// and Qt's posted events run only in advance() and processMessages(), so re-entrant sequences are
+// reproducible and a three-second animation runs in milliseconds.
+class VirtualClock final : public Clock {
+public:
+    VirtualClock();
+    ~VirtualClock() override;
+
+    quint32 tickCount() override;
+    void sleep(int ms) override;
+    void processMessages() override;
+    int runModal(QDialog *dialog) override;
+    void timerAdded(TTimer *timer) override;
+    void timerRemoved(TTimer *timer) override;
+    void timerChanged(TTimer *timer) override;
+
+    // Virtual milliseconds since the clock was made.
+    qint64 now() const { return now_; }
+    // GetTickCount() returns base + now(), wrapping at 2^32.
+    void setTickBase(quint32 base) { tickBase_ = base; }
+
+    // Runs the message loop for ms virtual milliseconds: timer ticks and scheduled actions fire at
+    // their times, in time order.
+    void advance(qint64 ms);
+    // Runs the message loop until the predicate holds or maxMs pass; returns the predicate.
+    bool advanceUntil(const std::function<bool()> &done, qint64 maxMs);
+
+    // A user action (a click, a key) delivered by the message processing at or after virtual time
+    // atMs: from the main loop, from a handler's processMessages() or from a modal dialog's loop.
+    void scheduleAt(qint64 atMs, std::function<void()> action);
+    void scheduleAfter(qint64 ms, std::function<void()> action) { scheduleAt(now_ + ms, std::move(action)); }
+    bool hasScheduledActions() const { return !actions_.empty(); }
+
+    // Every sleep since the clock was made, in order; tests read the pauses of a sequence here.
+    const std::vector<int> &sleeps() const { return sleeps_; }
+    void clearSleeps() { sleeps_.clear(); }
+    // Modal dialogs that nothing scheduled closed: the clock closed them as if OK was pressed.
+    int modalsClosedByDefault() const { return modalsClosedByDefault_; }
+
+private:
+    struct ScheduledAction {
+        qint64 at;
+        quint64 order;
+        std::function<void()> action;
+    };
+    struct TimerSlot {
+        TTimer *timer;
+        qint64 due;
+    };
+
+    TimerSlot *slotOf(TTimer *timer);
+    // The earliest time at which a timer or an action is due, or -1.
+    qint64 nextEventTime() const;
+    // Fires what is due at the current time: actions first, then timers (each at most once).
+    void dispatchDue();
+    bool runDueAction();
+    void fireDueTimers();
+    void flushQtEvents();
+
+    qint64 now_ = 0;
+    quint32 tickBase_ = 0;
+    quint64 nextOrder_ = 0;
+    std::vector<TimerSlot> timers_;
+    std::vector<ScheduledAction> actions_;
+    std::vector<int> sleeps_;
+    int modalsClosedByDefault_ = 0;
+};
+
+} // namespace tk

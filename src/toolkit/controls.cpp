@@ -1,0 +1,271 @@
+// Painting and sizing of the window's building blocks.
+#include "toolkit/controls.h"
+
+#include <QButtonGroup>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QVariant>
+
+namespace tk {
+
+namespace {
+constexpr const char *HintProperty = "corvaneHint";
+} // namespace
+
+// ---- TShape ----
+
+TShape::TShape(QWidget *parent, Figure figure, TColor fill)
+    : QWidget(parent)
+    , figure_(figure)
+    , fill_(fill)
+{
+}
+
+void TShape::setWidth(int width)
+{
+    width_ = width;
+    applySize();
+}
+
+void TShape::setHeight(int height)
+{
+    height_ = height;
+    applySize();
+}
+
+void TShape::applySize()
+{
+    const int w = std::max(0, width_);
+    const int h = std::max(0, height_);
+    resize(w, h);
+    setVisible(w > 0 && h > 0);
+}
+
+void TShape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    CanvasState state;
+    state.Pen = {clBlack, 1};
+    state.Brush = {fill_};
+    TCanvas canvas(painter, state);
+    int x = 0, y = 0, w = width_, h = height_;
+    if (figure_ == Figure::Circle) {
+        // A circle is the largest one centred in the box.
+        const int side = std::min(w, h);
+        x += (w - side) / 2;
+        y += (h - side) / 2;
+        w = h = side;
+        canvas.Ellipse(x, y, x + w, y + h);
+    } else {
+        canvas.Rectangle(x, y, x + w, y + h);
+    }
+}
+
+// ---- TPaintBox ----
+
+TPaintBox::TPaintBox(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+TCanvas *TPaintBox::CanvasForDrawing()
+{
+    if (canvas_)
+        return canvas_;
+    repaint();
+    return nullptr;
+}
+
+void TPaintBox::paintEvent(QPaintEvent *)
+{
+    if (!OnPaint || canvas_)
+        return;
+    QPainter painter(this);
+    state_.Brush.Color = clBtnFace;
+    TCanvas canvas(painter, state_);
+    canvas_ = &canvas;
+    OnPaint();
+    canvas_ = nullptr;
+}
+
+// ---- TImage ----
+
+TImage::TImage(QWidget *parent, QImage picture)
+    : QWidget(parent)
+    , picture_(std::move(picture))
+{
+}
+
+void TImage::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture_);
+}
+
+// ---- TLabel ----
+
+TLabel::TLabel(QWidget *parent, const QString &caption, bool rightAligned)
+    : QLabel(parent)
+    , rightAligned_(rightAligned)
+{
+    setAutoFillBackground(true);
+    setAlignment(rightAligned ? (Qt::AlignRight | Qt::AlignTop) : (Qt::AlignLeft | Qt::AlignTop));
+    setMargin(0);
+    setIndent(0);
+    QLabel::setText(caption);
+}
+
+void TLabel::setCaption(const QString &caption)
+{
+    QLabel::setText(caption);
+    fitToText();
+}
+
+void TLabel::fitToText()
+{
+    const QFontMetrics metrics(font());
+    const int width = metrics.horizontalAdvance(text());
+    const int right = geometry().right();
+    const int height = metrics.height();
+    if (rightAligned_)
+        setGeometry(right - width + 1, y(), width, height);
+    else
+        resize(width, height);
+}
+
+// ---- TBevel ----
+
+TBevel::TBevel(QWidget *parent)
+    : QWidget(parent)
+{
+    // A bevel is only a frame: clicks and hints go to what lies beneath it.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TBevel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const int r = width() - 1, b = height() - 1;
+    painter.setPen(toQColor(clBtnShadow));
+    painter.drawLine(0, 0, r, 0);
+    painter.drawLine(0, 0, 0, b);
+    painter.setPen(toQColor(clBtnHighlight));
+    painter.drawLine(r, 0, r, b);
+    painter.drawLine(0, b, r, b);
+}
+
+// ---- TPanel ----
+
+TPanel::TPanel(QWidget *parent, TColor face, const QString &caption, TColor captionColor)
+    : QWidget(parent)
+    , face_(face)
+    , caption_(caption)
+    , captionColor_(captionColor)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPanel::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const int r = width() - 1, b = height() - 1;
+    painter.fillRect(event->rect(), toQColor(face_));
+    painter.setPen(toQColor(clBtnHighlight));
+    painter.drawLine(0, 0, r, 0);
+    painter.drawLine(0, 0, 0, b);
+    painter.setPen(toQColor(clBtnShadow));
+    painter.drawLine(r, 0, r, b);
+    painter.drawLine(0, b, r, b);
+    if (!caption_.isEmpty()) {
+        painter.setPen(toQColor(captionColor_));
+        painter.drawText(rect(), Qt::AlignCenter, caption_);
+    }
+}
+
+// ---- TRadioGroup ----
+
+TRadioGroup::TRadioGroup(QWidget *parent, const QString &caption, const QStringList &items, int itemIndex)
+    : QGroupBox(caption, parent)
+    , buttons_(new QButtonGroup(this))
+    , itemIndex_(itemIndex)
+{
+    for (int i = 0; i < items.size(); ++i) {
+        auto *radio = new QRadioButton(items[i], this);
+        buttons_->addButton(radio, i);
+        radio->setChecked(i == itemIndex);
+        connect(radio, &QRadioButton::toggled, this, [this, i](bool checked) { buttonToggled(i, checked); });
+    }
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent *event)
+{
+    QGroupBox::resizeEvent(event);
+    layoutButtons();
+}
+
+void TRadioGroup::layoutButtons()
+{
+    // The items share the room below the caption evenly, one column, as in the classic radio group.
+    const QList<QAbstractButton *> items = buttons_->buttons();
+    if (items.isEmpty())
+        return;
+    const int top = fontMetrics().height();
+    const int slot = std::max(1, (height() - top - 4) / int(items.size()));
+    const int buttonHeight = std::min(slot, 17);
+    for (int i = 0; i < items.size(); ++i)
+        buttons_->button(i)->setGeometry(6, top + i * slot + (slot - buttonHeight) / 2, width() - 8, buttonHeight);
+}
+
+void TRadioGroup::setItemIndex(int index)
+{
+    if (index == itemIndex_ || index < 0 || index >= count())
+        return;
+    button(index)->setChecked(true);
+}
+
+QRadioButton *TRadioGroup::button(int index) const
+{
+    return qobject_cast<QRadioButton *>(buttons_->button(index));
+}
+
+int TRadioGroup::count() const
+{
+    return int(buttons_->buttons().size());
+}
+
+void TRadioGroup::buttonToggled(int index, bool checked)
+{
+    if (!checked || index == itemIndex_)
+        return;
+    itemIndex_ = index;
+    if (OnClick)
+        OnClick();
+}
+
+// ---- hints ----
+
+void setHint(QWidget *widget, const QString &hint)
+{
+    widget->setProperty(HintProperty, hint);
+    widget->setToolTip(shortHint(hint));
+}
+
+QString hintOf(const QWidget *widget)
+{
+    return widget->property(HintProperty).toString();
+}
+
+QString shortHint(const QString &hint)
+{
+    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+    return bar < 0 ? hint : hint.left(bar);
+}
+
+QString longHint(const QString &hint)
+{
+    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+    return bar < 0 ? hint : hint.mid(bar + 1);
+}
+
+} // namespace tk

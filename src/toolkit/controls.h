@@ -1,0 +1,152 @@
+// The window's building blocks: shapes, paint boxes, images, labels, bevels, panels, radio groups.
+#pragma once
+
+#include "toolkit/canvas.h"
+#include "toolkit/colors.h"
+
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+#include <functional>
+
+class QButtonGroup;
+class QRadioButton;
+
+namespace tk {
+
+// A plain figure with a black one-pixel outline, filled with its brush. Its left and top edges stay
+// put when its size changes; a size of 0 or less shows nothing.
+class TShape : public QWidget {
+    Q_OBJECT
+public:
+    enum class Figure { Rectangle, Circle };
+    TShape(QWidget *parent, Figure figure, TColor fill);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void setWidth(int width);
+    void setHeight(int height);
+    Figure figure() const { return figure_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void applySize();
+
+    Figure figure_;
+    TColor fill_;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+// An area drawn by its OnPaint handler on every repaint. Pen, brush and pen position persist
+// between paints; before each paint the brush takes the parent's colour.
+class TPaintBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPaintBox(QWidget *parent);
+
+    std::function<void()> OnPaint;
+
+    // The canvas while the box paints. Outside a paint event the box is repainted at once (which
+    // runs OnPaint) and null is returned, so a drawing method called from a handler reaches the
+    // screen straight away.
+    TCanvas *CanvasForDrawing();
+    CanvasState &canvasState() { return state_; }
+    bool isPainting() const { return canvas_ != nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    CanvasState state_;
+    TCanvas *canvas_ = nullptr;
+};
+
+// A fixed picture shown unscaled from its top-left corner; what it does not cover shows the parent.
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    TImage(QWidget *parent, QImage picture);
+    const QImage &picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage picture_;
+};
+
+// A label sized to its text. A right-aligned label keeps its right edge when the text changes.
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    TLabel(QWidget *parent, const QString &caption, bool rightAligned = false);
+    void setCaption(const QString &caption);
+
+private:
+    void fitToText();
+    bool rightAligned_;
+};
+
+// A sunken rectangular frame with no fill.
+class TBevel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TBevel(QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// A panel with a raised one-pixel frame around a face in its colour, and an optional centred caption.
+class TPanel : public QWidget {
+    Q_OBJECT
+public:
+    TPanel(QWidget *parent, TColor face, const QString &caption = {}, TColor captionColor = clBlack);
+    TColor Color() const { return face_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    TColor face_;
+    QString caption_;
+    TColor captionColor_;
+};
+
+// A framed caption over one column of radio buttons. OnClick runs whenever the selection changes to
+// another item, whether the user or the program changed it; choosing the selected item does nothing.
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    TRadioGroup(QWidget *parent, const QString &caption, const QStringList &items, int itemIndex);
+
+    int ItemIndex() const { return itemIndex_; }
+    void setItemIndex(int index);
+    QRadioButton *button(int index) const;
+    int count() const;
+
+    std::function<void()> OnClick;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buttonToggled(int index, bool checked);
+    void layoutButtons();
+
+    QButtonGroup *buttons_;
+    int itemIndex_;
+};
+
+// The explanatory hint of a component: "short|long". Components without one return an empty string.
+void setHint(QWidget *widget, const QString &hint);
+QString hintOf(const QWidget *widget);
+// The short part goes to the tooltip, the long part to the status bar; a hint without "|" is both.
+QString shortHint(const QString &hint);
+QString longHint(const QString &hint);
+
+} // namespace tk

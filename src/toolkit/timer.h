@@ -1,0 +1,40 @@
+// A timer with the classic Enabled / Interval / OnTimer shape, driven by the installed clock.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QTimer;
+
+namespace tk {
+
+class Clock;
+
+class TTimer : public QObject {
+    Q_OBJECT
+public:
+    explicit TTimer(QObject *parent = nullptr, int interval = 1000);
+    ~TTimer() override;
+
+    bool Enabled() const { return enabled_; }
+    // Enabling starts a fresh interval; enabling an enabled timer changes nothing.
+    void setEnabled(bool enabled);
+    int Interval() const { return interval_; }
+    // A new interval restarts a running timer.
+    void setInterval(int ms);
+
+    std::function<void()> OnTimer;
+
+    // Runs one tick; called by the clock.
+    void tick();
+    // The Qt timer that the real clock runs for this timer.
+    QTimer *qtTimer();
+
+private:
+    bool enabled_ = false;
+    int interval_;
+    QTimer *qtTimer_ = nullptr;
+    Clock *clock_; // the clock the timer registered with
+};
+
+} // namespace tk

@@ -1,0 +1,74 @@
+// The window's life: creation defaults, the close sequence, the menus and the status-bar hint.
+#include "window/mainunit.h"
+
+#include "app/aboutboxunit.h"
+#include "toolkit/application.h"
+#include "toolkit/clock.h"
+
+#include <QSlider>
+
+using namespace tk;
+
+void TfrmMain::FormCreate(QObject *)
+{
+    hintRouter_->OnHint = [this] { DisplayHint(this); };
+
+    WarningLampsOff = true;
+    DoorsClosed = true;
+    GearInPark = true;
+    SlowLevelling = true;
+    FastLevelling = false;
+    SolenoidColor = clSilver;
+    BootLoadLevel = 0;
+    EngineRunning = false;
+    AccumulatorsFull = false;
+    AccPressure = 1000;
+    SystemPressure = 1000;
+
+    lblAccumulatorPressure->setCaption(QStringLiteral("1000"));
+    lblSystemPressure->setCaption(QStringLiteral("1000"));
+    barAccPressure->setValue(10);
+    barSystemPressure->setValue(10);
+
+    for (Pipe pipe : BubbleListOrder)
+        BubbleLists[std::size_t(pipe)] = new TList;
+}
+
+void TfrmMain::FormClose(QObject *)
+{
+    TimerBrake->setEnabled(false);
+    TimerBrakesOff->setEnabled(false);
+    TimerPump->setEnabled(false);
+    PushBrakesTimer->setEnabled(false);
+    HCTimer->setEnabled(false);
+
+    ProcessMessages();
+
+    // Handlers interrupted in their message processing find this and end their loops.
+    FormClosed = true;
+    if (LastBubble) {
+        delete LastBubble;
+        LastBubble = nullptr;
+    }
+    for (Pipe pipe : BubbleListOrder) {
+        TList *&list = BubbleLists[std::size_t(pipe)];
+        delete list;
+        list = nullptr;
+    }
+}
+
+void TfrmMain::DisplayHint(QObject *)
+{
+    StatusPanel0->setText(hintRouter_->Hint());
+}
+
+void TfrmMain::Exit1Click(QObject *)
+{
+    close();
+}
+
+void TfrmMain::About1Click(QObject *)
+{
+    if (aboutBox_)
+        aboutBox_->ShowModal();
+}

@@ -1,0 +1,205 @@
+// The main window: the whole diagram, the simulation state and every handler of the model.
+#pragma once
+
+#include "flow/pipetable.h"
+#include "flow/un_pipe.h"
+#include "toolkit/colors.h"
+#include "toolkit/controls.h"
+#include "toolkit/soundplayer.h"
+#include "toolkit/timer.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSlider;
+class QStatusBar;
+class TAboutBox;
+
+namespace tk {
+class THintRouter;
+}
+
+// A bubble list: the markers of one pipe in creation order. It refers to them without owning them.
+using TList = QList<TBubble *>;
+
+// Which way the next vibration step of a held brake moves the markers (0: against the flow).
+// It belongs to the program, not to a window, and nothing resets it.
+extern int BrakeVibratePhase;
+// Which way the next trembling step of the signal-pressure markers goes (0: forward).
+extern int HCVibratePhase;
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmMain(QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    // ---- Simulation state ----
+    tk::TColor SolenoidColor = 0;
+    std::int32_t PushStartTime = 0;
+    std::int32_t BrakeReleaseTime = 0;
+    TBubble *LastBubble = nullptr;
+    std::array<TList *, PipeCount> BubbleLists {}; // indexed by Pipe
+    bool WarningLampsOff = false;
+    bool DoorsClosed = false;
+    bool GearInPark = false;
+    bool SlowLevelling = false;
+    bool FastLevelling = false;
+    bool AccumulatorsFull = false;
+    bool EngineRunning = false;
+    std::int32_t BootLoadLevel = 0;
+    std::int32_t AccPressure = 0;
+    std::int32_t SystemPressure = 0;
+    // Set by the close sequence; every loop that processes messages ends when it finds it set.
+    bool FormClosed = false;
+
+    // ---- Components ----
+    tk::TShape *FrontAcc, *RearAcc, *Shape3, *Shape4, *Shape5, *Shape6, *RearPump, *FrontPump,
+        *RightRamPiston, *LeftRamPiston, *BrakeLinkage;
+    tk::TPaintBox *Ram_Right, *Ram_Left, *Reservoir, *HCV_Right, *HCV_Left, *RightFrontCaliper,
+        *LeftFrontCaliper, *RightRearCaliper, *LeftRearCaliper, *RightRearWheelCaliper, *LeftRearWheelCaliper,
+        *MasterCylinder, *UpperDistributionValve, *LowerDistributionValve, *FrontAccValve, *RearAccValve,
+        *SolenoidValve, *RestrictorLowPressure, *RestrictorHighPressure, *InteriorLightsToSolenoidWire,
+        *BrakeOperatingRod, *BrakePedalImage, *GearShiftToSolenoidWire, *GValve;
+    tk::TImage *InteriorLightsOn, *InteriorLightsOff, *FrontAccWarningLampOff, *FrontAccWarningLampOn,
+        *RearAccWarningLampOff, *RearAccWarningLampOn;
+    tk::TLabel *lblEngineRuns, *lblAccumulatorPressure, *lblSystemPressure, *Label6, *Label7, *Label2,
+        *lblLevelling, *Label3, *Label1, *Label4, *Label5, *Label8;
+    tk::TBevel *Bevel1, *Bevel3, *Bevel2;
+    QPushButton *btnStartEngine, *btnPushPedal;
+    tk::TRadioGroup *BootLoad, *Doors, *rgrGear, *BrakePedal;
+    QSlider *barAccPressure, *barSystemPressure;
+    QGroupBox *GroupBox1;
+    tk::TPanel *Panel1, *Panel2, *Panel3, *Panel4, *Panel5;
+    QStatusBar *StatusBar1;
+    QLabel *StatusPanel0; // the status bar's one panel, spanning the whole bar
+    tk::TMediaPlayer MediaPlayer1;
+    tk::TTimer *TimerPump, *TimerBrake, *TimerBrakesOff, *PushBrakesTimer, *HCTimer;
+    QMenu *File1, *Help1;
+    QAction *N1, *Exit1, *About1;
+    std::array<tk::TPanel *, PipeCount> PipePanels {}; // indexed by Pipe
+
+    tk::TPanel *panelOf(Pipe pipe) const { return PipePanels[std::size_t(pipe)]; }
+    TList *listOf(Pipe pipe) const { return BubbleLists[std::size_t(pipe)]; }
+    // The window's client area, in whose pixel coordinates the diagram is laid out.
+    QWidget *clientArea() const { return client_; }
+    tk::THintRouter *hintRouter() const { return hintRouter_; }
+    TAboutBox *aboutBox() const { return aboutBox_; }
+    // The About box is created after the window, as the program's second form.
+    void setAboutBox(TAboutBox *box) { aboutBox_ = box; }
+
+    // ---- Lifecycle, menus and hints ----
+    void FormCreate(QObject *Sender);
+    void FormActivate(QObject *Sender);
+    void FormClose(QObject *Sender);
+    void DisplayHint(QObject *Sender);
+    void Exit1Click(QObject *Sender);
+    void About1Click(QObject *Sender);
+
+    // ---- Flow markers ----
+    void MoveBubbles(TList *list, QWidget *panel, FlowDirection direction);
+    // One step of one pipe's markers.
+    void MovePipe(Pipe pipe, FlowDirection direction) { MoveBubbles(listOf(pipe), panelOf(pipe), direction); }
+
+    // ---- Pressure supply ----
+    void btnStartEngineClick(QObject *Sender);
+    void TimerPumpTimer(QObject *Sender);
+    void btnPushPedalClick(QObject *Sender);
+    void PushBrakesTimerTimer(QObject *Sender);
+
+    // ---- Brakes ----
+    void BrakePedalClick(QObject *Sender);
+    void TimerBrakeTimer(QObject *Sender);
+    void TimerBrakesOffTimer(QObject *Sender);
+    void MoveBrakeCircuitBubbles();
+    void VibrateBrakeBubbles();
+
+    // ---- Height control and levelling ----
+    void DoorsClick(QObject *Sender);
+    void rgrGearClick(QObject *Sender);
+    void EnterFastLevelling();
+    void EnterSlowLevelling();
+    void BootLoadClick(QObject *Sender);
+    void HCTimerTimer(QObject *Sender);
+    void MoveHighPressureHCBubbles();
+    void ReverseHCBubbles();
+    void VibrateHighPressureHCBubbles();
+
+    // ---- Glyphs ----
+    void DrawReservoir();
+    void DrawAccValve(tk::TPaintBox *PaintBox);
+    void DrawBrakePedal();
+    void DrawBrakeOperatingRod();
+    void DrawMasterCylinder();
+    void DrawDistributionValve(tk::TPaintBox *Box);
+    void DrawGValve();
+    void DrawFrontCaliper(tk::TPaintBox *Box);
+    void DrawRearCaliper(tk::TPaintBox *Box);
+    void DrawRearWheelCaliper(tk::TPaintBox *Box);
+    void DrawRam(tk::TPaintBox *Box);
+    void DrawHCV(tk::TPaintBox *Box);
+    void DrawSolenoidValve();
+    void DrawRestrictor(tk::TPaintBox *Box);
+    void DrawSolenoidWire();
+    void DrawGearShiftWire();
+
+    void Ram_RightPaint(QObject *) { DrawRam(Ram_Right); }
+    void Ram_LeftPaint(QObject *) { DrawRam(Ram_Left); }
+    void ReservoirPaint(QObject *) { DrawReservoir(); }
+    void HCV_RightPaint(QObject *) { DrawHCV(HCV_Right); }
+    void HCV_LeftPaint(QObject *) { DrawHCV(HCV_Left); }
+    void RightFrontCaliperPaint(QObject *) { DrawFrontCaliper(RightFrontCaliper); }
+    void LeftFrontCaliperPaint(QObject *) { DrawFrontCaliper(LeftFrontCaliper); }
+    void RightRearCaliperPaint(QObject *) { DrawRearCaliper(RightRearCaliper); }
+    void LeftRearCaliperPaint(QObject *) { DrawRearCaliper(LeftRearCaliper); }
+    void RightRearWheelCaliperPaint(QObject *) { DrawRearWheelCaliper(RightRearWheelCaliper); }
+    void LeftRearWheelCaliperPaint(QObject *) { DrawRearWheelCaliper(LeftRearWheelCaliper); }
+    void MasterCylinderPaint(QObject *) { DrawMasterCylinder(); }
+    void UpperDistributionValvePaint(QObject *) { DrawDistributionValve(UpperDistributionValve); }
+    void LowerDistributionValvePaint(QObject *) { DrawDistributionValve(LowerDistributionValve); }
+    void FrontAccValvePaint(QObject *) { DrawAccValve(FrontAccValve); }
+    void RearAccValvePaint(QObject *) { DrawAccValve(RearAccValve); }
+    void SolenoidValvePaint(QObject *) { DrawSolenoidValve(); }
+    void RestrictorLowPressurePaint(QObject *) { DrawRestrictor(RestrictorLowPressure); }
+    void RestrictorHighPressurePaint(QObject *) { DrawRestrictor(RestrictorHighPressure); }
+    void InteriorLightsToSolenoidWirePaint(QObject *) { DrawSolenoidWire(); }
+    void BrakeOperatingRodPaint(QObject *) { DrawBrakeOperatingRod(); }
+    void BrakePedalImagePaint(QObject *) { DrawBrakePedal(); }
+    void GearShiftToSolenoidWirePaint(QObject *) { DrawGearShiftWire(); }
+    void GValvePaint(QObject *) { DrawGValve(); }
+
+    // ---- Display mapping shared by the pressure handlers ----
+    void ShowAccPressure();
+    void ShowSystemPressure();
+    void SwitchWarningLampsOff();
+    void SwitchWarningLampsOn();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void CreateComponents();
+    void CreateShapes();
+    void CreatePaintBoxes();
+    void CreateImages();
+    void CreateLabels();
+    void CreatePipePanels();
+    void CreateControls();
+    void CreateLegend();
+    void CreateTimers();
+    void CreateMenu();
+    void CreateStatusBar();
+
+    QWidget *client_;
+    TAboutBox *aboutBox_ = nullptr;
+    tk::THintRouter *hintRouter_ = nullptr;
+    bool closeSequenceRan_ = false;
+};

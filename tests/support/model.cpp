@@ -1,0 +1,93 @@
+// The running model that the tests drive.
+#include "support/model.h"
+
+#include "app/application.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QRadioButton>
+#include <QTest>
+
+Model::Model(bool activate)
+{
+    static bool initialised = false;
+    if (!initialised) {
+        InitializeApplication(*qApp);
+        initialised = true;
+    }
+    tk::setClock(&clock);
+    const Forms forms = CreateForms();
+    owner_.reset(forms.frmMain);
+    frm = forms.frmMain;
+    about = forms.AboutBox;
+    if (activate) {
+        frm->show();
+        frm->FormActivate(frm);
+        clock.processMessages();
+    }
+}
+
+Model::~Model()
+{
+    owner_.reset();
+    tk::setClock(nullptr);
+}
+
+QImage Model::grabClient() const
+{
+    return frm->clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void Model::click(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void Model::choose(tk::TRadioGroup *group, int item)
+{
+    QRadioButton *radio = group->button(item);
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+}
+
+void Model::hover(const QPoint &clientPos)
+{
+    QWidget *client = frm->clientArea();
+    QWidget *target = client->childAt(clientPos);
+    if (!target)
+        target = client;
+    QTest::mouseMove(target, target->mapFrom(client, clientPos));
+}
+
+std::vector<int> Model::markerPositions(Pipe pipe) const
+{
+    std::vector<int> positions;
+    if (const TList *list = frm->listOf(pipe)) {
+        for (const TBubble *bubble : *list)
+            positions.push_back(specOf(pipe).vertical() ? bubble->Top() : bubble->Left());
+    }
+    return positions;
+}
+
+std::vector<std::vector<int>> Model::allMarkerPositions() const
+{
+    std::vector<std::vector<int>> all;
+    for (std::size_t i = 0; i < PipeCount; ++i)
+        all.push_back(markerPositions(Pipe(i)));
+    return all;
+}
+
+std::vector<Pipe> Model::movedPipes(const std::vector<std::vector<int>> &before,
+                                    const std::vector<std::vector<int>> &after)
+{
+    std::vector<Pipe> moved;
+    for (std::size_t i = 0; i < PipeCount && i < before.size() && i < after.size(); ++i) {
+        if (before[i] != after[i])
+            moved.push_back(Pipe(i));
+    }
+    return moved;
+}
+
+void Model::closeWindow()
+{
+    frm->close();
+}

@@ -1,0 +1,50 @@
+// A running model on the virtual clock: the window shown offscreen and first activated.
+#pragma once
+
+#include "app/aboutboxunit.h"
+#include "toolkit/clock.h"
+#include "window/mainunit.h"
+
+#include <QImage>
+#include <memory>
+#include <vector>
+
+class QAbstractButton;
+
+class Model {
+public:
+    // Installs a virtual clock, creates both forms as the program does, shows the main window and
+    // runs its first activation. With activate false the window is created but not shown.
+    explicit Model(bool activate = true);
+    ~Model();
+    Model(const Model &) = delete;
+    Model &operator=(const Model &) = delete;
+
+    tk::VirtualClock clock;
+    TfrmMain *frm = nullptr;
+    TAboutBox *about = nullptr;
+
+    // The client area as drawn now, in the diagram's pixel coordinates.
+    QImage grabClient() const;
+
+    // User input, delivered as mouse clicks on the real widgets.
+    void click(QAbstractButton *button);
+    void choose(tk::TRadioGroup *group, int item);
+    // Moves the mouse to a point of the client area.
+    void hover(const QPoint &clientPos);
+
+    // The leading-edge positions (Top of vertical pipes, Left of horizontal ones) of a pipe's markers.
+    std::vector<int> markerPositions(Pipe pipe) const;
+    // All 79 pipes' marker positions, for comparing before and after an action.
+    std::vector<std::vector<int>> allMarkerPositions() const;
+    // The pipes whose markers differ between two snapshots of allMarkerPositions().
+    static std::vector<Pipe> movedPipes(const std::vector<std::vector<int>> &before,
+                                        const std::vector<std::vector<int>> &after);
+
+    // Closes the window through its close sequence (as its close button does).
+    void closeWindow();
+
+private:
+    tk::Clock *previousClock_ = nullptr;
+    std::unique_ptr<TfrmMain> owner_;
+};
