@@ -1,12 +1,8 @@
-// Boot load: the flow to and from the rams, and the trembling of the signal pressure.
+// Boot load: the flow to and from the rams.
 #include "window/mainunit.h"
 
 void TfrmMain::BootLoadClick(QObject *) { }
 
-void TfrmMain::HCTimerTimer(QObject *) { }
-
 void TfrmMain::MoveHighPressureHCBubbles() { }
 
 void TfrmMain::ReverseHCBubbles() { }
-
-void TfrmMain::VibrateHighPressureHCBubbles() { }

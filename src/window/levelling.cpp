@@ -1,4 +1,4 @@
-// Levelling mode: doors, gear and the solenoid valve.
+// Levelling mode: doors, gear, the solenoid valve and the trembling of the signal pressure.
 #include "window/mainunit.h"
 
 void TfrmMain::DoorsClick(QObject *) { }
@@ -8,3 +8,7 @@ void TfrmMain::rgrGearClick(QObject *) { }
 void TfrmMain::EnterFastLevelling() { }
 
 void TfrmMain::EnterSlowLevelling() { }
+
+void TfrmMain::HCTimerTimer(QObject *) { }
+
+void TfrmMain::VibrateHighPressureHCBubbles() { }
