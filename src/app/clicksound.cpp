@@ -40,15 +40,17 @@ std::vector<std::int16_t> clickSamples()
         const double snap = noiseLevel * white * std::exp(-t / noiseDecaySeconds);
         const double thump
             = thumpLevel * std::sin(2 * std::numbers::pi * thumpHertz * t) * std::exp(-t / thumpDecaySeconds);
-        const double envelope
-            = std::min({ 1.0, t / attackSeconds, (lengthSeconds - t) / releaseSeconds });
+        const double envelope = std::min({ 1.0, t / attackSeconds, (lengthSeconds - t) / releaseSeconds });
         const double value = std::clamp((snap + thump) * envelope, -1.0, 1.0);
         samples[i] = std::int16_t(std::lround(value * 32767));
     }
     return samples;
 }
 
-void appendTag(QByteArray &out, const char (&tag)[5]) { out.append(tag, 4); }
+void appendTag(QByteArray &out, const char (&tag)[5])
+{
+    out.append(tag, 4);
+}
 
 template <typename T> void appendLittleEndian(QByteArray &out, T value)
 {
