@@ -1,11 +1,141 @@
-// Provisional player: never opens.
+// The sound player over Qt's sound effect, with its own check of the WAV file and the search for bare names.
 #include "toolkit/soundplayer.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+#include <QtEndian>
+#include <optional>
+
 namespace tk {
+
+namespace {
+
+    struct ChunkHeader {
+        QByteArray id;
+        quint32 size = 0;
+        qint64 bodyOffset = 0;
+    };
+
+    std::optional<ChunkHeader> readChunkHeader(QFile &file)
+    {
+        const QByteArray header = file.read(8);
+        if (header.size() != 8)
+            return std::nullopt;
+        return ChunkHeader { header.left(4), qFromLittleEndian<quint32>(header.constData() + 4), file.pos() };
+    }
+
+    bool isPlayablePcmFormat(const QByteArray &fmt)
+    {
+        if (fmt.size() < 16)
+            return false;
+        const char *raw = fmt.constData();
+        const auto formatTag = qFromLittleEndian<quint16>(raw);
+        const auto channels = qFromLittleEndian<quint16>(raw + 2);
+        const auto sampleRate = qFromLittleEndian<quint32>(raw + 4);
+        const auto blockAlign = qFromLittleEndian<quint16>(raw + 12);
+        const auto bitsPerSample = qFromLittleEndian<quint16>(raw + 14);
+        constexpr quint16 pcm = 1;
+        return formatTag == pcm && (channels == 1 || channels == 2) && sampleRate > 0
+            && (bitsPerSample == 8 || bitsPerSample == 16) && blockAlign == channels * bitsPerSample / 8;
+    }
+
+    // Walks the chunks of a RIFF/WAVE file: a PCM format chunk must come first, then a data chunk with sound.
+    bool isPlayablePcmWav(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray riff = file.read(12);
+        if (riff.size() != 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
+            return false;
+        bool formatSeen = false;
+        while (const auto chunk = readChunkHeader(file)) {
+            if (chunk->bodyOffset + chunk->size > file.size())
+                return false;
+            if (chunk->id == "fmt ") {
+                if (!isPlayablePcmFormat(file.read(chunk->size)))
+                    return false;
+                formatSeen = true;
+            } else if (chunk->id == "data") {
+                return formatSeen && chunk->size > 0;
+            }
+            // Chunks are padded to an even length.
+            if (!file.seek(chunk->bodyOffset + chunk->size + (chunk->size & 1)))
+                return false;
+        }
+        return false;
+    }
+
+    // Where a bare name is looked for, in order.
+    QStringList searchFolders()
+    {
+        const QString appDir = QCoreApplication::applicationDirPath();
+        return { appDir, appDir + QStringLiteral("/.."),
+            appDir + QStringLiteral("/../share/corvane-hydraulics"), QDir::currentPath() };
+    }
+
+    QString locate(const QString &fileName)
+    {
+        if (fileName.isEmpty())
+            return {};
+        if (fileName.contains(QLatin1Char('/')) || QDir::isAbsolutePath(fileName))
+            return fileName;
+        for (const QString &folder : searchFolders()) {
+            const QFileInfo candidate(QDir(folder), fileName);
+            if (candidate.isFile())
+                return QDir::cleanPath(candidate.absoluteFilePath());
+        }
+        return {};
+    }
+
+} // namespace
+
 TMediaPlayer::TMediaPlayer() = default;
 TMediaPlayer::~TMediaPlayer() = default;
-bool TMediaPlayer::Open(const QString &) { return false; }
-bool TMediaPlayer::IsOpen() const { return false; }
-bool TMediaPlayer::Play() { return false; }
-void TMediaPlayer::Close() { }
+
+bool TMediaPlayer::Open(const QString &fileName)
+{
+    Close();
+    const QString path = locate(fileName);
+    if (path.isEmpty() || !isPlayablePcmWav(path))
+        return false;
+    // The sound effect loads the file in the background, so opening returns at once.
+    effect = std::make_unique<QSoundEffect>();
+    effect->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    openPath = path;
+    return true;
+}
+
+bool TMediaPlayer::IsOpen() const
+{
+    return effect != nullptr;
+}
+
+void TMediaPlayer::Close()
+{
+    if (effect)
+        effect->stop();
+    effect.reset();
+    openPath.clear();
+}
+
+QString TMediaPlayer::FileName() const
+{
+    return openPath;
+}
+
+bool TMediaPlayer::Play()
+{
+    if (!effect)
+        return false;
+    // Stopping first makes a play still under way start over from the beginning.
+    effect->stop();
+    effect->play();
+    return true;
+}
+
 } // namespace tk

@@ -1,23 +1,37 @@
-// Plays the click sound from a WAV file, without waiting for it to finish.
+// A player for one short WAV sound: opened by name, played from the start without waiting.
 #pragma once
 
 #include <QString>
+#include <memory>
 
 class QSoundEffect;
 
 namespace tk {
 
+// Stands in for the media player of the original program. Opening checks that the file is a PCM WAV it can
+// play; playing never waits for the sound, and whatever the audio device reports while playing is ignored.
 class TMediaPlayer {
 public:
     TMediaPlayer();
     ~TMediaPlayer();
+    TMediaPlayer(const TMediaPlayer &) = delete;
+    TMediaPlayer &operator=(const TMediaPlayer &) = delete;
+
+    // A bare file name is looked for beside the executable, in the folder above it, in the installed data
+    // folder and in the current folder; a name with a folder is used as given. Returns whether the player
+    // is now open; a file that is missing or not a playable PCM WAV leaves it closed.
     bool Open(const QString &fileName);
     bool IsOpen() const;
-    bool Play();
     void Close();
+    // The path of the open file, empty while closed.
+    QString FileName() const;
+
+    // Starts the sound from its beginning, cutting off a play still running. False when not open.
+    bool Play();
 
 private:
-    QSoundEffect *effect_ = nullptr;
+    std::unique_ptr<QSoundEffect> effect;
+    QString openPath;
 };
 
 } // namespace tk
