@@ -52,11 +52,16 @@ public:
     void Polygon(std::span<const QPoint> points);
     void Polygon(std::initializer_list<QPoint> points) { Polygon(std::span(points.begin(), points.size())); }
     void Polyline(std::span<const QPoint> points);
-    void Polyline(std::initializer_list<QPoint> points) { Polyline(std::span(points.begin(), points.size())); }
+    void Polyline(std::initializer_list<QPoint> points)
+    {
+        Polyline(std::span(points.begin(), points.size()));
+    }
 
     QPoint PenPos() const { return state_.PenPos; }
 
 private:
+    void drawLine(QPoint from, QPoint to);
+
     QPainter &painter_;
     CanvasState &state_;
 };
