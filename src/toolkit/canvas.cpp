@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace tk {
@@ -318,8 +318,10 @@ void TCanvas::FillRect(int x1, int y1, int x2, int y2)
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     // The corners may come in either order: the figure is the one they bound.
-    std::tie(x1, x2) = std::minmax(x1, x2);
-    std::tie(y1, y2) = std::minmax(y1, y2);
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
     if (x2 == x1 || y2 == y1)
         return;
     const int width = effectiveWidth(Pen);
