@@ -214,7 +214,7 @@ void VirtualClock::fireDueTimers()
         if (slot.timer->Enabled() && slot.due <= now_)
             due.push_back(slot.timer);
     }
-    std::sort(due.begin(), due.end(), [this](TTimer *a, TTimer *b) { return slotOf(a)->due < slotOf(b)->due; });
+    std::stable_sort(due.begin(), due.end(), [this](TTimer *a, TTimer *b) { return slotOf(a)->due < slotOf(b)->due; });
     for (TTimer *timer : due) {
         TimerSlot *slot = slotOf(timer); // a tick before may have destroyed or stopped it
         if (!slot || !timer->Enabled() || slot->due > now_)
