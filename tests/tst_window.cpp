@@ -1,9 +1,12 @@
 // The main window as it starts: layout, defaults, hints, menus, About box and the close sequence.
 #include "support/model.h"
 
+#include "glyphs/pictures.h"
 #include "toolkit/application.h"
 
+#include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
@@ -15,7 +18,29 @@ private slots:
     void defaults();
     void hintRouting_data();
     void hintRouting();
+    void hintOfLampAndLightPairs();
+    void tooltipsShowTheShortPart_data();
+    void tooltipsShowTheShortPart();
+    void layoutPixels_data();
+    void layoutPixels();
+    void picturesShowUnscaledOnTheirPlace();
+    void statusBarSpansTheWindow();
+    void controlsAtStart();
+    void focusOrder();
+    void menus();
+    void aboutBoxIsModalAndClosesWithOk_data();
+    void aboutBoxIsModalAndClosesWithOk();
+    void reactivationChangesNothing();
+    void closeSequence_data();
+    void closeSequence();
 };
+
+namespace {
+QRgb btnFace()
+{
+    return tk::toQColor(tk::clBtnFace).rgb();
+}
+} // namespace
 
 void tst_Window::defaults()
 {
@@ -44,6 +69,17 @@ void tst_Window::hintRouting_data()
     QTest::newRow("caliper without explanation") << QPoint(208, 352) << "Front Right Hand Front Wheel Caliper";
     QTest::newRow("bare window") << QPoint(100, 200) << "";
     QTest::newRow("label without hint") << QPoint(200, 492) << "";
+    QTest::newRow("pipe panel") << QPoint(330, 131) << "";
+    QTest::newRow("marker") << QPoint(313, 130) << "";
+    QTest::newRow("wheel") << QPoint(228, 456) << "";
+    QTest::newRow("G-valve") << QPoint(534, 343)
+                             << "Limits the pressure to the rear wheel calipers on hard braking to keep the rear "
+                                "wheels from sliding.";
+    QTest::newRow("solenoid valve") << QPoint(470, 210)
+                                    << "When this valve is activated, it sends a \"signal pressure\" to the HCVs "
+                                       "putting them in \"Fast Leveling\" mode.";
+    QTest::newRow("brake linkage rod") << QPoint(440, 300) << "Brake linkage";
+    QTest::newRow("radio group") << QPoint(500, 80) << "";
 }
 
 void tst_Window::hintRouting()
@@ -54,6 +90,307 @@ void tst_Window::hintRouting()
     model.hover(QPoint(320, 92));
     model.hover(where);
     QCOMPARE(model.frm->StatusPanel0->text(), status);
+}
+
+void tst_Window::hintOfLampAndLightPairs()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    const QString frontLamp = "This warning lamp on the facia lights up if the pressure in the front circuit is too low.";
+    model.hover(QPoint(295, 79));
+    QCOMPARE(f->StatusPanel0->text(), frontLamp);
+    f->SwitchWarningLampsOn();
+    model.hover(QPoint(100, 200));
+    model.hover(QPoint(295, 79));
+    QCOMPARE(f->StatusPanel0->text(), frontLamp);
+
+    model.hover(QPoint(520, 118));
+    QCOMPARE(f->StatusPanel0->text(),
+             QStringLiteral("Opening a door puts the interior lights on. This activates the Solenoid valve."));
+    f->InteriorLightsOff->hide();
+    f->InteriorLightsOn->show();
+    model.hover(QPoint(100, 200));
+    model.hover(QPoint(520, 118));
+    QCOMPARE(f->StatusPanel0->text(), QStringLiteral("Interior Lights"));
+}
+
+void tst_Window::tooltipsShowTheShortPart_data()
+{
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<QString>("tooltip");
+    QTest::newRow("accumulator") << "FrontAcc" << "Front Accumulator";
+    QTest::newRow("HCV") << "HCV_Left" << "Left Height Control Valve (HCV)";
+    QTest::newRow("no explanation") << "LeftRearWheelCaliper" << "Left Rear Wheel Caliper";
+    QTest::newRow("lit bulb") << "InteriorLightsOn" << "Interior Lights";
+    QTest::newRow("lamp pair shares its hint") << "RearAccWarningLampOn" << "Warning Lamp on Facia for Rear Circuit";
+    QTest::newRow("wheel has none") << "Shape4" << "";
+    QTest::newRow("button has none") << "btnStartEngine" << "";
+    QTest::newRow("pipe has none") << "SolenoidSignal2" << "";
+}
+
+void tst_Window::tooltipsShowTheShortPart()
+{
+    QFETCH(QString, component);
+    QFETCH(QString, tooltip);
+    Model model;
+    auto *widget = model.frm->clientArea()->findChild<QWidget *>(component);
+    QVERIFY(widget);
+    QCOMPARE(widget->toolTip(), tooltip);
+}
+
+// Places and colours of the components that the layout fixes, in client-area pixels.
+void tst_Window::layoutPixels_data()
+{
+    QTest::addColumn<QPoint>("where");
+    QTest::addColumn<QRgb>("color");
+    const QRgb black = qRgb(0, 0, 0), silver = qRgb(192, 192, 192), white = qRgb(255, 255, 255);
+    QTest::newRow("front accumulator, left outline") << QPoint(316, 93) << black;
+    QTest::newRow("front accumulator, fill") << QPoint(321, 93) << silver;
+    QTest::newRow("front accumulator, bottom row") << QPoint(321, 97) << black;
+    QTest::newRow("front accumulator, 10 px only") << QPoint(321, 98) << btnFace();
+    QTest::newRow("rear accumulator, fill") << QPoint(377, 93) << silver;
+    QTest::newRow("left front wheel, outline") << QPoint(204, 456) << black;
+    QTest::newRow("left front wheel, fill") << QPoint(228, 456) << white;
+    QTest::newRow("right rear wheel, fill") << QPoint(612, 352) << white;
+    QTest::newRow("rear pump, fill") << QPoint(292, 106) << silver;
+    QTest::newRow("front pump, right outline") << QPoint(300, 130) << black;
+    QTest::newRow("brake linkage") << QPoint(290, 308) << black;
+    QTest::newRow("above brake linkage") << QPoint(290, 307) << btnFace();
+    QTest::newRow("below brake linkage") << QPoint(290, 309) << btnFace();
+    QTest::newRow("ram piston height 0") << QPoint(672, 156) << btnFace();
+    QTest::newRow("legend green, highlight") << QPoint(16, 368) << white;
+    QTest::newRow("legend green, face") << QPoint(17, 369) << qRgb(0, 128, 0);
+    QTest::newRow("legend green, shadow") << QPoint(152, 384) << qRgb(128, 128, 128);
+    QTest::newRow("legend blue") << QPoint(17, 393) << qRgb(0, 0, 255);
+    QTest::newRow("legend yellow") << QPoint(17, 417) << qRgb(255, 255, 0);
+    QTest::newRow("legend orange") << QPoint(17, 441) << qRgb(255, 128, 64);
+    QTest::newRow("legend white") << QPoint(17, 465) << white;
+    QTest::newRow("pipe highlight") << QPoint(302, 128) << white;
+    QTest::newRow("pipe shadow") << QPoint(335, 134) << qRgb(128, 128, 128);
+    QTest::newRow("pipe face") << QPoint(330, 131) << qRgb(255, 255, 0);
+    QTest::newRow("signal pipe face") << QPoint(470, 251) << qRgb(255, 128, 64);
+    QTest::newRow("bare window") << QPoint(100, 200) << btnFace();
+}
+
+void tst_Window::layoutPixels()
+{
+    QFETCH(QPoint, where);
+    QFETCH(QRgb, color);
+    static Model model;
+    static const QImage client = model.grabClient();
+    QCOMPARE(QColor(client.pixel(where)), QColor(color));
+}
+
+void tst_Window::picturesShowUnscaledOnTheirPlace()
+{
+    Model model;
+    const QImage client = model.grabClient();
+    const struct {
+        QPoint place;
+        QImage picture;
+    } shown[] = {
+        {{288, 72}, pictures::lampDark()},
+        {{424, 72}, pictures::lampDark()},
+        {{514, 112}, pictures::bulbDark()},
+    };
+    for (const auto &[place, picture] : shown) {
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 17; ++x)
+                QCOMPARE(QColor(client.pixel(place + QPoint(x, y))), QColor(picture.pixel(x, y)));
+        }
+        // The picture is 16 rows high: the image's bottom row shows the window.
+        QCOMPARE(QColor(client.pixel(place + QPoint(8, 16))), QColor(btnFace()));
+    }
+}
+
+void tst_Window::statusBarSpansTheWindow()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    const QRect bar = f->StatusBar1->geometry();
+    QCOMPARE(bar.top() - f->clientArea()->geometry().top(), 521);
+    QCOMPARE(bar.width(), 713);
+    QCOMPARE(bar.height(), 19);
+    QVERIFY(f->StatusPanel0->width() > 650);
+}
+
+void tst_Window::controlsAtStart()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    const struct {
+        tk::TRadioGroup *group;
+        QString caption;
+        QStringList items;
+        int itemIndex;
+    } groups[] = {
+        {f->BootLoad, "Boot Load", {"Empty", "Light", "High"}, 0},
+        {f->Doors, "Doors", {"Closed", "Open"}, 0},
+        {f->rgrGear, "Gear", {"P/N", "D/R"}, 0},
+        {f->BrakePedal, "Brake", {"Hard", "Soft", "Off"}, 2},
+    };
+    for (const auto &g : groups) {
+        QCOMPARE(g.group->title(), g.caption);
+        QCOMPARE(g.group->ItemIndex(), g.itemIndex);
+        QVERIFY(g.group->button(g.itemIndex)->isChecked());
+        QVERIFY(g.group->isEnabled());
+        for (int i = 0; i < g.items.size(); ++i)
+            QCOMPARE(g.group->button(i)->text(), g.items[i]);
+    }
+    QCOMPARE(f->btnStartEngine->text(), QStringLiteral("Start engine"));
+    QCOMPARE(f->btnPushPedal->text(), QStringLiteral("Push brakes 30 times"));
+    QCOMPARE(f->lblEngineRuns->text(), QStringLiteral("Engine stopped"));
+    QCOMPARE(f->lblLevelling->text(), QStringLiteral("Slow"));
+    QCOMPARE(f->Label3->text(), QStringLiteral("leveling"));
+    QCOMPARE(f->Panel4->findChildren<QWidget *>().size(), 0);
+    QVERIFY(f->InteriorLightsOff->isVisible() && !f->InteriorLightsOn->isVisible());
+    QVERIFY(f->FrontAccWarningLampOff->isVisible() && !f->FrontAccWarningLampOn->isVisible());
+    QCOMPARE(f->lblAccumulatorPressure->geometry().right() + 1, 360);
+    QCOMPARE(f->lblSystemPressure->geometry().right() + 1, 432);
+    const struct {
+        tk::TTimer *timer;
+        int interval;
+    } timers[] = {{f->TimerPump, 200}, {f->TimerBrake, 200}, {f->TimerBrakesOff, 200}, {f->PushBrakesTimer, 200},
+                  {f->HCTimer, 100}};
+    for (const auto &t : timers) {
+        QVERIFY(!t.timer->Enabled());
+        QCOMPARE(t.timer->Interval(), t.interval);
+    }
+    // The system gauge lies on top where the two gauges overlap.
+    QWidget *overlap = f->clientArea()->childAt(QPoint(364, 55));
+    QVERIFY(overlap == f->barSystemPressure || f->barSystemPressure->isAncestorOf(overlap));
+}
+
+void tst_Window::focusOrder()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    const QList<QWidget *> expected = {f->btnStartEngine, f->barAccPressure, f->barSystemPressure, f->BootLoad,
+                                       f->Doors,          f->rgrGear,        f->btnPushPedal,      f->BrakePedal};
+    QApplication::setActiveWindow(f);
+    f->btnStartEngine->setFocus(Qt::OtherFocusReason);
+    QList<QWidget *> visited;
+    for (int i = 0; i < expected.size(); ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        QWidget *owner = nullptr;
+        for (QWidget *candidate : expected) {
+            if (candidate == focus || candidate->isAncestorOf(focus))
+                owner = candidate;
+        }
+        visited << owner;
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QCOMPARE(visited, expected);
+}
+
+void tst_Window::menus()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    const QList<QAction *> top = f->menuBar()->actions();
+    QCOMPARE(top.size(), 2);
+    QCOMPARE(top[0]->text(), QStringLiteral("File"));
+    QCOMPARE(top[1]->text(), QStringLiteral("Help"));
+    const QList<QAction *> file = f->File1->actions();
+    QCOMPARE(file.size(), 2);
+    QVERIFY(file[0]->isSeparator());
+    QCOMPARE(file[1]->text(), QStringLiteral("Exit"));
+    const QList<QAction *> help = f->Help1->actions();
+    QCOMPARE(help.size(), 1);
+    QCOMPARE(help[0]->text(), QStringLiteral("About"));
+    for (QAction *action : file + help)
+        QVERIFY(action->shortcut().isEmpty());
+}
+
+void tst_Window::aboutBoxIsModalAndClosesWithOk_data()
+{
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("OK clicked") << false;
+    QTest::newRow("Enter pressed") << true;
+}
+
+void tst_Window::aboutBoxIsModalAndClosesWithOk()
+{
+    QFETCH(bool, byKeyboard);
+    Model model;
+    TAboutBox *box = model.about;
+    bool shownModally = false;
+    model.clock.scheduleAfter(100, [&] {
+        shownModally = box->isVisible() && box->isModal();
+        if (byKeyboard)
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            QTest::mouseClick(box->OKButton, Qt::LeftButton);
+    });
+    model.frm->About1->trigger();
+    QVERIFY(shownModally);
+    QVERIFY(!box->isVisible());
+    QCOMPARE(box->result(), 1);
+    QCOMPARE(box->windowTitle(), QStringLiteral("About"));
+    QCOMPARE(box->size(), QSize(298, 213));
+    QCOMPARE(box->Version->text(), QStringLiteral("Version 1.1  01. April 2005"));
+    QCOMPARE(model.clock.modalsClosedByDefault(), 0);
+}
+
+void tst_Window::reactivationChangesNothing()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    f->MovePipe(Pipe::HCVToReservoir, FlowDirection::Left);
+    const auto positions = model.allMarkerPositions();
+    const auto lists = f->BubbleLists;
+    TBubble *last = f->LastBubble;
+    model.clock.scheduleAfter(50, [&] { model.about->done(1); });
+    f->About1->trigger();
+    f->FormActivate(f);
+    QApplication::setActiveWindow(f);
+    model.clock.processMessages();
+    QCOMPARE(f->LastBubble, last);
+    QCOMPARE(f->BubbleLists, lists);
+    QCOMPARE(model.allMarkerPositions(), positions);
+    QCOMPARE(f->AccPressure, 1000);
+    QVERIFY(f->SlowLevelling && !f->FastLevelling);
+}
+
+void tst_Window::closeSequence_data()
+{
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("File > Exit") << true;
+    QTest::newRow("window close") << false;
+}
+
+void tst_Window::closeSequence()
+{
+    QFETCH(bool, fromMenu);
+    Model model;
+    TfrmMain *f = model.frm;
+    for (tk::TTimer *timer : {f->TimerPump, f->TimerBrake, f->TimerBrakesOff, f->PushBrakesTimer, f->HCTimer})
+        timer->setEnabled(true);
+    // Delivered by the close sequence's own message processing, before the lists are freed.
+    bool timersOffBeforeListsFreed = false;
+    model.clock.scheduleAt(model.clock.now(), [&] {
+        bool anyTimer = false;
+        for (tk::TTimer *timer : {f->TimerPump, f->TimerBrake, f->TimerBrakesOff, f->PushBrakesTimer, f->HCTimer})
+            anyTimer = anyTimer || timer->Enabled();
+        bool allLists = f->LastBubble != nullptr;
+        for (TList *list : f->BubbleLists)
+            allLists = allLists && list != nullptr;
+        timersOffBeforeListsFreed = !anyTimer && allLists;
+    });
+    if (fromMenu)
+        f->Exit1->trigger();
+    else
+        model.closeWindow();
+    QVERIFY(timersOffBeforeListsFreed);
+    QVERIFY(!f->isVisible());
+    QVERIFY(f->FormClosed);
+    QVERIFY(f->LastBubble == nullptr);
+    for (TList *list : f->BubbleLists)
+        QVERIFY(list == nullptr);
+    // Nothing steps a freed list, and a later activation creates no marker.
+    f->MovePipe(Pipe::SolenoidSignal4, FlowDirection::Right);
+    f->FormActivate(f);
+    QVERIFY(f->LastBubble == nullptr);
 }
 
 QTEST_MAIN(tst_Window)

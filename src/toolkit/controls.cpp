@@ -127,7 +127,7 @@ void TLabel::fitToText()
     const QFontMetrics metrics(font());
     const int width = metrics.horizontalAdvance(text());
     const int right = geometry().right();
-    const int height = metrics.height();
+    const int height = metrics.lineSpacing();
     if (rightAligned_)
         setGeometry(right - width + 1, y(), width, height);
     else

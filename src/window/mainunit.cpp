@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QStatusBar>
 
@@ -373,8 +374,17 @@ void TfrmMain::CreateControls()
     }
 
     // Keyboard focus order; the boot load group comes before the doors and gear groups.
-    const QList<QWidget *> focusOrder = {btnStartEngine, barAccPressure, barSystemPressure, BootLoad,
-                                         Doors,          rgrGear,        btnPushPedal,      BrakePedal};
+    // A radio group takes the focus through its buttons: Tab lands on the checked one.
+    QList<QWidget *> focusOrder;
+    for (QWidget *control : std::initializer_list<QWidget *> {btnStartEngine, barAccPressure, barSystemPressure,
+                                                              BootLoad, Doors, rgrGear, btnPushPedal, BrakePedal}) {
+        if (auto *group = qobject_cast<TRadioGroup *>(control)) {
+            for (int i = 0; i < group->count(); ++i)
+                focusOrder << group->button(i);
+        } else {
+            focusOrder << control;
+        }
+    }
     for (qsizetype i = 1; i < focusOrder.size(); ++i)
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
 }

@@ -1,0 +1,46 @@
+// The program and the snapshot tool as executables: no display, and a picture of the window.
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_Program : public QObject {
+    Q_OBJECT
+private slots:
+    void withoutDisplayExplainsAndExits();
+    void snapshotWritesTheWindow();
+};
+
+void tst_Program::withoutDisplayExplainsAndExits()
+{
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(CORVANE_BUILD_DIR "/corvane-hydraulics"), {});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QList<QByteArray> lines = program.readAllStandardError().trimmed().split('\n');
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains("graphical display"), lines.first().constData());
+}
+
+void tst_Program::snapshotWritesTheWindow()
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("window.png"));
+    QProcess tool;
+    tool.start(QStringLiteral(CORVANE_BUILD_DIR "/corvane-snapshot"), {out});
+    QVERIFY(tool.waitForFinished(30000));
+    QCOMPARE(tool.exitCode(), 0);
+    const QImage image(out);
+    QVERIFY(!image.isNull());
+    QVERIFY(image.width() >= 713);
+    QVERIFY(image.height() >= 540);
+}
+
+QTEST_GUILESS_MAIN(tst_Program)
+#include "tst_program.moc"
