@@ -9,6 +9,8 @@ Q_DECLARE_METATYPE(FlowDirection)
 class tst_Flow : public QObject {
     Q_OBJECT
 private slots:
+    // One model serves the read-only table tests; it must go before the application does.
+    void cleanupTestCase() { shared_.reset(); }
     void pipePanelsAndMarkers_data();
     void pipePanelsAndMarkers();
     void firstActivationCreatesEveryMarkerOnce();
@@ -17,6 +19,15 @@ private slots:
     void moveBubblesWraps();
     void steppingAgainstTheFlowKeepsTheArrow();
     void laterPanelLiesOnTop();
+
+private:
+    Model &shared()
+    {
+        if (!shared_)
+            shared_ = std::make_unique<Model>();
+        return *shared_;
+    }
+    std::unique_ptr<Model> shared_;
 };
 
 // Every row of the pipe table: place and size in the client area, colour, flow, number of markers.
@@ -115,7 +126,7 @@ void tst_Flow::pipePanelsAndMarkers()
     QFETCH(tk::TColor, color);
     QFETCH(FlowDirection, flow);
     QFETCH(int, markers);
-    static Model model;
+    Model &model = shared();
     tk::TPanel *panel = model.frm->panelOf(pipe);
     QCOMPARE(panel->geometry(), geometry);
     QCOMPARE(panel->Color(), color);

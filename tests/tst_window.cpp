@@ -15,6 +15,8 @@
 class tst_Window : public QObject {
     Q_OBJECT
 private slots:
+    // One model serves the read-only table tests; it must go before the application does.
+    void cleanupTestCase() { shared_.reset(); }
     void defaults();
     void hintRouting_data();
     void hintRouting();
@@ -33,6 +35,15 @@ private slots:
     void reactivationChangesNothing();
     void closeSequence_data();
     void closeSequence();
+
+private:
+    Model &shared()
+    {
+        if (!shared_)
+            shared_ = std::make_unique<Model>();
+        return *shared_;
+    }
+    std::unique_ptr<Model> shared_;
 };
 
 namespace {
@@ -176,8 +187,8 @@ void tst_Window::layoutPixels()
 {
     QFETCH(QPoint, where);
     QFETCH(QRgb, color);
-    static Model model;
-    static const QImage client = model.grabClient();
+    Model &model = shared();
+    const QImage client = model.grabClient();
     QCOMPARE(QColor(client.pixel(where)), QColor(color));
 }
 
