@@ -7,17 +7,28 @@
 class tst_Program : public QObject {
     Q_OBJECT
 private slots:
+    void withoutDisplayExplainsAndExits_data();
     void withoutDisplayExplainsAndExits();
     void snapshotWritesTheWindow();
 };
 
+void tst_Program::withoutDisplayExplainsAndExits_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::newRow("no display at all") << QString();
+    QTest::newRow("a display nobody runs") << QStringLiteral(":97");
+}
+
 void tst_Program::withoutDisplayExplainsAndExits()
 {
+    QFETCH(QString, display);
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (!display.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), display);
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(CORVANE_BUILD_DIR "/corvane-hydraulics"), {});
     QVERIFY(program.waitForFinished(30000));
