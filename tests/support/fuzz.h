@@ -1,0 +1,51 @@
+// Seeded random input for the whole model, with its invariants checked after every action.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct FuzzAction {
+    enum class Kind {
+        StartEngine,  // click "Start engine" / "Stop engine"
+        PushBrakes,   // click "Push brakes 30 times"
+        Brake,        // arg: item of the brake group
+        Gear,         // arg: item
+        Doors,        // arg: item
+        BootLoad,     // arg: item
+        Exit,         // File > Exit
+        About,        // Help > About, closed after arg ms
+        CloseWindow,  // the window's close button
+        Hover,        // arg: packed client-area point
+        Advance,      // let arg ms pass in the message loop
+    };
+    Kind kind = Kind::Advance;
+    int arg = 0;
+    // 0: done at the top level. Otherwise delivered by whatever message processing runs this many
+    // milliseconds later: inside a bleed-down, a brake application, levelling passes, boot-load steps,
+    // the gear clicks' pauses or an open message box.
+    int delay = 0;
+
+    QString describe() const;
+};
+
+struct FuzzViolation {
+    std::size_t actionIndex; // the action after which the invariant failed
+    QString what;
+};
+
+struct FuzzStats {
+    std::size_t actions = 0;
+    std::size_t windows = 0; // models created: every close starts a fresh window
+};
+
+class Fuzz {
+public:
+    static std::vector<FuzzAction> generate(std::uint64_t seed, std::size_t count);
+    // Runs the actions on a fresh model (a new one after each close); the first violation, if any.
+    static std::optional<FuzzViolation> run(const std::vector<FuzzAction> &actions, FuzzStats *stats = nullptr);
+    // The shortest prefix that fails, then actions removed one chunk at a time while it still fails.
+    static std::vector<FuzzAction> shrink(std::vector<FuzzAction> actions);
+    static QString listing(const std::vector<FuzzAction> &actions);
+};

@@ -1,0 +1,40 @@
+// A bounded fuzz run: several seeds of random clicks, closes and waits, every invariant checked.
+#include "support/fuzz.h"
+
+#include <QTest>
+
+class tst_Fuzz : public QObject {
+    Q_OBJECT
+private slots:
+    void invariantsHold_data();
+    void invariantsHold();
+};
+
+void tst_Fuzz::invariantsHold_data()
+{
+    QTest::addColumn<quint64>("seed");
+    for (quint64 seed : {1ull, 2ull, 3ull, 4ull, 5ull})
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+void tst_Fuzz::invariantsHold()
+{
+    QFETCH(quint64, seed);
+    const std::size_t count = qEnvironmentVariableIntValue("CORVANE_FUZZ_ACTIONS") > 0
+        ? std::size_t(qEnvironmentVariableIntValue("CORVANE_FUZZ_ACTIONS"))
+        : 4000;
+    const std::vector<FuzzAction> actions = Fuzz::generate(seed, count);
+    FuzzStats stats;
+    const auto violation = Fuzz::run(actions, &stats);
+    if (violation) {
+        const std::vector<FuzzAction> shortest = Fuzz::shrink(actions);
+        QFAIL(qPrintable(QStringLiteral("seed %1, action %2: %3\nshortest failing sequence:\n%4")
+                             .arg(seed)
+                             .arg(violation->actionIndex + 1)
+                             .arg(violation->what, Fuzz::listing(shortest))));
+    }
+    QCOMPARE(stats.actions, count);
+}
+
+QTEST_MAIN(tst_Fuzz)
+#include "tst_fuzz.moc"
