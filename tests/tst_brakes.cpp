@@ -13,42 +13,31 @@ namespace {
 enum BrakeItem { Hard = 0, Soft = 1, Off = 2 };
 
 // The brake pipes by the part of the circuit they belong to.
-const PipeSet FrontSupply = {FrontValveToRatTrap1, FrontValveToRatTrap2, FrontValveToRatTrap3};
-const PipeSet FrontCalipers = {RatTrapToFrontCalipers1,    RatTrapToFrontCalipers2,     RatTrapToFrontLeftCaliper1,
-                               RatTrapToFrontLeftCaliper2, RatTrapToFrontRightCaliper1, RatTrapToFrontRightCaliper2};
-const PipeSet GValveInlets = {RatTrapToGValve1, RatTrapToGValve2};
-const PipeSet BeyondGValve = {GValveToRearWheels1,            GValveToRearWheels2,  GValveToRearUpperCalipers3,
-                              RatTrapToRearUpperRightCaliper, GValveToLeftCaliper1, GValveToLeftCaliper2};
-const PipeSet RearPower = {RearValveToRatTrap1,
-                           RearValveToRatTrap2,
-                           RatTrapToFrontWheelRearCalipers1,
-                           RatTrapToFrontWheelRearCalipers2,
-                           RatTrapToFrontWheelRearCalipers3,
-                           RatTrapToFrontWheelRearCalipers4,
-                           RatTrapToRightFrontWheelRearCalipers1,
-                           RatTrapToRightFrontWheelRearCalipers2,
-                           RatTrapToLeftFrontWheelRearCalipers1,
-                           RatTrapToLeftFrontWheelRearCalipers2};
-const PipeSet Master = {ReservoirToMaster1,
-                        ReservoirToMaster2,
-                        ReservoirToMaster3,
-                        RatTrapToRearSystemCalipers1,
-                        RatTrapToRearSystemCalipers2,
-                        RatTrapToRightRearWheelLowerCaliper1,
-                        RatTrapToRightRearWheelLowerCaliper2,
-                        RatTrapToRearWheelLowerCalipers,
-                        RatTrapToLeftRearWheelLowerCaliper};
-const PipeSet Returns = {FrontRatTrapToReservoir1, FrontRatTrapToReservoir2, FrontRatTrapToReservoir3,
-                         FrontRatTrapToReservoir4, FrontRatTrapToReservoir5, RearRatTrapToReservoir1,
-                         RearRatTrapToReservoir2,  RearRatTrapToReservoir3,  RearRatTrapToReservoir4};
+const PipeSet FrontSupply = { FrontValveToRatTrap1, FrontValveToRatTrap2, FrontValveToRatTrap3 };
+const PipeSet FrontCalipers = { RatTrapToFrontCalipers1, RatTrapToFrontCalipers2, RatTrapToFrontLeftCaliper1,
+    RatTrapToFrontLeftCaliper2, RatTrapToFrontRightCaliper1, RatTrapToFrontRightCaliper2 };
+const PipeSet GValveInlets = { RatTrapToGValve1, RatTrapToGValve2 };
+const PipeSet BeyondGValve = { GValveToRearWheels1, GValveToRearWheels2, GValveToRearUpperCalipers3,
+    RatTrapToRearUpperRightCaliper, GValveToLeftCaliper1, GValveToLeftCaliper2 };
+const PipeSet RearPower = { RearValveToRatTrap1, RearValveToRatTrap2, RatTrapToFrontWheelRearCalipers1,
+    RatTrapToFrontWheelRearCalipers2, RatTrapToFrontWheelRearCalipers3, RatTrapToFrontWheelRearCalipers4,
+    RatTrapToRightFrontWheelRearCalipers1, RatTrapToRightFrontWheelRearCalipers2,
+    RatTrapToLeftFrontWheelRearCalipers1, RatTrapToLeftFrontWheelRearCalipers2 };
+const PipeSet Master = { ReservoirToMaster1, ReservoirToMaster2, ReservoirToMaster3,
+    RatTrapToRearSystemCalipers1, RatTrapToRearSystemCalipers2, RatTrapToRightRearWheelLowerCaliper1,
+    RatTrapToRightRearWheelLowerCaliper2, RatTrapToRearWheelLowerCalipers,
+    RatTrapToLeftRearWheelLowerCaliper };
+const PipeSet Returns = { FrontRatTrapToReservoir1, FrontRatTrapToReservoir2, FrontRatTrapToReservoir3,
+    FrontRatTrapToReservoir4, FrontRatTrapToReservoir5, RearRatTrapToReservoir1, RearRatTrapToReservoir2,
+    RearRatTrapToReservoir3, RearRatTrapToReservoir4 };
 
-const PipeSet AppliedOnHard = joined({FrontSupply, FrontCalipers, RearPower, Master});
-const PipeSet AppliedOnSoft = joined({AppliedOnHard, GValveInlets, BeyondGValve});
-const PipeSet VibratedOnHard = joined({AppliedOnHard, GValveInlets});
+const PipeSet AppliedOnHard = joined({ FrontSupply, FrontCalipers, RearPower, Master });
+const PipeSet AppliedOnSoft = joined({ AppliedOnHard, GValveInlets, BeyondGValve });
+const PipeSet VibratedOnHard = joined({ AppliedOnHard, GValveInlets });
 const PipeSet VibratedOnSoft = AppliedOnSoft;
 // The release leaves the front supply's first and last pipe still.
-const PipeSet Released = joined({{FrontValveToRatTrap2}, FrontCalipers, GValveInlets, BeyondGValve, RearPower,
-                                 Master, Returns});
+const PipeSet Released = joined(
+    { { FrontValveToRatTrap2 }, FrontCalipers, GValveInlets, BeyondGValve, RearPower, Master, Returns });
 
 bool isReturnPipe(Pipe pipe)
 {
@@ -101,18 +90,18 @@ void tst_Brakes::singleSteps_data()
     QTest::addColumn<PipeSet>("moved");
     QTest::addColumn<Way>("way");
 
-    QTest::newRow("application on Hard") << int(Hard) << Movement::Application << 0 << AppliedOnHard
-                                         << Way::WithFlow;
-    QTest::newRow("application on Soft") << int(Soft) << Movement::Application << 0 << AppliedOnSoft
-                                         << Way::WithFlow;
-    QTest::newRow("vibration on Hard, phase 0") << int(Hard) << Movement::Vibration << 0 << VibratedOnHard
-                                                << Way::AgainstFlow;
-    QTest::newRow("vibration on Hard, phase 1") << int(Hard) << Movement::Vibration << 1 << VibratedOnHard
-                                                << Way::WithFlow;
-    QTest::newRow("vibration on Soft, phase 0") << int(Soft) << Movement::Vibration << 0 << VibratedOnSoft
-                                                << Way::AgainstFlow;
-    QTest::newRow("vibration on Soft, phase 1") << int(Soft) << Movement::Vibration << 1 << VibratedOnSoft
-                                                << Way::WithFlow;
+    QTest::newRow("application on Hard")
+        << int(Hard) << Movement::Application << 0 << AppliedOnHard << Way::WithFlow;
+    QTest::newRow("application on Soft")
+        << int(Soft) << Movement::Application << 0 << AppliedOnSoft << Way::WithFlow;
+    QTest::newRow("vibration on Hard, phase 0")
+        << int(Hard) << Movement::Vibration << 0 << VibratedOnHard << Way::AgainstFlow;
+    QTest::newRow("vibration on Hard, phase 1")
+        << int(Hard) << Movement::Vibration << 1 << VibratedOnHard << Way::WithFlow;
+    QTest::newRow("vibration on Soft, phase 0")
+        << int(Soft) << Movement::Vibration << 0 << VibratedOnSoft << Way::AgainstFlow;
+    QTest::newRow("vibration on Soft, phase 1")
+        << int(Soft) << Movement::Vibration << 1 << VibratedOnSoft << Way::WithFlow;
     QTest::newRow("release on Off") << int(Off) << Movement::Release << 0 << Released << Way::Release;
     QTest::newRow("release on Hard") << int(Hard) << Movement::Release << 0 << Released << Way::Release;
 }
@@ -153,7 +142,7 @@ void tst_Brakes::singleSteps()
         const FlowDirection flow = specOf(pipe).flow;
         const bool withFlow = way == Way::WithFlow || (way == Way::Release && isReturnPipe(pipe));
         QVERIFY2(firstMarkerShift(before, after, pipe) == oneStep(withFlow ? flow : Reversed(flow)),
-                 specOf(pipe).name);
+            specOf(pipe).name);
     }
 }
 
@@ -201,7 +190,7 @@ void tst_Brakes::engineStopped()
     QCOMPARE(f->lblSystemPressure->text(), QString::number(systemAfter));
     QCOMPARE(f->barAccPressure->value(), accAfter / 100);
     QCOMPARE(f->barSystemPressure->value(), std::max(0, systemAfter / 100));
-    for (tk::TShape *circle : {f->FrontAcc, f->RearAcc}) {
+    for (tk::TShape *circle : { f->FrontAcc, f->RearAcc }) {
         QCOMPARE(circle->Width(), accAfter / 100);
         QCOMPARE(circle->Height(), accAfter / 100);
     }
@@ -229,8 +218,9 @@ void tst_Brakes::engineRunning_data()
     QTest::addColumn<PipeSet>("vibrated");
     QTest::addColumn<int>("startPhase");
 
-    QTest::newRow("Hard") << int(Hard) << 500 << 6 << QList<int> {} << 50 << AppliedOnHard << VibratedOnHard << 0;
-    QTest::newRow("Soft") << int(Soft) << 300 << 4 << QList<int> {40, 40, 40, 40} << 100 << AppliedOnSoft
+    QTest::newRow("Hard") << int(Hard) << 500 << 6 << QList<int> {} << 50 << AppliedOnHard << VibratedOnHard
+                          << 0;
+    QTest::newRow("Soft") << int(Soft) << 300 << 4 << QList<int> { 40, 40, 40, 40 } << 100 << AppliedOnSoft
                           << VibratedOnSoft << 1;
 }
 
@@ -281,8 +271,8 @@ void tst_Brakes::engineRunning()
     model.clock.advance(20 * interval);
     for (Pipe pipe : Model::movedPipes(start, model.allMarkerPositions()))
         QVERIFY2(std::find(applied.begin(), applied.end(), pipe) != applied.end()
-                     || std::find(vibrated.begin(), vibrated.end(), pipe) != vibrated.end(),
-                 specOf(pipe).name);
+                || std::find(vibrated.begin(), vibrated.end(), pipe) != vibrated.end(),
+            specOf(pipe).name);
 }
 
 // A second application with no release in between, then the faster-period vibration becomes the slower one.
@@ -301,7 +291,7 @@ void tst_Brakes::hardToSoftWhileHeld()
     QCOMPARE(f->AccPressure, 2500 - 500 - 300);
     QCOMPARE(f->SystemPressure, 2500 - 500 - 300);
     QCOMPARE(pipeNames(Model::movedPipes(held, model.allMarkerPositions())), pipeNames(AppliedOnSoft));
-    QCOMPARE(model.clock.sleeps(), (std::vector<int> {40, 40, 40, 40}));
+    QCOMPARE(model.clock.sleeps(), (std::vector<int> { 40, 40, 40, 40 }));
     QVERIFY(!f->TimerBrakesOff->Enabled());
     QVERIFY(f->TimerBrake->Enabled());
     QCOMPARE(f->TimerBrake->Interval(), 100);
@@ -436,9 +426,10 @@ void tst_Brakes::choiceDuringApplication()
     model.choose(f->BrakePedal, Soft);
 
     QVERIFY(!model.clock.hasScheduledActions());
-    QCOMPARE(model.clock.sleeps(), (std::vector<int> {40, 40}));
+    QCOMPARE(model.clock.sleeps(), (std::vector<int> { 40, 40 }));
     QCOMPARE(f->AccPressure, pressure);
-    QCOMPARE(firstMarkerShift(start, model.allMarkerPositions(), StepCounter), steps * oneStep(FlowDirection::Down));
+    QCOMPARE(firstMarkerShift(start, model.allMarkerPositions(), StepCounter),
+        steps * oneStep(FlowDirection::Down));
     QCOMPARE(f->TimerBrake->Enabled(), vibrationInterval > 0);
     if (vibrationInterval > 0)
         QCOMPARE(f->TimerBrake->Interval(), vibrationInterval);
@@ -470,7 +461,7 @@ void tst_Brakes::closeDuringSoftApplication()
     QCOMPARE(topAtClose, 10 + 2 * oneStep(FlowDirection::Down));
     QVERIFY(marker);
     QCOMPARE(marker->Top(), topAtClose);
-    QCOMPARE(model.clock.sleeps(), (std::vector<int> {40, 40}));
+    QCOMPARE(model.clock.sleeps(), (std::vector<int> { 40, 40 }));
     QVERIFY(!f->TimerBrake->Enabled());
 }
 

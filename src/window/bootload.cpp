@@ -19,28 +19,28 @@ struct PipeStep {
 };
 
 // From the rear accumulator supply through both height control valves into both rams.
-constexpr std::array<PipeStep, 8> LoadingFlow = {{
-    {RearValveToRatTrap1, Down},
-    {RearAccToHCV, Right},
-    {RearAccToRightHCV1, Up},
-    {RearAccToRightHCV2, Left},
-    {RightHCVToRam, Right},
-    {RearAccToLeftHCV1, Down},
-    {RearAccToLeftHCV2, Left},
-    {LeftHCVToRam, Right},
-}};
+constexpr std::array<PipeStep, 8> LoadingFlow = { {
+    { RearValveToRatTrap1, Down },
+    { RearAccToHCV, Right },
+    { RearAccToRightHCV1, Up },
+    { RearAccToRightHCV2, Left },
+    { RightHCVToRam, Right },
+    { RearAccToLeftHCV1, Down },
+    { RearAccToLeftHCV2, Left },
+    { LeftHCVToRam, Right },
+} };
 
 // From the rams back through the valves' return ports and the return line into the reservoir.
-constexpr std::array<PipeStep, 8> UnloadingFlow = {{
-    {RightHCVToRam, Left},
-    {LeftHCVToRam, Left},
-    {RightHCVReturn1, Left},
-    {RightHCVReturn2, Down},
-    {LeftHCVReturn1, Left},
-    {LeftHCVReturn2, Up},
-    {HCVToReservoir, Left},
-    {RearRatTrapToReservoir4, Up},
-}};
+constexpr std::array<PipeStep, 8> UnloadingFlow = { {
+    { RightHCVToRam, Left },
+    { LeftHCVToRam, Left },
+    { RightHCVReturn1, Left },
+    { RightHCVReturn2, Down },
+    { LeftHCVReturn1, Left },
+    { LeftHCVReturn2, Up },
+    { HCVToReservoir, Left },
+    { RearRatTrapToReservoir4, Up },
+} };
 
 // The items of BootLoad, and the values of BootLoadLevel.
 enum BootLoadItem { Empty = 0, Light = 1, High = 2 };
@@ -48,9 +48,10 @@ enum BootLoadItem { Empty = 0, Light = 1, High = 2 };
 // Steps of the "Empty" and "High" branches, fixed at their start by the level they start from: 11 for a
 // change of two levels, 6 for one. Choosing the level already reached (a selection made while the engine
 // was stopped, or a click inside another load) runs 6 steps, as long as the shortest change: for "Empty"
-// the pistons end at 0 whatever the count, and from "High" they already stand at their cap.
-constexpr std::array<int, 3> StepsToEmpty = {/* from Empty */ 6, /* from Light */ 6, /* from High */ 11};
-constexpr std::array<int, 3> StepsToHigh = {/* from Empty */ 11, /* from Light */ 6, /* from High */ 6};
+// the pistons end at 0 whatever the count, and at "High" they stand at their cap already unless a load
+// interrupted by this click had lowered them.
+constexpr std::array<int, 3> StepsToEmpty = { /* from Empty */ 6, /* from Light */ 6, /* from High */ 11 };
+constexpr std::array<int, 3> StepsToHigh = { /* from Empty */ 11, /* from Light */ 6, /* from High */ 6 };
 constexpr int StepsToLight = 6;
 
 constexpr int PistonStep = 2;

@@ -35,53 +35,53 @@ struct BrakePipe {
 
 // On "Hard" the G-valve holds back the rear-wheel upper calipers: its inlets only vibrate and the pipes
 // beyond it stay still.
-constexpr std::array<BrakePipe, 45> BrakePipes = {{
-    {FrontValveToRatTrap1, FrontPower, Down, Always, Always, NoRelease},
-    {FrontValveToRatTrap2, FrontPower, Right, Always, Always, Left},
-    {FrontValveToRatTrap3, FrontPower, Up, Always, Always, NoRelease},
-    {RatTrapToFrontCalipers1, FrontPower, Down, Always, Always, Up},
-    {RatTrapToFrontCalipers2, FrontPower, Left, Always, Always, Right},
-    {RatTrapToFrontLeftCaliper1, FrontPower, Down, Always, Always, Up},
-    {RatTrapToFrontLeftCaliper2, FrontPower, Right, Always, Always, Left},
-    {RatTrapToFrontRightCaliper1, FrontPower, Up, Always, Always, Down},
-    {RatTrapToFrontRightCaliper2, FrontPower, Right, Always, Always, Left},
-    {RatTrapToGValve1, FrontPower, Right, SoftOnly, Always, Left},
-    {RatTrapToGValve2, FrontPower, Up, SoftOnly, Always, Down},
-    {GValveToRearWheels1, FrontPower, Down, SoftOnly, SoftOnly, Up},
-    {GValveToRearWheels2, FrontPower, Right, SoftOnly, SoftOnly, Left},
-    {GValveToRearUpperCalipers3, FrontPower, Up, SoftOnly, SoftOnly, Down},
-    {RatTrapToRearUpperRightCaliper, FrontPower, Left, SoftOnly, SoftOnly, Right},
-    {GValveToLeftCaliper1, FrontPower, Down, SoftOnly, SoftOnly, Up},
-    {GValveToLeftCaliper2, FrontPower, Left, SoftOnly, SoftOnly, Right},
-    {RearValveToRatTrap1, RearPower, Down, Always, Always, Up},
-    {RearValveToRatTrap2, RearPower, Down, Always, Always, Up},
-    {RatTrapToFrontWheelRearCalipers1, RearPower, Up, Always, Always, Down},
-    {RatTrapToFrontWheelRearCalipers2, RearPower, Left, Always, Always, Right},
-    {RatTrapToFrontWheelRearCalipers3, RearPower, Down, Always, Always, Up},
-    {RatTrapToFrontWheelRearCalipers4, RearPower, Left, Always, Always, Right},
-    {RatTrapToRightFrontWheelRearCalipers1, RearPower, Up, Always, Always, Down},
-    {RatTrapToRightFrontWheelRearCalipers2, RearPower, Left, Always, Always, Right},
-    {RatTrapToLeftFrontWheelRearCalipers1, RearPower, Down, Always, Always, Up},
-    {RatTrapToLeftFrontWheelRearCalipers2, RearPower, Left, Always, Always, Right},
-    {ReservoirToMaster1, UnpoweredMaster, Down, Always, Always, Up},
-    {ReservoirToMaster2, UnpoweredMaster, Right, Always, Always, Left},
-    {ReservoirToMaster3, UnpoweredMaster, Down, Always, Always, Up},
-    {RatTrapToRearSystemCalipers1, UnpoweredMaster, Down, Always, Always, Up},
-    {RatTrapToRearSystemCalipers2, UnpoweredMaster, Right, Always, Always, Left},
-    {RatTrapToRightRearWheelLowerCaliper1, UnpoweredMaster, Up, Always, Always, Down},
-    {RatTrapToRightRearWheelLowerCaliper2, UnpoweredMaster, Left, Always, Always, Right},
-    {RatTrapToRearWheelLowerCalipers, UnpoweredMaster, Down, Always, Always, Up},
-    {RatTrapToLeftRearWheelLowerCaliper, UnpoweredMaster, Left, Always, Always, Right},
-    {FrontRatTrapToReservoir1, Return, Down, Never, Never, Down},
-    {FrontRatTrapToReservoir2, Return, Left, Never, Never, Left},
-    {FrontRatTrapToReservoir3, Return, Up, Never, Never, Up},
-    {FrontRatTrapToReservoir4, Return, Left, Never, Never, Left},
-    {FrontRatTrapToReservoir5, Return, Up, Never, Never, Up},
-    {RearRatTrapToReservoir1, Return, Up, Never, Never, Up},
-    {RearRatTrapToReservoir2, Return, Left, Never, Never, Left},
-    {RearRatTrapToReservoir3, Return, Up, Never, Never, Up},
-    {RearRatTrapToReservoir4, Return, Up, Never, Never, Up},
-}};
+constexpr std::array<BrakePipe, 45> BrakePipes = { {
+    { FrontValveToRatTrap1, FrontPower, Down, Always, Always, NoRelease },
+    { FrontValveToRatTrap2, FrontPower, Right, Always, Always, Left },
+    { FrontValveToRatTrap3, FrontPower, Up, Always, Always, NoRelease },
+    { RatTrapToFrontCalipers1, FrontPower, Down, Always, Always, Up },
+    { RatTrapToFrontCalipers2, FrontPower, Left, Always, Always, Right },
+    { RatTrapToFrontLeftCaliper1, FrontPower, Down, Always, Always, Up },
+    { RatTrapToFrontLeftCaliper2, FrontPower, Right, Always, Always, Left },
+    { RatTrapToFrontRightCaliper1, FrontPower, Up, Always, Always, Down },
+    { RatTrapToFrontRightCaliper2, FrontPower, Right, Always, Always, Left },
+    { RatTrapToGValve1, FrontPower, Right, SoftOnly, Always, Left },
+    { RatTrapToGValve2, FrontPower, Up, SoftOnly, Always, Down },
+    { GValveToRearWheels1, FrontPower, Down, SoftOnly, SoftOnly, Up },
+    { GValveToRearWheels2, FrontPower, Right, SoftOnly, SoftOnly, Left },
+    { GValveToRearUpperCalipers3, FrontPower, Up, SoftOnly, SoftOnly, Down },
+    { RatTrapToRearUpperRightCaliper, FrontPower, Left, SoftOnly, SoftOnly, Right },
+    { GValveToLeftCaliper1, FrontPower, Down, SoftOnly, SoftOnly, Up },
+    { GValveToLeftCaliper2, FrontPower, Left, SoftOnly, SoftOnly, Right },
+    { RearValveToRatTrap1, RearPower, Down, Always, Always, Up },
+    { RearValveToRatTrap2, RearPower, Down, Always, Always, Up },
+    { RatTrapToFrontWheelRearCalipers1, RearPower, Up, Always, Always, Down },
+    { RatTrapToFrontWheelRearCalipers2, RearPower, Left, Always, Always, Right },
+    { RatTrapToFrontWheelRearCalipers3, RearPower, Down, Always, Always, Up },
+    { RatTrapToFrontWheelRearCalipers4, RearPower, Left, Always, Always, Right },
+    { RatTrapToRightFrontWheelRearCalipers1, RearPower, Up, Always, Always, Down },
+    { RatTrapToRightFrontWheelRearCalipers2, RearPower, Left, Always, Always, Right },
+    { RatTrapToLeftFrontWheelRearCalipers1, RearPower, Down, Always, Always, Up },
+    { RatTrapToLeftFrontWheelRearCalipers2, RearPower, Left, Always, Always, Right },
+    { ReservoirToMaster1, UnpoweredMaster, Down, Always, Always, Up },
+    { ReservoirToMaster2, UnpoweredMaster, Right, Always, Always, Left },
+    { ReservoirToMaster3, UnpoweredMaster, Down, Always, Always, Up },
+    { RatTrapToRearSystemCalipers1, UnpoweredMaster, Down, Always, Always, Up },
+    { RatTrapToRearSystemCalipers2, UnpoweredMaster, Right, Always, Always, Left },
+    { RatTrapToRightRearWheelLowerCaliper1, UnpoweredMaster, Up, Always, Always, Down },
+    { RatTrapToRightRearWheelLowerCaliper2, UnpoweredMaster, Left, Always, Always, Right },
+    { RatTrapToRearWheelLowerCalipers, UnpoweredMaster, Down, Always, Always, Up },
+    { RatTrapToLeftRearWheelLowerCaliper, UnpoweredMaster, Left, Always, Always, Right },
+    { FrontRatTrapToReservoir1, Return, Down, Never, Never, Down },
+    { FrontRatTrapToReservoir2, Return, Left, Never, Never, Left },
+    { FrontRatTrapToReservoir3, Return, Up, Never, Never, Up },
+    { FrontRatTrapToReservoir4, Return, Left, Never, Never, Left },
+    { FrontRatTrapToReservoir5, Return, Up, Never, Never, Up },
+    { RearRatTrapToReservoir1, Return, Up, Never, Never, Up },
+    { RearRatTrapToReservoir2, Return, Left, Never, Never, Left },
+    { RearRatTrapToReservoir3, Return, Up, Never, Never, Up },
+    { RearRatTrapToReservoir4, Return, Up, Never, Never, Up },
+} };
 
 constexpr bool TakesPart(Takes takes, bool softSelected)
 {
@@ -91,16 +91,24 @@ constexpr bool TakesPart(Takes takes, bool softSelected)
 constexpr int CountTaking(Takes BrakePipe::*movement, bool softSelected)
 {
     return int(std::count_if(BrakePipes.begin(), BrakePipes.end(),
-                             [=](const BrakePipe &row) { return TakesPart(row.*movement, softSelected); }));
+        [=](const BrakePipe &row) { return TakesPart(row.*movement, softSelected); }));
+}
+
+constexpr int CountReleasing()
+{
+    return int(std::count_if(
+        BrakePipes.begin(), BrakePipes.end(), [](const BrakePipe &row) { return row.release; }));
 }
 
 static_assert(std::all_of(BrakePipes.begin(), BrakePipes.end(),
-                          [](const BrakePipe &row) { return row.flow == specOf(row.pipe).flow; }),
-              "a brake pipe's flow must be the one its markers were laid out in");
-static_assert(CountTaking(&BrakePipe::application, false) == 28 && CountTaking(&BrakePipe::application, true) == 36);
-static_assert(CountTaking(&BrakePipe::vibration, false) == 30 && CountTaking(&BrakePipe::vibration, true) == 36);
-static_assert(std::count_if(BrakePipes.begin(), BrakePipes.end(), [](const BrakePipe &row) { return row.release; })
-              == 43);
+                  [](const BrakePipe &row) { return row.flow == specOf(row.pipe).flow; }),
+    "a brake pipe's flow must be the one its markers were laid out in");
+// Pipes stepped on "Hard" and on "Soft": a wrong cell in the table shows here.
+static_assert(
+    CountTaking(&BrakePipe::application, false) == 28 && CountTaking(&BrakePipe::application, true) == 36);
+static_assert(
+    CountTaking(&BrakePipe::vibration, false) == 30 && CountTaking(&BrakePipe::vibration, true) == 36);
+static_assert(CountReleasing() == 43);
 
 // The items of BrakePedal.
 enum BrakeItem { Hard = 0, Soft = 1, Off = 2 };
@@ -115,10 +123,10 @@ struct ApplyingItem {
     int systemStep; // engine stopped, while the system pressure is above 0
 };
 
-constexpr std::array<ApplyingItem, 2> ApplyingItems = {{
-    /* Hard */ {500, 6, 0, 50, 0, 100, 100},
-    /* Soft */ {300, 4, 40, 100, 1000, 50, 50},
-}};
+constexpr std::array<ApplyingItem, 2> ApplyingItems = { {
+    /* Hard */ { 500, 6, 0, 50, 0, 100, 100 },
+    /* Soft */ { 300, 4, 40, 100, 1000, 50, 50 },
+} };
 
 // The accumulators' nitrogen charge: without the engine the accumulator pressure never ends below it.
 constexpr std::int32_t StaticPressure = 1000;

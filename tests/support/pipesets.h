@@ -37,8 +37,8 @@ constexpr int oneStep(FlowDirection direction)
 
 // How far the first marker of a pipe (the one laid out 10 pixels from the pipe's start) moved between two
 // snapshots of Model::allMarkerPositions(). A few steps from the start it has not wrapped yet.
-inline int firstMarkerShift(const std::vector<std::vector<int>> &before, const std::vector<std::vector<int>> &after,
-                            Pipe pipe)
+inline int firstMarkerShift(
+    const std::vector<std::vector<int>> &before, const std::vector<std::vector<int>> &after, Pipe pipe)
 {
     const std::size_t i = std::size_t(pipe);
     return after.at(i).at(0) - before.at(i).at(0);
