@@ -1,0 +1,331 @@
+// Boot load: the rams driven between the three loads, the pace of levelling, and clicks during a load.
+#include "support/model.h"
+#include "support/pipesets.h"
+
+#include <QTest>
+
+using enum Pipe;
+
+namespace {
+
+enum Load { Empty = 0, Light = 1, High = 2 };
+
+const PipeSet LoadingFlow = { RearValveToRatTrap1, RearAccToHCV, RearAccToRightHCV1, RearAccToRightHCV2,
+    RightHCVToRam, RearAccToLeftHCV1, RearAccToLeftHCV2, LeftHCVToRam };
+const PipeSet UnloadingFlow = { RightHCVToRam, LeftHCVToRam, RightHCVReturn1, RightHCVReturn2, LeftHCVReturn1,
+    LeftHCVReturn2, HCVToReservoir, RearRatTrapToReservoir4 };
+// Pipes of the unloading flow that the loading flow leaves alone, and the other way round.
+const PipeSet ReturnOnly = { RightHCVReturn1, RightHCVReturn2, LeftHCVReturn1, LeftHCVReturn2, HCVToReservoir,
+    RearRatTrapToReservoir4 };
+const PipeSet SupplyOnly = { RearValveToRatTrap1, RearAccToHCV, RearAccToRightHCV1, RearAccToRightHCV2,
+    RearAccToLeftHCV1, RearAccToLeftHCV2 };
+
+constexpr int SlowPause = 300;
+constexpr int FastPause = 20;
+
+// The engine and levelling handlers are not part of this suite: set the state they leave.
+void runEngine(Model &model, bool slowLevelling)
+{
+    model.frm->EngineRunning = true;
+    model.frm->SlowLevelling = slowLevelling;
+    model.frm->FastLevelling = !slowLevelling;
+}
+
+// A selection that BootLoadClick ignores, as made while the engine is stopped.
+void chooseWithEngineStopped(Model &model, int load)
+{
+    const bool running = model.frm->EngineRunning;
+    model.frm->EngineRunning = false;
+    model.choose(model.frm->BootLoad, load);
+    model.frm->EngineRunning = running;
+}
+
+int pistonHeight(const Model &model)
+{
+    return model.frm->RightRamPiston->Height();
+}
+
+bool movedAny(const PipeSet &moved, const PipeSet &pipes)
+{
+    return std::any_of(pipes.begin(), pipes.end(),
+        [&](Pipe pipe) { return std::find(moved.begin(), moved.end(), pipe) != moved.end(); });
+}
+
+} // namespace
+
+class tst_BootLoad : public QObject {
+    Q_OBJECT
+private slots:
+    void changeOfLoad_data();
+    void changeOfLoad();
+    void flowDirections_data();
+    void flowDirections();
+    void engineStoppedIgnoresSelection_data();
+    void engineStoppedIgnoresSelection();
+    void sameLevelAgain_data();
+    void sameLevelAgain();
+    void doorOpenedDuringSlowLoad();
+    void clickDuringLoad_data();
+    void clickDuringLoad();
+    void closeDuringSlowLoad();
+};
+
+void tst_BootLoad::changeOfLoad_data()
+{
+    QTest::addColumn<QList<int>>("path"); // loads chosen before, from Empty
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("heightBefore");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<PipeSet>("flow");
+    QTest::addColumn<int>("heightAfter");
+    QTest::addColumn<bool>("slow");
+
+    struct Row {
+        const char *name;
+        QList<int> path;
+        int to, heightBefore, steps;
+        PipeSet flow;
+        int heightAfter;
+    };
+    const Row rows[] = {
+        { "Empty to Light", {}, Light, 0, 6, LoadingFlow, 12 },
+        { "Empty to High", {}, High, 0, 11, LoadingFlow, 22 },
+        { "Light (12) to High", { Light }, High, 12, 6, LoadingFlow, 22 },
+        { "Light (10) to High", { High, Light }, High, 10, 6, LoadingFlow, 22 },
+        { "Light (12) to Empty", { Light }, Empty, 12, 6, UnloadingFlow, 0 },
+        { "Light (10) to Empty", { High, Light }, Empty, 10, 6, UnloadingFlow, 0 },
+        { "High to Light", { High }, Light, 22, 6, UnloadingFlow, 10 },
+        { "High to Empty", { High }, Empty, 22, 11, UnloadingFlow, 0 },
+    };
+    for (const Row &row : rows) {
+        for (bool slow : { true, false }) {
+            QTest::addRow("%s, %s levelling", row.name, slow ? "slow" : "fast")
+                << row.path << row.to << row.heightBefore << row.steps << row.flow << row.heightAfter << slow;
+        }
+    }
+}
+
+void tst_BootLoad::changeOfLoad()
+{
+    QFETCH(QList<int>, path);
+    QFETCH(int, to);
+    QFETCH(int, heightBefore);
+    QFETCH(int, steps);
+    QFETCH(PipeSet, flow);
+    QFETCH(int, heightAfter);
+    QFETCH(bool, slow);
+
+    Model model;
+    TfrmMain *f = model.frm;
+    runEngine(model, slow);
+    for (int load : path)
+        model.choose(f->BootLoad, load);
+    QCOMPARE(pistonHeight(model), heightBefore);
+    model.clock.clearSleeps();
+    const auto before = model.allMarkerPositions();
+
+    model.choose(f->BootLoad, to);
+
+    QCOMPARE(pipeNames(Model::movedPipes(before, model.allMarkerPositions())), pipeNames(flow));
+    QCOMPARE(model.clock.sleeps(), std::vector<int>(std::size_t(steps), slow ? SlowPause : FastPause));
+    QCOMPARE(pistonHeight(model), heightAfter);
+    QCOMPARE(f->LeftRamPiston->Height(), heightAfter);
+    QCOMPARE(f->BootLoadLevel, to);
+}
+
+void tst_BootLoad::flowDirections_data()
+{
+    QTest::addColumn<bool>("loading");
+    QTest::addColumn<QList<int>>("directions"); // FlowDirection per pipe of the flow, in table order
+
+    using enum FlowDirection;
+    QTest::newRow("loading") << true
+                             << QList<int> { int(Down), int(Right), int(Up), int(Left), int(Right), int(Down),
+                                    int(Left), int(Right) };
+    QTest::newRow("unloading") << false
+                               << QList<int> { int(Left), int(Left), int(Left), int(Down), int(Left), int(Up),
+                                      int(Left), int(Up) };
+}
+
+// One step of each flow from the markers' starting places.
+void tst_BootLoad::flowDirections()
+{
+    QFETCH(bool, loading);
+    QFETCH(QList<int>, directions);
+
+    Model model;
+    const auto before = model.allMarkerPositions();
+    if (loading)
+        model.frm->MoveHighPressureHCBubbles();
+    else
+        model.frm->ReverseHCBubbles();
+    const auto after = model.allMarkerPositions();
+
+    const PipeSet &flow = loading ? LoadingFlow : UnloadingFlow;
+    QCOMPARE(pipeNames(Model::movedPipes(before, after)), pipeNames(flow));
+    for (std::size_t i = 0; i < flow.size(); ++i)
+        QVERIFY2(firstMarkerShift(before, after, flow[i]) == oneStep(FlowDirection(directions[qsizetype(i)])),
+            specOf(flow[i]).name);
+}
+
+void tst_BootLoad::engineStoppedIgnoresSelection_data()
+{
+    QTest::addColumn<int>("load");
+    QTest::newRow("Light") << int(Light);
+    QTest::newRow("High") << int(High);
+}
+
+void tst_BootLoad::engineStoppedIgnoresSelection()
+{
+    QFETCH(int, load);
+    Model model;
+    const auto before = model.allMarkerPositions();
+
+    model.choose(model.frm->BootLoad, load);
+
+    QCOMPARE(model.frm->BootLoad->ItemIndex(), load);
+    QCOMPARE(model.frm->BootLoadLevel, 0);
+    QCOMPARE(pistonHeight(model), 0);
+    QVERIFY(model.clock.sleeps().empty());
+    QVERIFY(Model::movedPipes(before, model.allMarkerPositions()).empty());
+}
+
+void tst_BootLoad::sameLevelAgain_data()
+{
+    QTest::addColumn<QList<int>>("path"); // loads chosen with the engine running, from Empty
+    QTest::addColumn<int>("load"); // chosen again after a selection the stopped engine ignored
+    QTest::addColumn<PipeSet>("flow");
+    QTest::addColumn<int>("height");
+
+    // Light at Light: the pauses only.
+    QTest::newRow("Light at Light") << QList<int> { Light } << int(Light) << PipeSet {} << 12;
+    // The two counts the neighbouring cases leave open: six steps, as long as a change of one level.
+    QTest::newRow("Empty at Empty") << QList<int> {} << int(Empty) << UnloadingFlow << 0;
+    QTest::newRow("High at High") << QList<int> { High } << int(High) << LoadingFlow << 22;
+}
+
+void tst_BootLoad::sameLevelAgain()
+{
+    QFETCH(QList<int>, path);
+    QFETCH(int, load);
+    QFETCH(PipeSet, flow);
+    QFETCH(int, height);
+
+    Model model;
+    TfrmMain *f = model.frm;
+    runEngine(model, true);
+    for (int step : path)
+        model.choose(f->BootLoad, step);
+    // What an engine stop and restart leaves: the group moved on, the rams and the level did not.
+    chooseWithEngineStopped(model, load == Light ? Empty : Light);
+    QCOMPARE(f->BootLoadLevel, load);
+    model.clock.clearSleeps();
+    const auto before = model.allMarkerPositions();
+
+    model.choose(f->BootLoad, load);
+
+    QCOMPARE(model.clock.sleeps(), std::vector<int>(6, SlowPause));
+    QCOMPARE(pipeNames(Model::movedPipes(before, model.allMarkerPositions())), pipeNames(flow));
+    QCOMPARE(pistonHeight(model), height);
+    QCOMPARE(f->BootLoadLevel, load);
+}
+
+void tst_BootLoad::doorOpenedDuringSlowLoad()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    runEngine(model, true);
+    // Delivered in the message processing after the second pause: the switch to fast levelling, as an
+    // opened door makes it.
+    model.clock.scheduleAt(450, [f] {
+        f->SlowLevelling = false;
+        f->FastLevelling = true;
+    });
+
+    model.choose(f->BootLoad, High);
+
+    std::vector<int> expected { SlowPause, SlowPause };
+    expected.resize(11, FastPause);
+    QCOMPARE(model.clock.sleeps(), expected);
+    QCOMPARE(pistonHeight(model), 22);
+    QCOMPARE(f->BootLoadLevel, 2);
+}
+
+void tst_BootLoad::clickDuringLoad_data()
+{
+    QTest::addColumn<int>("outer");
+    QTest::addColumn<int>("inner");
+    QTest::addColumn<int>("innerLevel"); // as the inner click leaves it
+    QTest::addColumn<int>("innerHeight");
+    QTest::addColumn<int>("level"); // when the outer click has finished
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("pauses");
+    QTest::addColumn<bool>("returnFlows");
+
+    // Both inner clicks arrive after three steps (pistons at 6) and are judged against level 0.
+    // "Light" inside "High": loads to 12; "High" then finishes its own eight steps up to 22.
+    QTest::newRow("Light inside High") << int(High) << int(Light) << 1 << 12 << 2 << 22 << 3 + 6 + 8 << false;
+    // "High" inside "Light": loads to 22; "Light" reads level 2 and lowers for its last three steps.
+    QTest::newRow("High inside Light") << int(Light) << int(High) << 2 << 22 << 1 << 16 << 3 + 11 + 3 << true;
+}
+
+void tst_BootLoad::clickDuringLoad()
+{
+    QFETCH(int, outer);
+    QFETCH(int, inner);
+    QFETCH(int, innerLevel);
+    QFETCH(int, innerHeight);
+    QFETCH(int, level);
+    QFETCH(int, height);
+    QFETCH(int, pauses);
+    QFETCH(bool, returnFlows);
+
+    Model model;
+    TfrmMain *f = model.frm;
+    runEngine(model, true);
+    const auto before = model.allMarkerPositions();
+    int heightAtInner = -1;
+    int levelAfterInner = -1;
+    int heightAfterInner = -1;
+    model.clock.scheduleAt(700, [&] { // after the third pause, which ends at 900 ms
+        heightAtInner = pistonHeight(model);
+        model.choose(f->BootLoad, inner);
+        levelAfterInner = f->BootLoadLevel;
+        heightAfterInner = pistonHeight(model);
+    });
+
+    model.choose(f->BootLoad, outer);
+
+    QCOMPARE(heightAtInner, 6);
+    QCOMPARE(levelAfterInner, innerLevel);
+    QCOMPARE(heightAfterInner, innerHeight);
+    QCOMPARE(f->BootLoadLevel, level);
+    QCOMPARE(pistonHeight(model), height);
+    QCOMPARE(model.clock.sleeps(), std::vector<int>(std::size_t(pauses), SlowPause));
+    const PipeSet moved = Model::movedPipes(before, model.allMarkerPositions());
+    QVERIFY(movedAny(moved, SupplyOnly));
+    QCOMPARE(movedAny(moved, ReturnOnly), returnFlows);
+}
+
+void tst_BootLoad::closeDuringSlowLoad()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    runEngine(model, true);
+    int heightAtClose = -1;
+    model.clock.scheduleAt(450, [&] { // after the second pause
+        model.closeWindow();
+        heightAtClose = pistonHeight(model);
+    });
+
+    model.choose(f->BootLoad, High);
+
+    QVERIFY(f->FormClosed);
+    QCOMPARE(heightAtClose, 4);
+    QCOMPARE(pistonHeight(model), 4);
+    QCOMPARE(model.clock.sleeps(), (std::vector<int> { SlowPause, SlowPause }));
+    QCOMPARE(f->BootLoadLevel, 0);
+}
+
+QTEST_MAIN(tst_BootLoad)
+#include "tst_bootload.moc"
