@@ -12,13 +12,23 @@ namespace {
 constexpr int PumpTickMs = 200;
 
 const std::vector<Pipe> SupplyPipes = {
-    Pipe::ReservoirToFrontPump1, Pipe::ReservoirToFrontPump2, Pipe::PumpToFrontValve1, Pipe::PumpToFrontValve2,
-    Pipe::PumpToRearValve1,      Pipe::PumpToRearValve2,      Pipe::ReservoirToRearPump1, Pipe::ReservoirToRearPump2,
+    Pipe::ReservoirToFrontPump1,
+    Pipe::ReservoirToFrontPump2,
+    Pipe::PumpToFrontValve1,
+    Pipe::PumpToFrontValve2,
+    Pipe::PumpToRearValve1,
+    Pipe::PumpToRearValve2,
+    Pipe::ReservoirToRearPump1,
+    Pipe::ReservoirToRearPump2,
 };
 
 const std::vector<Pipe> ReturnPipes = {
-    Pipe::FrontValveToReservoir1, Pipe::FrontValveToReservoir2, Pipe::FrontValveToReservoir3,
-    Pipe::RearValveToReservoir1,  Pipe::RearValveToReservoir2,  Pipe::RearValveToReservoir3,
+    Pipe::FrontValveToReservoir1,
+    Pipe::FrontValveToReservoir2,
+    Pipe::FrontValveToReservoir3,
+    Pipe::RearValveToReservoir1,
+    Pipe::RearValveToReservoir2,
+    Pipe::RearValveToReservoir3,
 };
 
 // Pipe order as the snapshots list them.
@@ -45,14 +55,16 @@ void setPressures(TfrmMain *f, int acc, int system)
 
 bool lampsLit(const TfrmMain *f)
 {
-    return !f->WarningLampsOff && f->FrontAccWarningLampOn->isVisible() && f->RearAccWarningLampOn->isVisible()
-        && !f->FrontAccWarningLampOff->isVisible() && !f->RearAccWarningLampOff->isVisible();
+    return !f->WarningLampsOff && f->FrontAccWarningLampOn->isVisible()
+        && f->RearAccWarningLampOn->isVisible() && !f->FrontAccWarningLampOff->isVisible()
+        && !f->RearAccWarningLampOff->isVisible();
 }
 
 bool lampsOut(const TfrmMain *f)
 {
-    return f->WarningLampsOff && !f->FrontAccWarningLampOn->isVisible() && !f->RearAccWarningLampOn->isVisible()
-        && f->FrontAccWarningLampOff->isVisible() && f->RearAccWarningLampOff->isVisible();
+    return f->WarningLampsOff && !f->FrontAccWarningLampOn->isVisible()
+        && !f->RearAccWarningLampOn->isVisible() && f->FrontAccWarningLampOff->isVisible()
+        && f->RearAccWarningLampOff->isVisible();
 }
 
 // Gauges, bars and accumulator circles all show the pressures held in the fields.
@@ -64,7 +76,7 @@ void verifyDisplays(const TfrmMain *f, int acc, int system)
     QCOMPARE(f->lblSystemPressure->text(), QString::number(system));
     QCOMPARE(f->barAccPressure->value(), std::clamp(acc / 100, 0, 30));
     QCOMPARE(f->barSystemPressure->value(), std::clamp(system / 100, 0, 30));
-    for (const tk::TShape *circle : {f->FrontAcc, f->RearAcc}) {
+    for (const tk::TShape *circle : { f->FrontAcc, f->RearAcc }) {
         QCOMPARE(circle->Width(), acc / 100);
         QCOMPARE(circle->Height(), acc / 100);
     }
@@ -107,10 +119,22 @@ void tst_Supply::buildUpFromStatic()
         int pumpSize;
     };
     static constexpr Tick Expected[] = {
-        {1100, false, 15}, {1200, false, 17}, {1300, false, 15}, {1400, false, 17}, {1500, false, 15},
-        {1600, false, 17}, {1700, false, 15}, {1800, false, 17}, {1900, false, 15}, {2000, false, 17},
-        {2100, false, 15}, {2200, false, 17}, {2300, false, 15}, {2400, false, 17}, {2500, false, 15},
-        {2500, true, 17},
+        { 1100, false, 15 },
+        { 1200, false, 17 },
+        { 1300, false, 15 },
+        { 1400, false, 17 },
+        { 1500, false, 15 },
+        { 1600, false, 17 },
+        { 1700, false, 15 },
+        { 1800, false, 17 },
+        { 1900, false, 15 },
+        { 2000, false, 17 },
+        { 2100, false, 15 },
+        { 2200, false, 17 },
+        { 2300, false, 15 },
+        { 2400, false, 17 },
+        { 2500, false, 15 },
+        { 2500, true, 17 },
     };
     for (int i = 0; i < int(std::size(Expected)); ++i) {
         const Tick &tick = Expected[i];
@@ -193,7 +217,9 @@ void tst_Supply::bleedDown()
     const qint64 stopAt = model.clock.now();
     QList<QPair<int, int>> seen;
     for (int pass = 1; pass <= pauses; ++pass)
-        model.clock.scheduleAt(stopAt + 100 * pass, [&] { seen.append({f->AccPressure, f->SystemPressure}); });
+        model.clock.scheduleAt(stopAt + 100 * pass, [&] {
+            seen.append({ f->AccPressure, f->SystemPressure });
+        });
     model.click(f->btnStartEngine);
 
     QCOMPARE(model.clock.sleeps(), std::vector<int>(std::size_t(pauses), 100));
@@ -215,9 +241,9 @@ void tst_Supply::pushBrakesDuringBleedDown()
 
     QPair<int, int> beforePush, afterPush;
     model.clock.scheduleAfter(500, [&] {
-        beforePush = {f->AccPressure, f->SystemPressure};
+        beforePush = { f->AccPressure, f->SystemPressure };
         model.click(f->btnPushPedal);
-        afterPush = {f->AccPressure, f->SystemPressure};
+        afterPush = { f->AccPressure, f->SystemPressure };
     });
     model.click(f->btnStartEngine);
 
@@ -292,18 +318,19 @@ void tst_Supply::pushBrakes_data()
     QTest::addColumn<QList<bool>>("litAfter");
 
     QTest::newRow("from static: lamps light below 500")
-        << 1000 << 1000 << QList<int> {1000, 1000, 1000, 1000, 1000} << QList<int> {700, 400, 100, 0, 0}
-        << QList<bool> {false, true, true, true, true};
+        << 1000 << 1000 << QList<int> { 1000, 1000, 1000, 1000, 1000 } << QList<int> { 700, 400, 100, 0, 0 }
+        << QList<bool> { false, true, true, true, true };
     QTest::newRow("odd system pressure clamped at 0")
-        << 1000 << 950 << QList<int> {1000, 1000, 1000, 1000} << QList<int> {650, 350, 50, 0}
-        << QList<bool> {false, true, true, true};
+        << 1000 << 950 << QList<int> { 1000, 1000, 1000, 1000 } << QList<int> { 650, 350, 50, 0 }
+        << QList<bool> { false, true, true, true };
     QTest::newRow("accumulator 1100 clamped at 1000")
-        << 1100 << 2500 << QList<int> {1000, 1000} << QList<int> {2200, 1900} << QList<bool> {false, false};
+        << 1100 << 2500 << QList<int> { 1000, 1000 } << QList<int> { 2200, 1900 }
+        << QList<bool> { false, false };
     QTest::newRow("accumulator 1200 clamped at 1000")
-        << 1200 << 2500 << QList<int> {1000} << QList<int> {2200} << QList<bool> {false};
+        << 1200 << 2500 << QList<int> { 1000 } << QList<int> { 2200 } << QList<bool> { false };
     QTest::newRow("accumulator 1600 in two pushes")
-        << 1600 << 2500 << QList<int> {1300, 1000, 1000} << QList<int> {2200, 1900, 1600}
-        << QList<bool> {false, false, false};
+        << 1600 << 2500 << QList<int> { 1300, 1000, 1000 } << QList<int> { 2200, 1900, 1600 }
+        << QList<bool> { false, false, false };
 }
 
 void tst_Supply::pushBrakes()

@@ -11,8 +11,8 @@ using namespace tk;
 
 namespace {
 
-constexpr int DoorsOpenItem = 1;   // "Closed" is item 0
-constexpr int GearParkItem = 0;    // "D/R" is item 1
+constexpr int DoorsOpenItem = 1; // "Closed" is item 0
+constexpr int GearParkItem = 0; // "D/R" is item 1
 constexpr int LevellingPasses = 4; // marker steps when the solenoid switches
 constexpr int GearClicks = 3;
 constexpr int GearClickPauseMs = 180;
@@ -20,19 +20,26 @@ constexpr int GearClickPauseMs = 180;
 // The signal-pressure path: from the rear accumulator supply through the high-pressure restrictor
 // and the solenoid valve along the signal line to both height control valves.
 constexpr PipeStep SignalPressurePath[] = {
-    {Pipe::RearValveToRatTrap1, FlowDirection::Down},   {Pipe::AccToHPRestrictor, FlowDirection::Up},
-    {Pipe::HPRestrictorToSolenoid, FlowDirection::Right}, {Pipe::SolenoidSignal1, FlowDirection::Down},
-    {Pipe::SolenoidSignal2, FlowDirection::Right},      {Pipe::SolenoidSignal3, FlowDirection::Up},
-    {Pipe::SolenoidSignal4, FlowDirection::Right},
+    { Pipe::RearValveToRatTrap1, FlowDirection::Down },
+    { Pipe::AccToHPRestrictor, FlowDirection::Up },
+    { Pipe::HPRestrictorToSolenoid, FlowDirection::Right },
+    { Pipe::SolenoidSignal1, FlowDirection::Down },
+    { Pipe::SolenoidSignal2, FlowDirection::Right },
+    { Pipe::SolenoidSignal3, FlowDirection::Up },
+    { Pipe::SolenoidSignal4, FlowDirection::Right },
 };
 
 // The released signal line empties back through the solenoid and the low-pressure restrictor into
 // the return line to the reservoir.
 constexpr PipeStep SignalLineDrain[] = {
-    {Pipe::RearRatTrapToReservoir4, FlowDirection::Up}, {Pipe::HCVToReservoir, FlowDirection::Left},
-    {Pipe::HCVToLPRestrictor, FlowDirection::Up},       {Pipe::SolenoidToLPRestrictor, FlowDirection::Right},
-    {Pipe::SolenoidSignal1, FlowDirection::Up},         {Pipe::SolenoidSignal2, FlowDirection::Left},
-    {Pipe::SolenoidSignal3, FlowDirection::Down},       {Pipe::SolenoidSignal4, FlowDirection::Left},
+    { Pipe::RearRatTrapToReservoir4, FlowDirection::Up },
+    { Pipe::HCVToReservoir, FlowDirection::Left },
+    { Pipe::HCVToLPRestrictor, FlowDirection::Up },
+    { Pipe::SolenoidToLPRestrictor, FlowDirection::Right },
+    { Pipe::SolenoidSignal1, FlowDirection::Up },
+    { Pipe::SolenoidSignal2, FlowDirection::Left },
+    { Pipe::SolenoidSignal3, FlowDirection::Down },
+    { Pipe::SolenoidSignal4, FlowDirection::Left },
 };
 
 // A wire keeps its colour in its paint box's pen; red while its source energises the solenoid.

@@ -13,9 +13,12 @@ struct PipeStep {
 
 // The unpressurised return from both accumulator valves down, across and up into the reservoir.
 inline constexpr PipeStep AccumulatorReturnFlow[] = {
-    {Pipe::FrontValveToReservoir1, FlowDirection::Down}, {Pipe::FrontValveToReservoir2, FlowDirection::Left},
-    {Pipe::FrontValveToReservoir3, FlowDirection::Up},   {Pipe::RearValveToReservoir1, FlowDirection::Left},
-    {Pipe::RearValveToReservoir2, FlowDirection::Down},  {Pipe::RearValveToReservoir3, FlowDirection::Up},
+    { Pipe::FrontValveToReservoir1, FlowDirection::Down },
+    { Pipe::FrontValveToReservoir2, FlowDirection::Left },
+    { Pipe::FrontValveToReservoir3, FlowDirection::Up },
+    { Pipe::RearValveToReservoir1, FlowDirection::Left },
+    { Pipe::RearValveToReservoir2, FlowDirection::Down },
+    { Pipe::RearValveToReservoir3, FlowDirection::Up },
 };
 
 // Moves the markers of every pipe of the table one step, in table order.

@@ -22,10 +22,14 @@ constexpr int PumpPulseSmall = 15;
 
 // From the reservoir down to each pump, and from each pump up into its accumulator valve.
 constexpr PipeStep SupplyFlow[] = {
-    {Pipe::PumpToFrontValve1, FlowDirection::Right},    {Pipe::PumpToFrontValve2, FlowDirection::Up},
-    {Pipe::ReservoirToFrontPump1, FlowDirection::Down}, {Pipe::ReservoirToFrontPump2, FlowDirection::Right},
-    {Pipe::PumpToRearValve1, FlowDirection::Right},     {Pipe::PumpToRearValve2, FlowDirection::Up},
-    {Pipe::ReservoirToRearPump1, FlowDirection::Down},  {Pipe::ReservoirToRearPump2, FlowDirection::Right},
+    { Pipe::PumpToFrontValve1, FlowDirection::Right },
+    { Pipe::PumpToFrontValve2, FlowDirection::Up },
+    { Pipe::ReservoirToFrontPump1, FlowDirection::Down },
+    { Pipe::ReservoirToFrontPump2, FlowDirection::Right },
+    { Pipe::PumpToRearValve1, FlowDirection::Right },
+    { Pipe::PumpToRearValve2, FlowDirection::Up },
+    { Pipe::ReservoirToRearPump1, FlowDirection::Down },
+    { Pipe::ReservoirToRearPump2, FlowDirection::Right },
 };
 
 void StartEngine(TfrmMain &frm)

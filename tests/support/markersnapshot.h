@@ -17,7 +17,7 @@ public:
             if (!list)
                 continue;
             for (TBubble *bubble : *list)
-                markers_.append({bubble, bubble->pos()});
+                markers_.append({ bubble, bubble->pos() });
         }
     }
 
