@@ -1,6 +1,61 @@
-// Pressure depletion by braking with the engine stopped.
+// Pressure depletion by braking with the engine stopped, and the return flow that follows a push.
 #include "window/mainunit.h"
 
-void TfrmMain::btnPushPedalClick(QObject *) { }
+#include "toolkit/clock.h"
+#include "window/pipesteps.h"
 
-void TfrmMain::PushBrakesTimerTimer(QObject *) { }
+#include <algorithm>
+
+using namespace tk;
+
+namespace {
+
+constexpr int PushDrop = 300;
+constexpr int AccFloor = 1000;
+constexpr int SystemFloor = 0;
+// A push that leaves the system pressure below this lights both warning lamps.
+constexpr int LampsOnBelow = 500;
+constexpr quint32 ReturnFlowMs = 1000;
+
+void DepleteAccumulators(TfrmMain &frm)
+{
+    if (frm.AccPressure <= AccFloor)
+        return; // left alone, displays included
+    frm.AccPressure = std::max(frm.AccPressure - PushDrop, AccFloor);
+    frm.ShowAccPressure();
+}
+
+void DepleteSystem(TfrmMain &frm)
+{
+    if (frm.SystemPressure <= SystemFloor)
+        return; // left alone, lamps and displays included
+    frm.SystemPressure = std::max(frm.SystemPressure - PushDrop, SystemFloor);
+    // Lit again on every such push, whatever the lamps show.
+    if (frm.SystemPressure < LampsOnBelow)
+        frm.SwitchWarningLampsOn();
+    frm.ShowSystemPressure();
+}
+
+} // namespace
+
+void TfrmMain::btnPushPedalClick(QObject *)
+{
+    if (EngineRunning)
+        return;
+    DepleteAccumulators(*this);
+    DepleteSystem(*this);
+    // The used fluid runs back to the reservoir for the next second.
+    PushStartTime = std::int32_t(GetTickCount());
+    PushBrakesTimer->setEnabled(true);
+}
+
+void TfrmMain::PushBrakesTimerTimer(QObject *)
+{
+    // Unsigned difference: right across a wrap of the tick counter.
+    const quint32 elapsed = GetTickCount() - quint32(PushStartTime);
+    if (elapsed >= ReturnFlowMs) {
+        PushBrakesTimer->setEnabled(false);
+        return;
+    }
+    StepPipes(*this, AccumulatorReturnFlow);
+}

@@ -1,14 +1,178 @@
 // Levelling mode: doors, gear, the solenoid valve and the trembling of the signal pressure.
 #include "window/mainunit.h"
 
-void TfrmMain::DoorsClick(QObject *) { }
+#include "toolkit/application.h"
+#include "toolkit/clock.h"
+#include "window/pipesteps.h"
 
-void TfrmMain::rgrGearClick(QObject *) { }
+#include <QPushButton>
 
-void TfrmMain::EnterFastLevelling() { }
+using namespace tk;
 
-void TfrmMain::EnterSlowLevelling() { }
+namespace {
 
-void TfrmMain::HCTimerTimer(QObject *) { }
+constexpr int DoorsOpenItem = 1; // "Closed" is item 0
+constexpr int GearParkItem = 0; // "D/R" is item 1
+constexpr int LevellingPasses = 4; // marker steps when the solenoid switches
+constexpr int GearClicks = 3;
+constexpr int GearClickPauseMs = 180;
 
-void TfrmMain::VibrateHighPressureHCBubbles() { }
+// The signal-pressure path: from the rear accumulator supply through the high-pressure restrictor
+// and the solenoid valve along the signal line to both height control valves.
+constexpr PipeStep SignalPressurePath[] = {
+    { Pipe::RearValveToRatTrap1, FlowDirection::Down },
+    { Pipe::AccToHPRestrictor, FlowDirection::Up },
+    { Pipe::HPRestrictorToSolenoid, FlowDirection::Right },
+    { Pipe::SolenoidSignal1, FlowDirection::Down },
+    { Pipe::SolenoidSignal2, FlowDirection::Right },
+    { Pipe::SolenoidSignal3, FlowDirection::Up },
+    { Pipe::SolenoidSignal4, FlowDirection::Right },
+};
+
+// The released signal line empties back through the solenoid and the low-pressure restrictor into
+// the return line to the reservoir.
+constexpr PipeStep SignalLineDrain[] = {
+    { Pipe::RearRatTrapToReservoir4, FlowDirection::Up },
+    { Pipe::HCVToReservoir, FlowDirection::Left },
+    { Pipe::HCVToLPRestrictor, FlowDirection::Up },
+    { Pipe::SolenoidToLPRestrictor, FlowDirection::Right },
+    { Pipe::SolenoidSignal1, FlowDirection::Up },
+    { Pipe::SolenoidSignal2, FlowDirection::Left },
+    { Pipe::SolenoidSignal3, FlowDirection::Down },
+    { Pipe::SolenoidSignal4, FlowDirection::Left },
+};
+
+// A wire keeps its colour in its paint box's pen; red while its source energises the solenoid.
+void SetWireColor(TPaintBox *wire, TColor color)
+{
+    wire->canvasState().Pen.Color = color;
+}
+
+// Three clicks; without an open sound the first play fails and the rest, pauses included, is skipped.
+void PlayGearClicks(TMediaPlayer &player)
+{
+    for (int click = 0; click < GearClicks; ++click) {
+        if (!player.Play())
+            return;
+        if (click + 1 < GearClicks)
+            Sleep(GearClickPauseMs);
+    }
+}
+
+// Runs the passes of a mode switch; false when the window closed during one of them.
+bool RunLevellingPasses(TfrmMain &frm, std::span<const PipeStep> pipes)
+{
+    for (int pass = 0; pass < LevellingPasses; ++pass) {
+        StepPipes(frm, pipes);
+        ProcessMessages();
+        if (frm.FormClosed)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TfrmMain::DoorsClick(QObject *)
+{
+    if (!EngineRunning)
+        return;
+    if (Doors->ItemIndex() == DoorsOpenItem) {
+        DoorsClosed = false;
+        InteriorLightsOn->show();
+        InteriorLightsOff->hide();
+        SetWireColor(InteriorLightsToSolenoidWire, clRed);
+        DrawSolenoidWire();
+        if (!FastLevelling)
+            EnterFastLevelling();
+        return;
+    }
+    DoorsClosed = true;
+    InteriorLightsOn->hide();
+    InteriorLightsOff->show();
+    SetWireColor(InteriorLightsToSolenoidWire, clBlack);
+    DrawSolenoidWire();
+    if (GearInPark)
+        return; // the gear keeps the solenoid energised
+    HCTimer->setEnabled(false);
+    ProcessMessages();
+    if (FormClosed)
+        return;
+    // Also when the mode is slow already.
+    EnterSlowLevelling();
+}
+
+void TfrmMain::rgrGearClick(QObject *Sender)
+{
+    if (!EngineRunning)
+        return;
+    // The engine start applies the gear silently.
+    if (Sender != btnStartEngine)
+        PlayGearClicks(MediaPlayer1);
+    if (rgrGear->ItemIndex() == GearParkItem) {
+        GearInPark = true;
+        SetWireColor(GearShiftToSolenoidWire, clRed);
+        DrawGearShiftWire();
+        if (!FastLevelling)
+            EnterFastLevelling();
+        return;
+    }
+    // The signal markers keep trembling while the message is up.
+    if (!DoorsClosed)
+        ShowMessage(QStringLiteral("Driving with open doors....?"));
+    HCTimer->setEnabled(false);
+    ProcessMessages();
+    if (FormClosed)
+        return;
+    GearInPark = false;
+    SetWireColor(GearShiftToSolenoidWire, clBlack);
+    DrawGearShiftWire();
+    // Open doors keep the solenoid energised, and the trembling stopped until slow levelling again.
+    if (DoorsClosed)
+        EnterSlowLevelling();
+}
+
+void TfrmMain::EnterFastLevelling()
+{
+    SlowLevelling = false;
+    lblLevelling->setCaption(QStringLiteral("Fast"));
+    FastLevelling = true;
+    SolenoidColor = clRed;
+    DrawSolenoidValve();
+    if (!EngineRunning)
+        return;
+    if (!RunLevellingPasses(*this, SignalPressurePath))
+        return;
+    // Also when the engine stopped during the passes.
+    HCTimer->setEnabled(true);
+}
+
+void TfrmMain::EnterSlowLevelling()
+{
+    FastLevelling = false;
+    SlowLevelling = true;
+    lblLevelling->setCaption(QStringLiteral("Slow"));
+    SolenoidColor = clSilver;
+    DrawSolenoidValve();
+    // Whether or not the engine runs; the callers have disabled the trembling already.
+    RunLevellingPasses(*this, SignalLineDrain);
+}
+
+void TfrmMain::HCTimerTimer(QObject *)
+{
+    VibrateHighPressureHCBubbles();
+}
+
+void TfrmMain::VibrateHighPressureHCBubbles()
+{
+    // One step out, the next tick one step back, so the markers tremble in place.
+    if (HCVibratePhase == 0) {
+        StepPipes(*this, SignalPressurePath);
+        HCVibratePhase = 1;
+    } else {
+        StepPipesBack(*this, SignalPressurePath);
+        HCVibratePhase = 0;
+    }
+    // Nothing follows the message processing, so a close during it leaves nothing to skip.
+    ProcessMessages();
+}

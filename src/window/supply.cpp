@@ -1,11 +1,150 @@
 // The pressure supply: engine start and stop, the pump tick, and the pressure displays.
 #include "window/mainunit.h"
 
+#include "toolkit/clock.h"
+#include "window/pipesteps.h"
+
+#include <QPushButton>
 #include <QSlider>
 
-void TfrmMain::btnStartEngineClick(QObject *) { }
+using namespace tk;
 
-void TfrmMain::TimerPumpTimer(QObject *) { }
+namespace {
+
+constexpr int FullPressure = 2500;
+constexpr int StaticPressure = 1000;
+constexpr int PressureStep = 100;
+// The lamps go out on a tick that raises the system pressure above this.
+constexpr int LampsOffAbove = 500;
+constexpr int BleedDownPauseMs = 100;
+constexpr int PumpPulseLarge = 17;
+constexpr int PumpPulseSmall = 15;
+
+// From the reservoir down to each pump, and from each pump up into its accumulator valve.
+constexpr PipeStep SupplyFlow[] = {
+    { Pipe::PumpToFrontValve1, FlowDirection::Right },
+    { Pipe::PumpToFrontValve2, FlowDirection::Up },
+    { Pipe::ReservoirToFrontPump1, FlowDirection::Down },
+    { Pipe::ReservoirToFrontPump2, FlowDirection::Right },
+    { Pipe::PumpToRearValve1, FlowDirection::Right },
+    { Pipe::PumpToRearValve2, FlowDirection::Up },
+    { Pipe::ReservoirToRearPump1, FlowDirection::Down },
+    { Pipe::ReservoirToRearPump2, FlowDirection::Right },
+};
+
+void StartEngine(TfrmMain &frm)
+{
+    frm.btnStartEngine->setText(QStringLiteral("Stop engine"));
+    frm.lblEngineRuns->setCaption(QStringLiteral("Engine running"));
+    frm.btnPushPedal->setEnabled(false);
+    frm.EngineRunning = true; // before the levelling handlers, which ignore a stopped engine
+    frm.BrakePedal->setEnabled(true);
+    frm.BootLoad->setEnabled(true);
+    frm.TimerPump->setEnabled(true);
+    frm.rgrGearClick(frm.btnStartEngine);
+    if (frm.FormClosed)
+        return;
+    frm.DoorsClick(&frm);
+}
+
+// Lowers both pressures back to the static pressure in visible steps. Messages are processed in
+// every pass, so a click may start the engine or push the brakes in between; the loop goes on from
+// whatever pressure it then finds.
+void BleedDown(TfrmMain &frm)
+{
+    while (frm.AccPressure > StaticPressure) {
+        frm.AccPressure -= PressureStep;
+        frm.ShowAccPressure();
+        if (frm.SystemPressure > StaticPressure) {
+            frm.SystemPressure -= PressureStep;
+            frm.ShowSystemPressure();
+            Sleep(BleedDownPauseMs);
+        }
+        ProcessMessages();
+        if (frm.FormClosed)
+            return;
+    }
+}
+
+void StopEngine(TfrmMain &frm)
+{
+    frm.btnStartEngine->setText(QStringLiteral("Start engine"));
+    frm.lblEngineRuns->setCaption(QStringLiteral("Engine stopped"));
+    frm.btnPushPedal->setEnabled(true);
+    frm.BootLoad->setEnabled(false);
+    // Cleared before the groups are reset, so that their handlers ignore the reset.
+    frm.EngineRunning = false;
+    frm.TimerPump->setEnabled(false);
+    frm.TimerBrake->setEnabled(false);
+    frm.TimerBrakesOff->setEnabled(false);
+    frm.rgrGear->setItemIndex(0);
+    frm.Doors->setItemIndex(0);
+    frm.BootLoad->setItemIndex(0);
+    frm.HCTimer->setEnabled(false);
+    ProcessMessages();
+    if (frm.FormClosed)
+        return;
+    frm.InteriorLightsOn->hide();
+    frm.InteriorLightsOff->show();
+    if (frm.FastLevelling) {
+        frm.EnterSlowLevelling();
+        if (frm.FormClosed)
+            return;
+    }
+    BleedDown(frm);
+}
+
+void RaiseAccPressure(TfrmMain &frm)
+{
+    if (frm.AccPressure >= FullPressure) {
+        frm.AccumulatorsFull = true;
+        return;
+    }
+    frm.AccumulatorsFull = false;
+    frm.AccPressure += PressureStep;
+    frm.ShowAccPressure();
+}
+
+void RaiseSystemPressure(TfrmMain &frm)
+{
+    if (frm.SystemPressure >= FullPressure)
+        return;
+    frm.SystemPressure += PressureStep;
+    if (frm.SystemPressure > LampsOffAbove && !frm.WarningLampsOff)
+        frm.SwitchWarningLampsOff();
+    frm.ShowSystemPressure();
+}
+
+// Both pump circles swing between two sizes; the rear one's width decides the next size.
+void PulsePumps(TfrmMain &frm)
+{
+    const int size = frm.RearPump->Width() == PumpPulseLarge ? PumpPulseSmall : PumpPulseLarge;
+    frm.RearPump->setWidth(size);
+    frm.RearPump->setHeight(size);
+    frm.FrontPump->setWidth(size);
+    frm.FrontPump->setHeight(size);
+}
+
+} // namespace
+
+void TfrmMain::btnStartEngineClick(QObject *)
+{
+    if (!EngineRunning)
+        StartEngine(*this);
+    else
+        StopEngine(*this);
+}
+
+void TfrmMain::TimerPumpTimer(QObject *)
+{
+    RaiseAccPressure(*this);
+    RaiseSystemPressure(*this);
+    PulsePumps(*this);
+    StepPipes(*this, SupplyFlow);
+    // Full accumulators, as this very tick found them, spill back to the reservoir.
+    if (AccumulatorsFull)
+        StepPipes(*this, AccumulatorReturnFlow);
+}
 
 void TfrmMain::ShowAccPressure()
 {

@@ -1,0 +1,592 @@
+// The levelling mode: doors, gear, the solenoid valve, its wires and the trembling signal pressure.
+#include "support/markersnapshot.h"
+#include "support/messageprobe.h"
+#include "support/model.h"
+
+#include "toolkit/application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const std::vector<Pipe> SignalPipes = {
+    Pipe::RearValveToRatTrap1,
+    Pipe::AccToHPRestrictor,
+    Pipe::HPRestrictorToSolenoid,
+    Pipe::SolenoidSignal1,
+    Pipe::SolenoidSignal2,
+    Pipe::SolenoidSignal3,
+    Pipe::SolenoidSignal4,
+};
+
+const std::vector<Pipe> DrainPipes = {
+    Pipe::RearRatTrapToReservoir4,
+    Pipe::HCVToReservoir,
+    Pipe::HCVToLPRestrictor,
+    Pipe::SolenoidToLPRestrictor,
+    Pipe::SolenoidSignal1,
+    Pipe::SolenoidSignal2,
+    Pipe::SolenoidSignal3,
+    Pipe::SolenoidSignal4,
+};
+
+// The drain pipes that no other animation of the levelling moves.
+const std::vector<Pipe> DrainOnlyPipes = {
+    Pipe::RearRatTrapToReservoir4,
+    Pipe::HCVToReservoir,
+    Pipe::HCVToLPRestrictor,
+    Pipe::SolenoidToLPRestrictor,
+};
+
+std::vector<Pipe> sorted(std::vector<Pipe> pipes)
+{
+    std::sort(pipes.begin(), pipes.end());
+    return pipes;
+}
+
+std::vector<std::vector<int>> positionsOf(const Model &model, const std::vector<Pipe> &pipes)
+{
+    std::vector<std::vector<int>> positions;
+    for (Pipe pipe : pipes)
+        positions.push_back(model.markerPositions(pipe));
+    return positions;
+}
+
+// Works the controls as a user would: "start" and "stop" click the engine button, "doors:N" and
+// "gear:N" choose item N of the group.
+void perform(Model &model, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        if (step == QLatin1String("start") || step == QLatin1String("stop")) {
+            QCOMPARE(model.frm->EngineRunning, step == QLatin1String("stop"));
+            model.click(model.frm->btnStartEngine);
+        } else if (step.startsWith(QLatin1String("doors:"))) {
+            model.choose(model.frm->Doors, step.mid(6).toInt());
+        } else if (step.startsWith(QLatin1String("gear:"))) {
+            model.choose(model.frm->rgrGear, step.mid(5).toInt());
+        } else {
+            QFAIL(qPrintable("unknown step " + step));
+        }
+    }
+}
+
+bool interiorLightLit(const TfrmMain *f)
+{
+    return f->InteriorLightsOn->isVisible() && !f->InteriorLightsOff->isVisible();
+}
+
+tk::TColor doorWireColor(TfrmMain *f)
+{
+    return f->InteriorLightsToSolenoidWire->canvasState().Pen.Color;
+}
+
+tk::TColor gearWireColor(TfrmMain *f)
+{
+    return f->GearShiftToSolenoidWire->canvasState().Pen.Color;
+}
+
+// The levelling mode shows the same in flags, solenoid colour and caption.
+void verifyMode(const TfrmMain *f, bool fast)
+{
+    QCOMPARE(f->FastLevelling, fast);
+    QCOMPARE(f->SlowLevelling, !fast);
+    QCOMPARE(f->SolenoidColor, fast ? tk::clRed : tk::clSilver);
+    QCOMPARE(f->lblLevelling->text(), fast ? QStringLiteral("Fast") : QStringLiteral("Slow"));
+}
+
+QMessageBox *openMessageBox()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+// Every signal pipe's markers stand one step away in the middle snapshot and back where they were in
+// the last. A marker that runs past an end of its pipe is put back beyond the other end, so a step
+// of more than 2 pixels is that jump and the marker is left out; every pipe keeps some that tremble.
+bool trembles(const std::vector<std::vector<int>> &first, const std::vector<std::vector<int>> &middle,
+    const std::vector<std::vector<int>> &last)
+{
+    for (std::size_t k = 0; k < SignalPipes.size(); ++k) {
+        int trembling = 0;
+        for (std::size_t i = 0; i < first[k].size(); ++i) {
+            const int out = middle[k][i] - first[k][i];
+            const int back = last[k][i] - middle[k][i];
+            if (std::abs(out) > 2 || std::abs(back) > 2)
+                continue;
+            if (std::abs(out) != 2 || back != -out)
+                return false;
+            ++trembling;
+        }
+        if (trembling == 0)
+            return false;
+    }
+    return true;
+}
+
+// Counts the rounds of message processing in which any of the pipes' markers stand elsewhere than
+// in the round before: one per pass of an animation that moves them.
+class PassCounter {
+public:
+    PassCounter(const Model &model, std::vector<Pipe> pipes)
+        : model_(model)
+        , pipes_(std::move(pipes))
+        , last_(positionsOf(model, pipes_))
+        , probe_([this] { look(); })
+    {
+    }
+    int passes() const { return passes_; }
+    void stop() { probe_.stop(); }
+
+private:
+    void look()
+    {
+        auto now = positionsOf(model_, pipes_);
+        if (now != last_)
+            ++passes_;
+        last_ = std::move(now);
+    }
+
+    const Model &model_;
+    std::vector<Pipe> pipes_;
+    std::vector<std::vector<int>> last_;
+    int passes_ = 0;
+    MessageProbe probe_;
+};
+
+} // namespace
+
+class tst_Levelling : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void decisionTable_data();
+    void decisionTable();
+    void resultingMode_data();
+    void resultingMode();
+    void engineStartInParkWithDoorsClosed();
+    void engineStartInDriveRunsSlowLevellingTwice();
+    void engineStartInDriveWithDoorsRecordedOpen();
+    void clicksWithEngineStopped_data();
+    void clicksWithEngineStopped();
+    void messageBoxWhileSignalTrembles();
+    void gearClickSound_data();
+    void gearClickSound();
+    void trembling();
+    void doorOpenedDuringSlowLevelling();
+    void closeDuringLevelling_data();
+    void closeDuringLevelling();
+};
+
+void tst_Levelling::initTestCase()
+{
+    // The click sound is built beside the program, one level above the tests; the window opens it
+    // by its bare name.
+    const QString buildDir = QCoreApplication::applicationDirPath() + QStringLiteral("/..");
+    if (QFileInfo::exists(buildDir + QStringLiteral("/clickerx.wav")))
+        QDir::setCurrent(buildDir);
+}
+
+void tst_Levelling::init()
+{
+    HCVibratePhase = 0;
+}
+
+void tst_Levelling::decisionTable_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("handler");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("condition"); // the flag the handler decides on, as found before the click
+    QTest::addColumn<bool>("doorsClosed");
+    QTest::addColumn<bool>("gearInPark");
+    QTest::addColumn<bool>("lightLit");
+    QTest::addColumn<tk::TColor>("doorWire");
+    QTest::addColumn<tk::TColor>("gearWire");
+    QTest::addColumn<QString>("modeAction"); // "fast", "slow" or "none"
+    QTest::addColumn<bool>("fast");
+    QTest::addColumn<bool>("hcTimer");
+    QTest::addColumn<int>("messages");
+
+    using namespace tk;
+    const QStringList slowStart { "gear:1", "start" }; // D/R, doors closed
+    QTest::newRow("doors open, slow before") << slowStart << "doors" << 1 << "slow" << false << false << true
+                                             << clRed << clBlack << "fast" << true << true << 0;
+    QTest::newRow("doors open, fast before") << QStringList { "start" } << "doors" << 1 << "fast" << false
+                                             << true << true << clRed << clRed << "none" << true << true << 0;
+    QTest::newRow("doors closed, gear in P/N")
+        << QStringList { "start", "doors:1" } << "doors" << 0 << "park" << true << true << false << clBlack
+        << clRed << "none" << true << true << 0;
+    QTest::newRow("doors closed, gear in D/R")
+        << QStringList { "gear:1", "start", "doors:1" } << "doors" << 0 << "drive" << true << false << false
+        << clBlack << clBlack << "slow" << false << false << 0;
+    QTest::newRow("gear P/N, slow before") << slowStart << "gear" << 0 << "slow" << true << true << false
+                                           << clBlack << clRed << "fast" << true << true << 0;
+    QTest::newRow("gear P/N, fast before")
+        << QStringList { "gear:1", "start", "doors:1" } << "gear" << 0 << "fast" << false << true << true
+        << clRed << clRed << "none" << true << true << 0;
+    QTest::newRow("gear D/R, doors closed")
+        << QStringList { "start" } << "gear" << 1 << "closed" << true << false << false << clBlack << clBlack
+        << "slow" << false << false << 0;
+    QTest::newRow("gear D/R, doors open: message")
+        << QStringList { "start", "doors:1" } << "gear" << 1 << "open" << false << false << true << clRed
+        << clBlack << "none" << true << false << 1;
+}
+
+void tst_Levelling::decisionTable()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, handler);
+    QFETCH(int, item);
+    QFETCH(QString, condition);
+    QFETCH(bool, doorsClosed);
+    QFETCH(bool, gearInPark);
+    QFETCH(bool, lightLit);
+    QFETCH(tk::TColor, doorWire);
+    QFETCH(tk::TColor, gearWire);
+    QFETCH(QString, modeAction);
+    QFETCH(bool, fast);
+    QFETCH(bool, hcTimer);
+    QFETCH(int, messages);
+    Model model;
+    TfrmMain *f = model.frm;
+    perform(model, setup);
+
+    const QMap<QString, bool> conditionHolds {
+        { "slow", !f->FastLevelling },
+        { "fast", f->FastLevelling },
+        { "park", f->GearInPark },
+        { "drive", !f->GearInPark },
+        { "closed", f->DoorsClosed },
+        { "open", !f->DoorsClosed },
+    };
+    QVERIFY(conditionHolds.value(condition));
+    const int messagesBefore = model.clock.modalsClosedByDefault();
+    const auto before = model.allMarkerPositions();
+
+    model.choose(handler == QLatin1String("doors") ? f->Doors : f->rgrGear, item);
+
+    QCOMPARE(f->DoorsClosed, doorsClosed);
+    QCOMPARE(f->GearInPark, gearInPark);
+    QCOMPARE(interiorLightLit(f), lightLit);
+    QCOMPARE(doorWireColor(f), doorWire);
+    QCOMPARE(gearWireColor(f), gearWire);
+    const std::map<QString, std::vector<Pipe>> movedBy { { "fast", sorted(SignalPipes) },
+        { "slow", sorted(DrainPipes) }, { "none", {} } };
+    QVERIFY(Model::movedPipes(before, model.allMarkerPositions()) == movedBy.at(modeAction));
+    verifyMode(f, fast);
+    QCOMPARE(f->HCTimer->Enabled(), hcTimer);
+    QCOMPARE(model.clock.modalsClosedByDefault() - messagesBefore, messages);
+}
+
+void tst_Levelling::resultingMode_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("fast");
+    QTest::addColumn<bool>("hcTimer");
+
+    QTest::newRow("stopped after open doors and D/R")
+        << QStringList { "start", "doors:1", "gear:1", "stop" } << false << false;
+    QTest::newRow("running, Closed, D/R") << QStringList { "gear:1", "start" } << false << false;
+    QTest::newRow("running, Closed, P/N") << QStringList { "start" } << true << true;
+    QTest::newRow("running, Open, P/N") << QStringList { "start", "doors:1" } << true << true;
+    QTest::newRow("running, Open, D/R, doors opened last")
+        << QStringList { "gear:1", "start", "doors:1" } << true << true;
+    QTest::newRow("running, Open, D/R, gear shifted last")
+        << QStringList { "start", "doors:1", "gear:1" } << true << false;
+    QTest::newRow("gear shifted last, then P/N: stays without trembling")
+        << QStringList { "start", "doors:1", "gear:1", "gear:0" } << true << false;
+}
+
+void tst_Levelling::resultingMode()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, fast);
+    QFETCH(bool, hcTimer);
+    Model model;
+    perform(model, steps);
+    verifyMode(model.frm, fast);
+    QCOMPARE(model.frm->HCTimer->Enabled(), hcTimer);
+}
+
+void tst_Levelling::engineStartInParkWithDoorsClosed()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    PassCounter signalPasses(model, SignalPipes);
+    const auto before = model.allMarkerPositions();
+    model.click(f->btnStartEngine);
+    signalPasses.stop();
+
+    QVERIFY(Model::movedPipes(before, model.allMarkerPositions()) == sorted(SignalPipes));
+    QCOMPARE(signalPasses.passes(), 4);
+    QVERIFY(model.clock.sleeps().empty()); // no click sound
+    verifyMode(f, true);
+    QVERIFY(f->HCTimer->Enabled());
+    QCOMPARE(gearWireColor(f), tk::clRed);
+    QCOMPARE(doorWireColor(f), tk::clBlack);
+    QVERIFY(f->GearInPark && f->DoorsClosed);
+}
+
+void tst_Levelling::engineStartInDriveRunsSlowLevellingTwice()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    model.choose(f->rgrGear, 1);
+    PassCounter drainPasses(model, DrainPipes);
+    model.click(f->btnStartEngine);
+    drainPasses.stop();
+
+    QCOMPARE(drainPasses.passes(), 8);
+    verifyMode(f, false);
+    QVERIFY(!f->HCTimer->Enabled());
+    QCOMPARE(gearWireColor(f), tk::clBlack);
+    QCOMPARE(model.clock.modalsClosedByDefault(), 0);
+}
+
+void tst_Levelling::engineStartInDriveWithDoorsRecordedOpen()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    perform(model, { "start", "doors:1", "stop" });
+    // The stop showed the groups as P/N and Closed but kept the doors recorded open.
+    QCOMPARE(f->Doors->ItemIndex(), 0);
+    QVERIFY(!f->DoorsClosed);
+    perform(model, { "gear:1" });
+    QCOMPARE(model.clock.modalsClosedByDefault(), 0);
+
+    perform(model, { "start" });
+
+    // The gear judged the doors as recorded; then the doors handler closed them and levelled slowly.
+    QCOMPARE(model.clock.modalsClosedByDefault(), 1);
+    QVERIFY(f->DoorsClosed && !f->GearInPark);
+    verifyMode(f, false);
+    QVERIFY(!f->HCTimer->Enabled());
+}
+
+void tst_Levelling::clicksWithEngineStopped_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::newRow("fresh window") << QStringList {};
+    QTest::newRow("after a run with the doors open") << QStringList { "start", "doors:1", "stop" };
+}
+
+void tst_Levelling::clicksWithEngineStopped()
+{
+    QFETCH(QStringList, before);
+    Model model;
+    TfrmMain *f = model.frm;
+    perform(model, before);
+    const bool doorsClosed = f->DoorsClosed;
+    const bool gearInPark = f->GearInPark;
+    const tk::TColor doorWire = doorWireColor(f);
+    const tk::TColor gearWire = gearWireColor(f);
+    model.clock.clearSleeps();
+    const int messages = model.clock.modalsClosedByDefault();
+    const auto positions = model.allMarkerPositions();
+
+    perform(model, { "doors:1", "gear:1", "doors:0", "gear:0", "gear:1" });
+
+    QVERIFY(model.clock.sleeps().empty());
+    QCOMPARE(model.clock.modalsClosedByDefault(), messages);
+    QCOMPARE(f->DoorsClosed, doorsClosed);
+    QCOMPARE(f->GearInPark, gearInPark);
+    QCOMPARE(doorWireColor(f), doorWire);
+    QCOMPARE(gearWireColor(f), gearWire);
+    QVERIFY(!interiorLightLit(f));
+    verifyMode(f, false);
+    QVERIFY(!f->HCTimer->Enabled());
+    QVERIFY(Model::movedPipes(positions, model.allMarkerPositions()).empty());
+}
+
+void tst_Levelling::messageBoxWhileSignalTrembles()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    perform(model, { "start", "doors:1" }); // HCTimer ticks from now on, every 100 ms
+    const qint64 start = model.clock.now();
+
+    struct Sample {
+        std::vector<std::vector<int>> signal;
+        bool trembling;
+        QString text;
+        QString title;
+    };
+    std::vector<Sample> samples;
+    for (int i = 0; i < 4; ++i) {
+        model.clock.scheduleAt(start + 50 + 100 * i, [&] {
+            QMessageBox *box = openMessageBox();
+            samples.push_back({ positionsOf(model, SignalPipes), f->HCTimer->Enabled(),
+                box ? box->text() : QString(), box ? box->windowTitle() : QString() });
+        });
+    }
+    model.clock.scheduleAt(start + 420, [&] {
+        if (QMessageBox *box = openMessageBox())
+            model.click(box->button(QMessageBox::Ok));
+    });
+    perform(model, { "gear:1" });
+
+    QCOMPARE(model.clock.modalsClosedByDefault(), 0); // our click closed it
+    QCOMPARE(model.clock.now(), start + 420);
+    QCOMPARE(samples.size(), std::size_t(4));
+    for (const Sample &sample : samples) {
+        QVERIFY(sample.trembling);
+        QCOMPARE(sample.text, QStringLiteral("Driving with open doors....?"));
+        QCOMPARE(sample.title, QStringLiteral("Corvane Hydraulics"));
+    }
+    // One step out, one step back, while the box waits.
+    QVERIFY(trembles(samples[0].signal, samples[1].signal, samples[2].signal));
+    QVERIFY(trembles(samples[1].signal, samples[2].signal, samples[3].signal));
+    // Closed: the trembling stops and the gear is applied.
+    QVERIFY(!f->HCTimer->Enabled());
+    QVERIFY(!f->GearInPark);
+    QCOMPARE(gearWireColor(f), tk::clBlack);
+    verifyMode(f, true);
+}
+
+void tst_Levelling::gearClickSound_data()
+{
+    QTest::addColumn<bool>("withSound");
+    QTest::addColumn<std::vector<int>>("pauses");
+    QTest::newRow("no sound: no pauses") << false << std::vector<int> {};
+    QTest::newRow("sound: three clicks, two pauses") << true << std::vector<int> { 180, 180 };
+}
+
+void tst_Levelling::gearClickSound()
+{
+    QFETCH(bool, withSound);
+    QFETCH(std::vector<int>, pauses);
+    Model model;
+    TfrmMain *f = model.frm;
+    if (withSound && !model.frm->MediaPlayer1.IsOpen())
+        QSKIP("needs the click sound");
+    if (!withSound)
+        f->MediaPlayer1.Close();
+    perform(model, { "start" });
+    model.clock.clearSleeps();
+
+    perform(model, { "gear:1" });
+
+    QCOMPARE(model.clock.sleeps(), pauses);
+    QVERIFY(!f->GearInPark);
+    verifyMode(f, false);
+}
+
+void tst_Levelling::trembling()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    perform(model, { "start" }); // fast levelling: P/N, doors closed
+    QVERIFY(f->HCTimer->Enabled());
+    const int signal1Top = model.markerPositions(Pipe::SolenoidSignal1).at(0);
+    const int restrictorTop = model.markerPositions(Pipe::AccToHPRestrictor).at(0);
+
+    std::vector<std::vector<std::vector<int>>> snapshots { positionsOf(model, SignalPipes) };
+    for (int tick = 1; tick <= 5; ++tick) {
+        model.clock.advance(100);
+        snapshots.push_back(positionsOf(model, SignalPipes));
+    }
+    // The first tick goes forward: SolenoidSignal1 flows down, AccToHPRestrictor up.
+    QCOMPARE(snapshots[1][3].at(0), signal1Top + 2);
+    QCOMPARE(snapshots[1][1].at(0), restrictorTop - 2);
+    for (int tick = 2; tick <= 5; ++tick)
+        QVERIFY2(
+            trembles(snapshots[tick - 2], snapshots[tick - 1], snapshots[tick]), QByteArray::number(tick));
+    QCOMPARE(HCVibratePhase, 1); // five ticks: the next one goes back
+
+    f->HCTimer->setEnabled(false);
+    model.clock.advance(500);
+    QVERIFY(positionsOf(model, SignalPipes) == snapshots[5]);
+    f->HCTimer->setEnabled(true);
+    model.clock.advance(100);
+    QVERIFY(trembles(snapshots[4], snapshots[5], positionsOf(model, SignalPipes)));
+    QCOMPARE(HCVibratePhase, 0);
+}
+
+void tst_Levelling::doorOpenedDuringSlowLevelling()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    perform(model, { "start" }); // fast: P/N, doors closed
+    bool doorOpened = false;
+    MessageProbe opener([&] {
+        if (!doorOpened && !f->FastLevelling) { // inside the slow passes of the shift to D/R
+            doorOpened = true;
+            model.choose(f->Doors, 1);
+        }
+    });
+    PassCounter drainPasses(model, DrainOnlyPipes);
+    perform(model, { "gear:1" });
+    opener.stop();
+    drainPasses.stop();
+
+    // The door switched to fast levelling in the middle; the interrupted passes ran to their end.
+    QVERIFY(doorOpened);
+    QCOMPARE(drainPasses.passes(), 4);
+    verifyMode(f, true);
+    QVERIFY(f->HCTimer->Enabled());
+    QVERIFY(!f->DoorsClosed && !f->GearInPark);
+    QVERIFY(interiorLightLit(f));
+}
+
+void tst_Levelling::closeDuringLevelling_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QStringList>("action");
+    QTest::addColumn<bool>("closeWhenFast"); // close in the first round that finds this mode
+
+    QTest::newRow("fast passes at engine start, doors selected open")
+        << QStringList { "doors:1" } << QStringList { "start" } << true;
+    QTest::newRow("slow passes on a shift to D/R")
+        << QStringList { "start" } << QStringList { "gear:1" } << false;
+    QTest::newRow("slow passes on closing the doors in D/R")
+        << QStringList { "gear:1", "start", "doors:1" } << QStringList { "doors:0" } << false;
+    QTest::newRow("slow passes at engine stop, before the bleed-down")
+        << QStringList { "start" } << QStringList { "stop" } << false;
+}
+
+void tst_Levelling::closeDuringLevelling()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QStringList, action);
+    QFETCH(bool, closeWhenFast);
+    Model model;
+    TfrmMain *f = model.frm;
+    perform(model, setup);
+    f->AccPressure = 2000; // a bleed-down after the close would lower it
+    const bool doorsClosed = f->DoorsClosed;
+
+    std::unique_ptr<MarkerSnapshot> atClose;
+    int roundsAfterClose = 0;
+    MessageProbe closer([&] {
+        if (f->FormClosed) {
+            ++roundsAfterClose;
+        } else if (f->FastLevelling == closeWhenFast) {
+            atClose = std::make_unique<MarkerSnapshot>(*f);
+            model.closeWindow();
+        }
+    });
+    perform(model, action);
+    closer.stop();
+
+    QVERIFY(f->FormClosed);
+    QCOMPARE(roundsAfterClose, 0); // no pass after the close
+    QVERIFY(!f->HCTimer->Enabled());
+    QCOMPARE(f->AccPressure, 2000);
+    if (action == QStringList { "start" })
+        QCOMPARE(f->DoorsClosed, doorsClosed); // the doors were never applied
+    model.clock.advance(1000);
+    QVERIFY(atClose);
+    QCOMPARE(atClose->movedSince(), 0);
+}
+
+QTEST_MAIN(tst_Levelling)
+#include "tst_levelling.moc"
