@@ -59,6 +59,12 @@ std::vector<std::vector<int>> positionsOf(const Model &model, const std::vector<
 
 // Works the controls as a user would: "start" and "stop" click the engine button, "doors:N" and
 // "gear:N" choose item N of the group.
+// The gear click's pauses let the pump and the trembling tick during a gear change; most tests want to
+// see the handlers' own work alone, so their window has no sound.
+struct SilentModel : Model {
+    SilentModel() { frm->MediaPlayer1.Close(); }
+};
+
 void perform(Model &model, const QStringList &steps)
 {
     for (const QString &step : steps) {
@@ -166,7 +172,6 @@ private:
 class tst_Levelling : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void decisionTable_data();
     void decisionTable();
@@ -185,15 +190,6 @@ private slots:
     void closeDuringLevelling_data();
     void closeDuringLevelling();
 };
-
-void tst_Levelling::initTestCase()
-{
-    // The click sound is built beside the program, one level above the tests; the window opens it
-    // by its bare name.
-    const QString buildDir = QCoreApplication::applicationDirPath() + QStringLiteral("/..");
-    if (QFileInfo::exists(buildDir + QStringLiteral("/clickerx.wav")))
-        QDir::setCurrent(buildDir);
-}
 
 void tst_Levelling::init()
 {
@@ -256,7 +252,7 @@ void tst_Levelling::decisionTable()
     QFETCH(bool, fast);
     QFETCH(bool, hcTimer);
     QFETCH(int, messages);
-    Model model;
+    SilentModel model;
     TfrmMain *f = model.frm;
     perform(model, setup);
 
@@ -311,7 +307,7 @@ void tst_Levelling::resultingMode()
     QFETCH(QStringList, steps);
     QFETCH(bool, fast);
     QFETCH(bool, hcTimer);
-    Model model;
+    SilentModel model;
     perform(model, steps);
     verifyMode(model.frm, fast);
     QCOMPARE(model.frm->HCTimer->Enabled(), hcTimer);
@@ -319,7 +315,7 @@ void tst_Levelling::resultingMode()
 
 void tst_Levelling::engineStartInParkWithDoorsClosed()
 {
-    Model model;
+    SilentModel model;
     TfrmMain *f = model.frm;
     PassCounter signalPasses(model, SignalPipes);
     const auto before = model.allMarkerPositions();
@@ -338,7 +334,7 @@ void tst_Levelling::engineStartInParkWithDoorsClosed()
 
 void tst_Levelling::engineStartInDriveRunsSlowLevellingTwice()
 {
-    Model model;
+    SilentModel model;
     TfrmMain *f = model.frm;
     model.choose(f->rgrGear, 1);
     PassCounter drainPasses(model, DrainPipes);
@@ -354,7 +350,7 @@ void tst_Levelling::engineStartInDriveRunsSlowLevellingTwice()
 
 void tst_Levelling::engineStartInDriveWithDoorsRecordedOpen()
 {
-    Model model;
+    SilentModel model;
     TfrmMain *f = model.frm;
     perform(model, { "start", "doors:1", "stop" });
     // The stop showed the groups as P/N and Closed but kept the doors recorded open.
@@ -382,7 +378,7 @@ void tst_Levelling::clicksWithEngineStopped_data()
 void tst_Levelling::clicksWithEngineStopped()
 {
     QFETCH(QStringList, before);
-    Model model;
+    SilentModel model;
     TfrmMain *f = model.frm;
     perform(model, before);
     const bool doorsClosed = f->DoorsClosed;
@@ -409,7 +405,7 @@ void tst_Levelling::clicksWithEngineStopped()
 
 void tst_Levelling::messageBoxWhileSignalTrembles()
 {
-    Model model;
+    SilentModel model;
     TfrmMain *f = model.frm;
     perform(model, { "start", "doors:1" }); // HCTimer ticks from now on, every 100 ms
     const qint64 start = model.clock.now();
@@ -466,8 +462,7 @@ void tst_Levelling::gearClickSound()
     QFETCH(std::vector<int>, pauses);
     Model model;
     TfrmMain *f = model.frm;
-    if (withSound && !model.frm->MediaPlayer1.IsOpen())
-        QSKIP("needs the click sound");
+    QVERIFY(model.frm->MediaPlayer1.IsOpen()); // the window opened the built click sound
     if (!withSound)
         f->MediaPlayer1.Close();
     perform(model, { "start" });
@@ -482,7 +477,7 @@ void tst_Levelling::gearClickSound()
 
 void tst_Levelling::trembling()
 {
-    Model model;
+    SilentModel model;
     TfrmMain *f = model.frm;
     perform(model, { "start" }); // fast levelling: P/N, doors closed
     QVERIFY(f->HCTimer->Enabled());
@@ -513,7 +508,7 @@ void tst_Levelling::trembling()
 
 void tst_Levelling::doorOpenedDuringSlowLevelling()
 {
-    Model model;
+    SilentModel model;
     TfrmMain *f = model.frm;
     perform(model, { "start" }); // fast: P/N, doors closed
     bool doorOpened = false;
@@ -558,7 +553,7 @@ void tst_Levelling::closeDuringLevelling()
     QFETCH(QStringList, setup);
     QFETCH(QStringList, action);
     QFETCH(bool, closeWhenFast);
-    Model model;
+    SilentModel model;
     TfrmMain *f = model.frm;
     perform(model, setup);
     f->AccPressure = 2000; // a bleed-down after the close would lower it

@@ -143,8 +143,10 @@ void TfrmMain::EnterFastLevelling()
         return;
     if (!RunLevellingPasses(*this, SignalPressurePath))
         return;
-    // Also when the engine stopped during the passes.
-    HCTimer->setEnabled(true);
+    // A click during the passes may have stopped the engine or released the solenoid; the signal
+    // then must not tremble.
+    if (EngineRunning && FastLevelling)
+        HCTimer->setEnabled(true);
 }
 
 void TfrmMain::EnterSlowLevelling()
@@ -154,7 +156,10 @@ void TfrmMain::EnterSlowLevelling()
     lblLevelling->setCaption(QStringLiteral("Slow"));
     SolenoidColor = clSilver;
     DrawSolenoidValve();
-    // Whether or not the engine runs; the callers have disabled the trembling already.
+    // The callers disable the trembling before they process messages; a click handled there may have
+    // entered fast levelling and started it again, and a released solenoid sends no signal.
+    HCTimer->setEnabled(false);
+    // Whether or not the engine runs.
     RunLevellingPasses(*this, SignalLineDrain);
 }
 

@@ -136,7 +136,14 @@ TfrmMain::TfrmMain(QWidget *parent)
     FormCreate(this);
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain()
+{
+    // The close sequence frees the lists; a window destroyed without being closed frees them here.
+    for (TList *&list : BubbleLists) {
+        delete list;
+        list = nullptr;
+    }
+}
 
 void TfrmMain::CreateComponents()
 {
