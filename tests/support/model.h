@@ -26,6 +26,9 @@ public:
 
     // The client area as drawn now, in the diagram's pixel coordinates.
     QImage grabClient() const;
+    // The client area as it stands on the screen now, without repainting anything: what direct
+    // drawings outside a paint event have put there.
+    QImage screenClient() const;
 
     // User input, delivered as mouse clicks on the real widgets.
     void click(QAbstractButton *button);
@@ -38,8 +41,8 @@ public:
     // All 79 pipes' marker positions, for comparing before and after an action.
     std::vector<std::vector<int>> allMarkerPositions() const;
     // The pipes whose markers differ between two snapshots of allMarkerPositions().
-    static std::vector<Pipe> movedPipes(const std::vector<std::vector<int>> &before,
-                                        const std::vector<std::vector<int>> &after);
+    static std::vector<Pipe> movedPipes(
+        const std::vector<std::vector<int>> &before, const std::vector<std::vector<int>> &after);
 
     // Closes the window through its close sequence (as its close button does).
     void closeWindow();
