@@ -19,6 +19,9 @@ constexpr TColor Red = tk::clRed;
 
 constexpr int Hard = 0, Soft = 1, Off = 2;
 
+// The glyphs whose colour is state.
+enum StateGlyph { Solenoid, DoorWire, GearWire };
+
 QRgb rgbOf(TColor color)
 {
     return tk::toQColor(color).rgb();
@@ -485,7 +488,6 @@ void tst_Glyphs::stateColours_data()
     QTest::addColumn<TColor>("colour");
     QTest::addColumn<QPoint>("point");
 
-    enum Glyph { Solenoid, DoorWire, GearWire };
     QTest::newRow("solenoid energised") << int(Solenoid) << Red << QPoint(20, 10);
     QTest::newRow("solenoid released") << int(Solenoid) << Silver << QPoint(20, 10);
     QTest::newRow("solenoid block energised") << int(Solenoid) << Red << QPoint(4, 10);
@@ -520,7 +522,7 @@ void tst_Glyphs::stateColours()
             &TfrmMain::DrawGearShiftWire },
     };
     const Drawing &drawing = drawings[glyph];
-    const TColor otherColour = colour == Red ? (glyph == 0 ? Silver : Black) : Red;
+    const TColor otherColour = colour == Red ? (glyph == Solenoid ? Silver : Black) : Red;
 
     drawing.setColour(otherColour);
     const QImage before = drawnAlone(drawing.box);
