@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 Model::Model(bool activate)
@@ -36,6 +37,19 @@ Model::~Model()
 QImage Model::grabClient() const
 {
     return frm->clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Model::screenClient() const
+{
+    // The offscreen platform keeps the window's pixels once it has been exposed.
+    if (!QTest::qWaitForWindowExposed(frm))
+        return {};
+    const QWidget *client = frm->clientArea();
+    const QPoint origin = client->mapTo(frm, QPoint(0, 0));
+    return frm->screen()
+        ->grabWindow(frm->winId(), origin.x(), origin.y(), client->width(), client->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 void Model::click(QAbstractButton *button)

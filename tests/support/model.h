@@ -26,6 +26,9 @@ public:
 
     // The client area as drawn now, in the diagram's pixel coordinates.
     QImage grabClient() const;
+    // The client area as it stands on the screen now, without repainting anything: what direct
+    // drawings outside a paint event have put there.
+    QImage screenClient() const;
 
     // User input, delivered as mouse clicks on the real widgets.
     void click(QAbstractButton *button);
