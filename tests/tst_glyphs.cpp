@@ -595,6 +595,8 @@ void tst_Glyphs::repaintAfterCovering()
     f->DrawSolenoidWire();
     f->GearShiftToSolenoidWire->canvasState().Pen.Color = Red;
     f->DrawGearShiftWire();
+    // The brake choice also lowered the system gauge; let its label repaint before comparing.
+    model.clock.processMessages();
     const QImage drawn = model.screenClient();
 
     f->hide();
@@ -604,7 +606,11 @@ void tst_Glyphs::repaintAfterCovering()
     const QImage repainted = model.screenClient();
     QVERIFY(!repainted.isNull());
     QVERIFY(repainted == drawn);
-    QVERIFY(model.grabClient() == drawn);
+    // A fresh rendering draws every glyph the same (the gauges' look follows the focus, so compare
+    // the paint boxes).
+    const QImage grabbed = model.grabClient();
+    for (const tk::TPaintBox *box : f->clientArea()->findChildren<tk::TPaintBox *>())
+        QVERIFY2(grabbed.copy(box->geometry()) == drawn.copy(box->geometry()), qPrintable(box->objectName()));
     QCOMPARE(nameOf(repainted.pixel(f->SolenoidValve->pos() + QPoint(20, 10))), nameOf(rgbOf(Red)));
     QCOMPARE(nameOf(repainted.pixel(f->GearShiftToSolenoidWire->pos() + QPoint(20, 20))), nameOf(rgbOf(Red)));
     QCOMPARE(nameOf(repainted.pixel(f->BrakePedalImage->pos() + QPoint(16, 25))), nameOf(rgbOf(Black)));
