@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSoundEffect>
 #include <QUrl>
 #include <QtEndian>
@@ -92,10 +93,28 @@ namespace {
         return {};
     }
 
+// One sound effect per file for the whole run, never destroyed. Qt's sample cache can deadlock when a
+// sound effect is destroyed shortly after its sample loaded (the destructor waits for the loading thread,
+// whose end is signalled through the event loop it blocks), so players share effects and let them live.
+QSoundEffect *effectFor(const QString &absolutePath)
+{
+    static QHash<QString, QSoundEffect *> effects;
+    QSoundEffect *&effect = effects[absolutePath];
+    if (!effect) {
+        effect = new QSoundEffect;
+        effect->setSource(QUrl::fromLocalFile(absolutePath));
+    }
+    return effect;
+}
+
 } // namespace
 
 TMediaPlayer::TMediaPlayer() = default;
-TMediaPlayer::~TMediaPlayer() = default;
+
+TMediaPlayer::~TMediaPlayer()
+{
+    Close();
+}
 
 bool TMediaPlayer::Open(const QString &fileName)
 {
@@ -104,8 +123,7 @@ bool TMediaPlayer::Open(const QString &fileName)
     if (path.isEmpty() || !isPlayablePcmWav(path))
         return false;
     // The sound effect loads the file in the background, so opening returns at once.
-    effect = std::make_unique<QSoundEffect>();
-    effect->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    effect = effectFor(QFileInfo(path).absoluteFilePath());
     openPath = path;
     return true;
 }
@@ -119,7 +137,7 @@ void TMediaPlayer::Close()
 {
     if (effect)
         effect->stop();
-    effect.reset();
+    effect = nullptr;
     openPath.clear();
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <memory>
 
 class QSoundEffect;
 
@@ -30,7 +29,7 @@ public:
     bool Play();
 
 private:
-    std::unique_ptr<QSoundEffect> effect;
+    QSoundEffect *effect = nullptr; // shared, see effectFor() in the source
     QString openPath;
 };
 
