@@ -26,6 +26,18 @@ QAccessibleInterface *graphicAccessible(const QString &className, QObject *objec
     return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
 }
 
+// A one-pixel frame: the top and left edges in one colour, then the right and bottom edges (corners
+// included) in the other. Filled as pixel bands rather than stroked, so that on a denser screen each edge
+// stays exactly one logical pixel wide and in place.
+void drawFrame(QPainter &painter, const QRect &area, TColor topLeft, TColor bottomRight)
+{
+    const int r = area.width() - 1, b = area.height() - 1;
+    painter.fillRect(QRect(0, 0, r + 1, 1), toQColor(topLeft));
+    painter.fillRect(QRect(0, 0, 1, b + 1), toQColor(topLeft));
+    painter.fillRect(QRect(r, 0, 1, b + 1), toQColor(bottomRight));
+    painter.fillRect(QRect(0, b, r + 1, 1), toQColor(bottomRight));
+}
+
 void presentAsGraphic()
 {
     static const bool installed = (QAccessible::installFactory(&graphicAccessible), true);
@@ -176,13 +188,7 @@ TBevel::TBevel(QWidget *parent)
 void TBevel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const int r = width() - 1, b = height() - 1;
-    painter.setPen(toQColor(clBtnShadow));
-    painter.drawLine(0, 0, r, 0);
-    painter.drawLine(0, 0, 0, b);
-    painter.setPen(toQColor(clBtnHighlight));
-    painter.drawLine(r, 0, r, b);
-    painter.drawLine(0, b, r, b);
+    drawFrame(painter, rect(), clBtnShadow, clBtnHighlight);
 }
 
 // ---- TPanel ----
@@ -202,14 +208,8 @@ TPanel::TPanel(QWidget *parent, TColor face, const QString &caption, TColor capt
 void TPanel::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const int r = width() - 1, b = height() - 1;
     painter.fillRect(event->rect(), toQColor(face_));
-    painter.setPen(toQColor(clBtnHighlight));
-    painter.drawLine(0, 0, r, 0);
-    painter.drawLine(0, 0, 0, b);
-    painter.setPen(toQColor(clBtnShadow));
-    painter.drawLine(r, 0, r, b);
-    painter.drawLine(0, b, r, b);
+    drawFrame(painter, rect(), clBtnHighlight, clBtnShadow);
     if (!caption_.isEmpty()) {
         painter.setPen(toQColor(captionColor_));
         painter.drawText(rect(), Qt::AlignCenter, caption_);
