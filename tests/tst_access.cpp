@@ -1,4 +1,5 @@
-// The window for assistive technology and the keyboard: accessible names, roles and values, keys for every control.
+// The window for assistive technology and the keyboard: accessible names, roles and values, keys for every
+// control.
 #include "support/model.h"
 
 #include <QAccessible>
@@ -75,8 +76,9 @@ void tst_Access::hintsNameAndDescribeTheParts_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
     QTest::addColumn<int>("role");
-    const QString accumulator = QStringLiteral("Has a static nitrogen pressure of 1000 psi. It is built up by the "
-                                               "hydraulic pumps to 2500 psi when the engine starts.");
+    const QString accumulator
+        = QStringLiteral("Has a static nitrogen pressure of 1000 psi. It is built up by the "
+                         "hydraulic pumps to 2500 psi when the engine starts.");
     QTest::newRow("shape") << "FrontAcc"
                            << "Front Accumulator" << accumulator << int(QAccessible::Graphic);
     QTest::newRow("paint box") << "Reservoir"
@@ -89,9 +91,10 @@ void tst_Access::hintsNameAndDescribeTheParts_data()
         << "When this valve is activated, it sends a \"signal pressure\" to the HCVs putting them in \"Fast "
            "Leveling\" mode."
         << int(QAccessible::Graphic);
-    QTest::newRow("hint without explanation") << "RightFrontCaliper"
-                                              << "Front Right Hand Front Wheel Caliper"
-                                              << "Front Right Hand Front Wheel Caliper" << int(QAccessible::Graphic);
+    QTest::newRow("hint without explanation")
+        << "RightFrontCaliper"
+        << "Front Right Hand Front Wheel Caliper"
+        << "Front Right Hand Front Wheel Caliper" << int(QAccessible::Graphic);
     QTest::newRow("image") << "InteriorLightsOff"
                            << "Interior Lights"
                            << "Opening a door puts the interior lights on. This activates the Solenoid valve."

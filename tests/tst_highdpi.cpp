@@ -102,7 +102,7 @@ void tst_HighDpi::textFitsItsControls()
             QVERIFY2(radio->geometry().right() < group->width(), qPrintable(radio->text()));
         }
     }
-    for (QPushButton *button : {f->btnStartEngine, f->btnPushPedal}) {
+    for (QPushButton *button : { f->btnStartEngine, f->btnPushPedal }) {
         const QFontMetrics metrics(button->font());
         QVERIFY2(button->width() > metrics.horizontalAdvance(button->text()), qPrintable(button->text()));
     }

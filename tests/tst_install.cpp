@@ -14,7 +14,7 @@
 namespace {
 
 const QString AppId = QStringLiteral("org.example.CorvaneHydraulics");
-constexpr int IconSizes[] = {16, 32, 48, 64, 128, 256};
+constexpr int IconSizes[] = { 16, 32, 48, 64, 128, 256 };
 // Run as `tst_install --open-sound NAME`, this program only opens the sound by its bare name, the way the
 // program does, and exits with 0 if it was found and opened.
 constexpr const char *OpenSoundMode = "--open-sound";
@@ -32,9 +32,9 @@ Run run(const QString &program, const QStringList &arguments, const QString &wor
         process.setWorkingDirectory(workingDirectory);
     process.start(program, arguments);
     if (!process.waitForFinished(120000))
-        return {-1, QStringLiteral("did not finish: ") + program};
-    Run result {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromLocal8Bit(process.readAll())};
+        return { -1, QStringLiteral("did not finish: ") + program };
+    Run result { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+        QString::fromLocal8Bit(process.readAll()) };
     return result;
 }
 
@@ -86,8 +86,8 @@ void tst_Install::initTestCase()
     QVERIFY(scratch_.isValid());
     prefix_ = scratch_.filePath(QStringLiteral("usr"));
     const Run install = run(QStringLiteral(CORVANE_CMAKE_COMMAND),
-                            {QStringLiteral("--install"), QStringLiteral(CORVANE_BUILD_DIR), QStringLiteral("--prefix"),
-                             prefix_});
+        { QStringLiteral("--install"), QStringLiteral(CORVANE_BUILD_DIR), QStringLiteral("--prefix"),
+            prefix_ });
     QVERIFY2(install.exitCode == 0, qPrintable(install.output));
 }
 
@@ -99,7 +99,8 @@ void tst_Install::installedFiles_data()
     QTest::newRow("desktop entry") << "share/applications/" + AppId + ".desktop";
     QTest::newRow("metainfo") << "share/metainfo/" + AppId + ".metainfo.xml";
     for (const int size : IconSizes) {
-        QTest::addRow("icon %d", size) << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(AppId);
+        QTest::addRow("icon %d", size)
+            << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(AppId);
         QTest::addRow("icon %d@2", size)
             << QStringLiteral("share/icons/hicolor/%1x%1@2/apps/%2.png").arg(size).arg(AppId);
     }
@@ -118,7 +119,7 @@ void tst_Install::installedFiles()
 void tst_Install::iconsAreTheProgramIconAtEachSize()
 {
     for (const int size : IconSizes) {
-        for (const int scale : {1, 2}) {
+        for (const int scale : { 1, 2 }) {
             const QString path = QStringLiteral("share/icons/hicolor/%1x%1%2/apps/%3.png")
                                      .arg(size)
                                      .arg(scale == 2 ? QStringLiteral("@2") : QString())
@@ -126,7 +127,7 @@ void tst_Install::iconsAreTheProgramIconAtEachSize()
             const QImage icon(installed(path));
             QVERIFY2(!icon.isNull(), qPrintable(path));
             QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                     pictures::programIcon(size * scale).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+                pictures::programIcon(size * scale).convertToFormat(QImage::Format_ARGB32_Premultiplied));
         }
     }
 }
@@ -147,7 +148,7 @@ void tst_Install::desktopEntryValidates()
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     if (validator.isEmpty())
         QSKIP("desktop-file-validate is not installed (Debian package desktop-file-utils)");
-    const Run check = run(validator, {installed("share/applications/" + AppId + ".desktop")});
+    const Run check = run(validator, { installed("share/applications/" + AppId + ".desktop") });
     QVERIFY2(check.exitCode == 0, qPrintable(check.output));
     QVERIFY2(check.output.trimmed().isEmpty(), qPrintable(check.output));
 }
@@ -157,8 +158,9 @@ void tst_Install::metainfoValidates()
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
     if (validator.isEmpty())
         QSKIP("appstreamcli is not installed (Debian package appstream)");
-    const Run check = run(validator, {QStringLiteral("validate"), QStringLiteral("--no-net"),
-                                      installed("share/metainfo/" + AppId + ".metainfo.xml")});
+    const Run check = run(validator,
+        { QStringLiteral("validate"), QStringLiteral("--no-net"),
+            installed("share/metainfo/" + AppId + ".metainfo.xml") });
     QVERIFY2(check.exitCode == 0, qPrintable(check.output));
 }
 
@@ -174,7 +176,7 @@ void tst_Install::installedProgramFindsItsSound()
     const QString probe = installed("bin/corvane-sound-probe");
     QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), probe));
     const auto removeProbe = qScopeGuard([&] { QFile::remove(probe); });
-    const QStringList arguments = {QString::fromLatin1(OpenSoundMode), QStringLiteral("clickerx.wav")};
+    const QStringList arguments = { QString::fromLatin1(OpenSoundMode), QStringLiteral("clickerx.wav") };
     const Run found = run(probe, arguments, scratch_.path());
     QVERIFY2(found.exitCode == 0, qPrintable(found.output));
 
@@ -193,28 +195,29 @@ void tst_Install::debianPackageHoldsTheTreeAndRuns()
         QSKIP("dpkg-deb is not installed");
     const QString packages = scratch_.filePath(QStringLiteral("packages"));
     const Run pack = run(QStringLiteral(CORVANE_CPACK_COMMAND),
-                         {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), packages},
-                         QStringLiteral(CORVANE_BUILD_DIR));
+        { QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), packages },
+        QStringLiteral(CORVANE_BUILD_DIR));
     QVERIFY2(pack.exitCode == 0, qPrintable(pack.output));
-    const QStringList debs = QDir(packages).entryList({QStringLiteral("*.deb")}, QDir::Files);
+    const QStringList debs = QDir(packages).entryList({ QStringLiteral("*.deb") }, QDir::Files);
     QCOMPARE(debs.size(), 1);
     const QString deb = QDir(packages).filePath(debs.first());
 
-    const Run contents = run(dpkgDeb, {QStringLiteral("--contents"), deb});
+    const Run contents = run(dpkgDeb, { QStringLiteral("--contents"), deb });
     QCOMPARE(contents.exitCode, 0);
-    for (const QString &path :
-         {QStringLiteral("./usr/bin/corvane-hydraulics"), QStringLiteral("./usr/share/corvane-hydraulics/clickerx.wav"),
-          "./usr/share/applications/" + AppId + ".desktop", "./usr/share/metainfo/" + AppId + ".metainfo.xml",
-          "./usr/share/icons/hicolor/48x48/apps/" + AppId + ".png"})
+    for (const QString &path : { QStringLiteral("./usr/bin/corvane-hydraulics"),
+             QStringLiteral("./usr/share/corvane-hydraulics/clickerx.wav"),
+             "./usr/share/applications/" + AppId + ".desktop",
+             "./usr/share/metainfo/" + AppId + ".metainfo.xml",
+             "./usr/share/icons/hicolor/48x48/apps/" + AppId + ".png" })
         QVERIFY2(contents.output.contains(path), qPrintable(path));
 
-    const Run depends = run(dpkgDeb, {QStringLiteral("--field"), deb, QStringLiteral("Depends")});
+    const Run depends = run(dpkgDeb, { QStringLiteral("--field"), deb, QStringLiteral("Depends") });
     QCOMPARE(depends.exitCode, 0);
-    for (const char *package : {"libqt6widgets6", "libqt6multimedia6", "fonts-liberation"})
+    for (const char *package : { "libqt6widgets6", "libqt6multimedia6", "fonts-liberation" })
         QVERIFY2(depends.output.contains(QLatin1String(package)), qPrintable(depends.output));
 
     const QString root = scratch_.filePath(QStringLiteral("unpacked"));
-    QCOMPARE(run(dpkgDeb, {QStringLiteral("-x"), deb, root}).exitCode, 0);
+    QCOMPARE(run(dpkgDeb, { QStringLiteral("-x"), deb, root }).exitCode, 0);
     QVERIFY(keepsRunning(root + QStringLiteral("/usr/bin/corvane-hydraulics"), scratch_.path()));
 }
 

@@ -87,9 +87,9 @@ private slots:
         }
     }
 
-    // The twice-sized version for dense screens: the same picture at double resolution, in its own colours only
-    // (no blur), flat areas unchanged, the greyed twin greyed alike, and diagonal edges drawn in finer steps
-    // than a plain doubling of the pixels would give.
+    // The twice-sized version for dense screens: the same picture at double resolution, in its own colours
+    // only (no blur), flat areas unchanged, the greyed twin greyed alike, and diagonal edges drawn in finer
+    // steps than a plain doubling of the pixels would give.
     void doubledPictureIsTheSamePictureSharper_data() { addPictureRows(); }
     void doubledPictureIsTheSamePictureSharper()
     {
@@ -112,7 +112,10 @@ private slots:
             for (int x = 0; x < 2 * glyph; ++x) {
                 const QRgb colour = at(doubled, x, y);
                 QVERIFY2(twinOf.contains(colour),
-                    qPrintable(QStringLiteral("(%1,%2) is %3, not in the picture").arg(x).arg(y).arg(describe(colour))));
+                    qPrintable(QStringLiteral("(%1,%2) is %3, not in the picture")
+                                   .arg(x)
+                                   .arg(y)
+                                   .arg(describe(colour))));
                 QCOMPARE(at(doubled, 2 * glyph + x, y), twinOf.value(colour));
                 const int sx = x / 2, sy = y / 2;
                 const QRgb source = singleAt(sx, sy);

@@ -166,9 +166,8 @@ namespace {
     {
         const int height = int(grid.size());
         const int width = int(grid.front().size());
-        const auto at = [&](int x, int y) {
-            return grid[std::clamp(y, 0, height - 1)][std::clamp(x, 0, width - 1)];
-        };
+        const auto at
+            = [&](int x, int y) { return grid[std::clamp(y, 0, height - 1)][std::clamp(x, 0, width - 1)]; };
         LetterGrid result(2 * height, std::string(2 * width, ' '));
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {

@@ -18,9 +18,9 @@ constexpr const char *HintProperty = "corvaneHint";
 // by their hints) rather than as anonymous panes.
 QAccessibleInterface *graphicAccessible(const QString &className, QObject *object)
 {
-    static const QStringList graphicClasses = {QString::fromLatin1(TShape::staticMetaObject.className()),
-                                               QString::fromLatin1(TPaintBox::staticMetaObject.className()),
-                                               QString::fromLatin1(TImage::staticMetaObject.className())};
+    static const QStringList graphicClasses = { QString::fromLatin1(TShape::staticMetaObject.className()),
+        QString::fromLatin1(TPaintBox::staticMetaObject.className()),
+        QString::fromLatin1(TImage::staticMetaObject.className()) };
     if (!object || !object->isWidgetType() || !graphicClasses.contains(className))
         return nullptr;
     return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);

@@ -374,10 +374,12 @@ void TfrmMain::CreateControls()
         this->*member = bar;
     }
     // A gauge's position is only hundreds of psi: it reads out the exact pressure of its label.
-    for (auto [bar, name, reading] : {std::tuple {barAccPressure, "Accumulator pressure", lblAccumulatorPressure},
-                                      std::tuple {barSystemPressure, "System pressure", lblSystemPressure}}) {
+    for (auto [bar, name, reading] :
+        { std::tuple { barAccPressure, "Accumulator pressure", lblAccumulatorPressure },
+            std::tuple { barSystemPressure, "System pressure", lblSystemPressure } }) {
         bar->setAccessibleName(QString::fromLatin1(name));
-        const auto describe = [bar](const QString &psi) { bar->setAccessibleDescription(psi + QStringLiteral(" psi")); };
+        const auto describe
+            = [bar](const QString &psi) { bar->setAccessibleDescription(psi + QStringLiteral(" psi")); };
         describe(reading->text());
         connect(reading, &TLabel::captionChanged, bar, describe);
     }
