@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev fonts-liberation)
+# The last four let the install test validate the desktop entry and metainfo and build the Debian package.
+packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev fonts-liberation
+    desktop-file-utils appstream dpkg-dev file)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -24,17 +24,17 @@ constexpr int glyph = 16;
 
 enum class Picture { LampDark, LampLit, BulbDark, BulbLit };
 
-QImage picture(Picture which)
+QImage picture(Picture which, int scale = 1)
 {
     switch (which) {
     case Picture::LampDark:
-        return pictures::lampDark();
+        return pictures::lampDark(scale);
     case Picture::LampLit:
-        return pictures::lampLit();
+        return pictures::lampLit(scale);
     case Picture::BulbDark:
-        return pictures::bulbDark();
+        return pictures::bulbDark(scale);
     case Picture::BulbLit:
-        return pictures::bulbLit();
+        return pictures::bulbLit(scale);
     }
     return {};
 }
@@ -85,6 +85,48 @@ private slots:
             QCOMPARE(at(image, glyph - 1, i), olive);
             QCOMPARE(at(image, i, glyph - 1), olive);
         }
+    }
+
+    // The twice-sized version for dense screens: the same picture at double resolution, in its own colours
+    // only (no blur), flat areas unchanged, the greyed twin greyed alike, and diagonal edges drawn in finer
+    // steps than a plain doubling of the pixels would give.
+    void doubledPictureIsTheSamePictureSharper_data() { addPictureRows(); }
+    void doubledPictureIsTheSamePictureSharper()
+    {
+        QFETCH(Picture, which);
+        const QImage single = picture(which);
+        const QImage doubled = picture(which, 2);
+        QCOMPARE(doubled.size(), QSize(64, 32));
+        QCOMPARE(doubled.devicePixelRatio(), 2.0);
+        QCOMPARE(doubled.deviceIndependentSize(), QSizeF(32, 16));
+
+        QHash<QRgb, QRgb> twinOf;
+        for (int y = 0; y < glyph; ++y)
+            for (int x = 0; x < glyph; ++x)
+                twinOf.insert(at(single, x, y), at(single, glyph + x, y));
+        const auto singleAt = [&](int x, int y) {
+            return at(single, std::clamp(x, 0, glyph - 1), std::clamp(y, 0, glyph - 1));
+        };
+        int refined = 0;
+        for (int y = 0; y < 2 * glyph; ++y) {
+            for (int x = 0; x < 2 * glyph; ++x) {
+                const QRgb colour = at(doubled, x, y);
+                QVERIFY2(twinOf.contains(colour),
+                    qPrintable(QStringLiteral("(%1,%2) is %3, not in the picture")
+                                   .arg(x)
+                                   .arg(y)
+                                   .arg(describe(colour))));
+                QCOMPARE(at(doubled, 2 * glyph + x, y), twinOf.value(colour));
+                const int sx = x / 2, sy = y / 2;
+                const QRgb source = singleAt(sx, sy);
+                const bool flat = singleAt(sx - 1, sy) == source && singleAt(sx + 1, sy) == source
+                    && singleAt(sx, sy - 1) == source && singleAt(sx, sy + 1) == source;
+                if (flat)
+                    QCOMPARE(colour, source);
+                refined += colour != source;
+            }
+        }
+        QVERIFY(refined > 0);
     }
 
     void greyedTwinHasTheGlyphsShapeInGreys_data() { addPictureRows(); }

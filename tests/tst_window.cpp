@@ -298,17 +298,19 @@ void tst_Window::menus()
 {
     Model model;
     TfrmMain *f = model.frm;
+    // The captions as shown; "&" only marks the mnemonic letter.
+    const auto caption = [](const QAction *action) { return action->text().remove(QLatin1Char('&')); };
     const QList<QAction *> top = f->menuBar()->actions();
     QCOMPARE(top.size(), 2);
-    QCOMPARE(top[0]->text(), QStringLiteral("File"));
-    QCOMPARE(top[1]->text(), QStringLiteral("Help"));
+    QCOMPARE(caption(top[0]), QStringLiteral("File"));
+    QCOMPARE(caption(top[1]), QStringLiteral("Help"));
     const QList<QAction *> file = f->File1->actions();
     QCOMPARE(file.size(), 2);
     QVERIFY(file[0]->isSeparator());
-    QCOMPARE(file[1]->text(), QStringLiteral("Exit"));
+    QCOMPARE(caption(file[1]), QStringLiteral("Exit"));
     const QList<QAction *> help = f->Help1->actions();
     QCOMPARE(help.size(), 1);
-    QCOMPARE(help[0]->text(), QStringLiteral("About"));
+    QCOMPARE(caption(help[0]), QStringLiteral("About"));
     for (QAction *action : file + help)
         QVERIFY(action->shortcut().isEmpty());
 }

@@ -66,7 +66,11 @@ TAboutBox::TAboutBox(QWidget *parent)
     Panel1->setGeometry(8, 8, 281, 161);
 
     ProgramIcon = label(Panel1, "ProgramIcon", {}, {8, 8, 41, 41});
-    ProgramIcon->setPixmap(QPixmap::fromImage(pictures::programIcon(32)));
+    // The 32-pixel icon, or its twice-sized version on a screen of twice the pixel density.
+    const int iconScale = devicePixelRatioF() > 1.5 ? 2 : 1;
+    QPixmap icon = QPixmap::fromImage(pictures::programIcon(32 * iconScale));
+    icon.setDevicePixelRatio(iconScale);
+    ProgramIcon->setPixmap(icon);
     ProgramIcon->setScaledContents(true);
     ProductName = label(Panel1, "ProductName", QStringLiteral("Corvane Hydraulics teaching model"),
                         {88, 16, 182, 13});

@@ -13,6 +13,8 @@ void InitializeApplication(QApplication &app)
 {
     tk::setApplicationTitle(QStringLiteral("Corvane Hydraulics"));
     QApplication::setApplicationName(QStringLiteral("corvane-hydraulics"));
+    // Lets the desktop match the window to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.CorvaneHydraulics"));
     // One style on every desktop, so the diagram's controls look and measure the same everywhere.
     if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
         QApplication::setStyle(fusion);

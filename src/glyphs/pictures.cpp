@@ -4,7 +4,9 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace pictures {
 
@@ -143,17 +145,58 @@ namespace {
         return qRgb(255, 255, 255);
     }
 
-    QImage pictureFrom(const PixelMap &map)
+    // A pixel map as a grid of letters that can be enlarged.
+    using LetterGrid = std::vector<std::string>;
+
+    LetterGrid gridOf(const PixelMap &map)
     {
-        QImage image(2 * glyphSize, glyphSize, QImage::Format_RGB32);
-        for (int y = 0; y < glyphSize; ++y) {
-            Q_ASSERT(map[y].size() == glyphSize);
-            for (int x = 0; x < glyphSize; ++x) {
-                const QRgb colour = colourOf(map[y][x]);
-                image.setPixel(x, y, colour);
-                image.setPixel(glyphSize + x, y, greyed(colour));
+        LetterGrid grid;
+        for (const std::string_view row : map) {
+            Q_ASSERT(row.size() == glyphSize);
+            grid.emplace_back(row);
+        }
+        return grid;
+    }
+
+    // Doubles a pixel map the way pixel art is enlarged (the Scale2x rule): each pixel becomes a 2 x 2
+    // block, and a corner of the block takes the colour of the two neighbours meeting there when they
+    // agree and the other two neighbours do not. Diagonal edges come out as finer steps, straight edges
+    // and flat areas stay as they were, and no new colour is made, so the picture stays sharp.
+    LetterGrid doubled(const LetterGrid &grid)
+    {
+        const int height = int(grid.size());
+        const int width = int(grid.front().size());
+        const auto at
+            = [&](int x, int y) { return grid[std::clamp(y, 0, height - 1)][std::clamp(x, 0, width - 1)]; };
+        LetterGrid result(2 * height, std::string(2 * width, ' '));
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const char centre = at(x, y);
+                const char up = at(x, y - 1), down = at(x, y + 1), left = at(x - 1, y), right = at(x + 1, y);
+                const bool apart = up != down && left != right;
+                result[2 * y][2 * x] = apart && left == up ? up : centre;
+                result[2 * y][2 * x + 1] = apart && up == right ? right : centre;
+                result[2 * y + 1][2 * x] = apart && down == left ? left : centre;
+                result[2 * y + 1][2 * x + 1] = apart && right == down ? down : centre;
             }
         }
+        return result;
+    }
+
+    QImage pictureFrom(const PixelMap &map, int scale)
+    {
+        Q_ASSERT(scale == 1 || scale == 2);
+        const LetterGrid grid = scale == 2 ? doubled(gridOf(map)) : gridOf(map);
+        const int side = glyphSize * scale;
+        QImage image(2 * side, side, QImage::Format_RGB32);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const QRgb colour = colourOf(grid[y][x]);
+                image.setPixel(x, y, colour);
+                image.setPixel(side + x, y, greyed(colour));
+            }
+        }
+        image.setDevicePixelRatio(scale);
         return image;
     }
 
@@ -246,21 +289,21 @@ namespace {
 
 } // namespace
 
-QImage lampDark()
+QImage lampDark(int scale)
 {
-    return pictureFrom(lampDarkMap);
+    return pictureFrom(lampDarkMap, scale);
 }
-QImage lampLit()
+QImage lampLit(int scale)
 {
-    return pictureFrom(lampLitMap);
+    return pictureFrom(lampLitMap, scale);
 }
-QImage bulbDark()
+QImage bulbDark(int scale)
 {
-    return pictureFrom(bulbDarkMap);
+    return pictureFrom(bulbDarkMap, scale);
 }
-QImage bulbLit()
+QImage bulbLit(int scale)
 {
-    return pictureFrom(bulbLitMap);
+    return pictureFrom(bulbLitMap, scale);
 }
 
 QImage programIcon(int size)
@@ -273,7 +316,7 @@ QImage programIcon(int size)
 QIcon programIconSet()
 {
     QIcon icon;
-    for (const int size : { 16, 32, 48, 64, 128, 256 })
+    for (const int size : { 16, 32, 48, 64, 128, 256, 512 })
         icon.addPixmap(QPixmap::fromImage(programIcon(size)));
     return icon;
 }

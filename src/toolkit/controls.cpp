@@ -1,7 +1,9 @@
 // Painting and sizing of the window's building blocks.
 #include "toolkit/controls.h"
 
+#include <QAccessibleWidget>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -11,6 +13,36 @@ namespace tk {
 
 namespace {
 constexpr const char *HintProperty = "corvaneHint";
+
+// Shapes, paint boxes and images are drawings: assistive technology should present them as graphics (named
+// by their hints) rather than as anonymous panes.
+QAccessibleInterface *graphicAccessible(const QString &className, QObject *object)
+{
+    static const QStringList graphicClasses = { QString::fromLatin1(TShape::staticMetaObject.className()),
+        QString::fromLatin1(TPaintBox::staticMetaObject.className()),
+        QString::fromLatin1(TImage::staticMetaObject.className()) };
+    if (!object || !object->isWidgetType() || !graphicClasses.contains(className))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+}
+
+// A one-pixel frame: the top and left edges in one colour, then the right and bottom edges (corners
+// included) in the other. Filled as pixel bands rather than stroked, so that on a denser screen each edge
+// stays exactly one logical pixel wide and in place.
+void drawFrame(QPainter &painter, const QRect &area, TColor topLeft, TColor bottomRight)
+{
+    const int r = area.width() - 1, b = area.height() - 1;
+    painter.fillRect(QRect(0, 0, r + 1, 1), toQColor(topLeft));
+    painter.fillRect(QRect(0, 0, 1, b + 1), toQColor(topLeft));
+    painter.fillRect(QRect(r, 0, 1, b + 1), toQColor(bottomRight));
+    painter.fillRect(QRect(0, b, r + 1, 1), toQColor(bottomRight));
+}
+
+void presentAsGraphic()
+{
+    static const bool installed = (QAccessible::installFactory(&graphicAccessible), true);
+    Q_UNUSED(installed);
+}
 } // namespace
 
 // ---- TShape ----
@@ -20,6 +52,7 @@ TShape::TShape(QWidget *parent, Figure figure, TColor fill)
     , figure_(figure)
     , fill_(fill)
 {
+    presentAsGraphic();
 }
 
 void TShape::setWidth(int width)
@@ -67,6 +100,7 @@ void TShape::paintEvent(QPaintEvent *)
 TPaintBox::TPaintBox(QWidget *parent)
     : QWidget(parent)
 {
+    presentAsGraphic();
 }
 
 TCanvas *TPaintBox::CanvasForDrawing()
@@ -91,16 +125,23 @@ void TPaintBox::paintEvent(QPaintEvent *)
 
 // ---- TImage ----
 
-TImage::TImage(QWidget *parent, QImage picture)
+TImage::TImage(QWidget *parent, QImage picture, QImage doublePicture)
     : QWidget(parent)
     , picture_(std::move(picture))
+    , doublePicture_(std::move(doublePicture))
 {
+    presentAsGraphic();
+}
+
+const QImage &TImage::pictureFor(qreal devicePixelRatio) const
+{
+    return devicePixelRatio > 1.5 && !doublePicture_.isNull() ? doublePicture_ : picture_;
 }
 
 void TImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    painter.drawImage(0, 0, pictureFor(devicePixelRatioF()));
 }
 
 // ---- TLabel ----
@@ -120,6 +161,7 @@ void TLabel::setCaption(const QString &caption)
 {
     QLabel::setText(caption);
     fitToText();
+    emit captionChanged(caption);
 }
 
 void TLabel::fitToText()
@@ -146,13 +188,7 @@ TBevel::TBevel(QWidget *parent)
 void TBevel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const int r = width() - 1, b = height() - 1;
-    painter.setPen(toQColor(clBtnShadow));
-    painter.drawLine(0, 0, r, 0);
-    painter.drawLine(0, 0, 0, b);
-    painter.setPen(toQColor(clBtnHighlight));
-    painter.drawLine(r, 0, r, b);
-    painter.drawLine(0, b, r, b);
+    drawFrame(painter, rect(), clBtnShadow, clBtnHighlight);
 }
 
 // ---- TPanel ----
@@ -164,19 +200,16 @@ TPanel::TPanel(QWidget *parent, TColor face, const QString &caption, TColor capt
     , captionColor_(captionColor)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The caption is painted, so it is told to assistive technology separately.
+    if (!caption.isEmpty())
+        setAccessibleName(caption);
 }
 
 void TPanel::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const int r = width() - 1, b = height() - 1;
     painter.fillRect(event->rect(), toQColor(face_));
-    painter.setPen(toQColor(clBtnHighlight));
-    painter.drawLine(0, 0, r, 0);
-    painter.drawLine(0, 0, 0, b);
-    painter.setPen(toQColor(clBtnShadow));
-    painter.drawLine(r, 0, r, b);
-    painter.drawLine(0, b, r, b);
+    drawFrame(painter, rect(), clBtnHighlight, clBtnShadow);
     if (!caption_.isEmpty()) {
         painter.setPen(toQColor(captionColor_));
         painter.drawText(rect(), Qt::AlignCenter, caption_);
@@ -194,6 +227,7 @@ TRadioGroup::TRadioGroup(QWidget *parent, const QString &caption, const QStringL
         auto *radio = new QRadioButton(items[i], this);
         buttons_->addButton(radio, i);
         radio->setChecked(i == itemIndex);
+        radio->installEventFilter(this);
         connect(radio, &QRadioButton::toggled, this, [this, i](bool checked) { buttonToggled(i, checked); });
     }
 }
@@ -215,6 +249,36 @@ void TRadioGroup::layoutButtons()
     const int buttonHeight = std::min(slot, 17);
     for (int i = 0; i < items.size(); ++i)
         buttons_->button(i)->setGeometry(6, top + i * slot + (slot - buttonHeight) / 2, width() - 8, buttonHeight);
+}
+
+bool TRadioGroup::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QGroupBox::eventFilter(watched, event);
+    const int index = buttons_->id(qobject_cast<QAbstractButton *>(watched));
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        chooseByKey(index - 1);
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        chooseByKey(index + 1);
+        return true;
+    default:
+        return QGroupBox::eventFilter(watched, event);
+    }
+}
+
+// A key moves the focus to the neighbouring item and chooses it, as a click on it would; at either end of
+// the column it stays where it is.
+void TRadioGroup::chooseByKey(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    QRadioButton *target = button(index);
+    target->setFocus(Qt::TabFocusReason);
+    target->click();
 }
 
 void TRadioGroup::setItemIndex(int index)
@@ -249,6 +313,8 @@ void setHint(QWidget *widget, const QString &hint)
 {
     widget->setProperty(HintProperty, hint);
     widget->setToolTip(shortHint(hint));
+    widget->setAccessibleName(shortHint(hint));
+    widget->setAccessibleDescription(longHint(hint));
 }
 
 QString hintOf(const QWidget *widget)

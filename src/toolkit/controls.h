@@ -66,17 +66,21 @@ private:
 };
 
 // A fixed picture shown unscaled from its top-left corner; what it does not cover shows the parent.
+// On a screen of twice the pixel density the twice-sized version is shown, when there is one.
 class TImage : public QWidget {
     Q_OBJECT
 public:
-    TImage(QWidget *parent, QImage picture);
+    TImage(QWidget *parent, QImage picture, QImage doublePicture = {});
     const QImage &picture() const { return picture_; }
+    // The version drawn at the given device pixel ratio.
+    const QImage &pictureFor(qreal devicePixelRatio) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QImage picture_;
+    QImage doublePicture_;
 };
 
 // A label sized to its text. A right-aligned label keeps its right edge when the text changes.
@@ -85,6 +89,9 @@ class TLabel : public QLabel {
 public:
     TLabel(QWidget *parent, const QString &caption, bool rightAligned = false);
     void setCaption(const QString &caption);
+
+signals:
+    void captionChanged(const QString &caption);
 
 private:
     void fitToText();
@@ -119,6 +126,7 @@ private:
 
 // A framed caption over one column of radio buttons. OnClick runs whenever the selection changes to
 // another item, whether the user or the program changed it; choosing the selected item does nothing.
+// From the keyboard, Up and Left choose the item above, Down and Right the item below.
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -133,9 +141,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buttonToggled(int index, bool checked);
+    void chooseByKey(int index);
     void layoutButtons();
 
     QButtonGroup *buttons_;
@@ -143,6 +153,7 @@ private:
 };
 
 // The explanatory hint of a component: "short|long". Components without one return an empty string.
+// Setting it also gives the component its accessible name (the short part) and description (the long part).
 void setHint(QWidget *widget, const QString &hint);
 QString hintOf(const QWidget *widget);
 // The short part goes to the tooltip, the long part to the status bar; a hint without "|" is both.

@@ -254,7 +254,7 @@ void TfrmMain::CreateImages()
         const char *name;
         int left, top;
         bool visible;
-        QImage (*picture)();
+        QImage (*picture)(int scale);
     };
     static constexpr ImageSpec Images[] = {
         {&TfrmMain::InteriorLightsOn, "InteriorLightsOn", 514, 112, false, &pictures::bulbLit},
@@ -265,7 +265,8 @@ void TfrmMain::CreateImages()
         {&TfrmMain::RearAccWarningLampOn, "RearAccWarningLampOn", 424, 72, false, &pictures::lampLit},
     };
     for (const ImageSpec &spec : Images) {
-        auto *image = place(new TImage(client_, spec.picture()), spec.name, spec.left, spec.top, 17, 17);
+        auto *image = new TImage(client_, spec.picture(1), spec.picture(2));
+        place(image, spec.name, spec.left, spec.top, 17, 17);
         image->setVisible(spec.visible);
         this->*spec.member = image;
     }
@@ -379,6 +380,16 @@ void TfrmMain::CreateControls()
         bar->setValue(12);
         this->*member = bar;
     }
+    // A gauge's position is only hundreds of psi: it reads out the exact pressure of its label.
+    for (auto [bar, name, reading] :
+        { std::tuple { barAccPressure, "Accumulator pressure", lblAccumulatorPressure },
+            std::tuple { barSystemPressure, "System pressure", lblSystemPressure } }) {
+        bar->setAccessibleName(QString::fromLatin1(name));
+        const auto describe
+            = [bar](const QString &psi) { bar->setAccessibleDescription(psi + QStringLiteral(" psi")); };
+        describe(reading->text());
+        connect(reading, &TLabel::captionChanged, bar, describe);
+    }
 
     // Keyboard focus order; the boot load group comes before the doors and gear groups.
     // A radio group takes the focus through its buttons: Tab lands on the checked one.
@@ -444,15 +455,16 @@ void TfrmMain::CreateTimers()
 
 void TfrmMain::CreateMenu()
 {
-    File1 = menuBar()->addMenu(QStringLiteral("File"));
+    // The "&" marks the mnemonic letter: Alt+F and Alt+H open the menus, X and A choose their items.
+    File1 = menuBar()->addMenu(QStringLiteral("&File"));
     File1->setObjectName(QStringLiteral("File1"));
     N1 = File1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    Exit1 = File1->addAction(QStringLiteral("Exit"));
+    Exit1 = File1->addAction(QStringLiteral("E&xit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
-    Help1 = menuBar()->addMenu(QStringLiteral("Help"));
+    Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
-    About1 = Help1->addAction(QStringLiteral("About"));
+    About1 = Help1->addAction(QStringLiteral("&About"));
     About1->setObjectName(QStringLiteral("About1"));
     connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(Exit1); });
     connect(About1, &QAction::triggered, this, [this] { About1Click(About1); });
