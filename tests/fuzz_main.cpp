@@ -1,0 +1,77 @@
+// Long fuzz runs from the command line: corvane-fuzz [--seeds FIRST-LAST] [--actions N]
+// Every seed replays the same actions; a failure prints the seed and the shortest failing sequence.
+#include "support/fuzz.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <cstdio>
+
+namespace {
+
+// Resident memory of this process in kB, from /proc.
+long residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtFatalMsg || type == QtCriticalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietMessages);
+    QApplication app(argc, argv);
+    quint64 firstSeed = 1, lastSeed = 10;
+    std::size_t actionsPerSeed = 20000;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == QLatin1String("--seeds")) {
+            const QStringList range = args[i + 1].split(QLatin1Char('-'));
+            firstSeed = range.first().toULongLong();
+            lastSeed = range.last().toULongLong();
+        } else if (args[i] == QLatin1String("--actions")) {
+            actionsPerSeed = args[i + 1].toULongLong();
+        }
+    }
+    QElapsedTimer clock;
+    clock.start();
+    FuzzStats total;
+    int violations = 0;
+    const long startKb = residentKilobytes();
+    for (quint64 seed = firstSeed; seed <= lastSeed; ++seed) {
+        const std::vector<FuzzAction> actions = Fuzz::generate(seed, actionsPerSeed);
+        FuzzStats stats;
+        const auto violation = Fuzz::run(actions, &stats);
+        total.actions += stats.actions;
+        total.windows += stats.windows;
+        if (violation) {
+            ++violations;
+            std::printf("seed %llu: action %zu: %s\nshortest failing sequence:\n%s\n", (unsigned long long)seed,
+                        violation->actionIndex + 1, qPrintable(violation->what),
+                        qPrintable(Fuzz::listing(Fuzz::shrink(actions))));
+        }
+        std::printf("seed %llu done: %zu actions, %zu windows, %s, resident %ld kB, %.1f s\n",
+                    (unsigned long long)seed, stats.actions, stats.windows, violation ? "VIOLATION" : "ok",
+                    residentKilobytes(), clock.elapsed() / 1000.0);
+        std::fflush(stdout);
+    }
+    const long endKb = residentKilobytes();
+    std::printf("total: %zu actions over seeds %llu-%llu, %zu windows, %d violations, %.1f s, resident %ld -> %ld kB\n",
+                total.actions, (unsigned long long)firstSeed, (unsigned long long)lastSeed, total.windows, violations,
+                clock.elapsed() / 1000.0, startKb, endKb);
+    return violations == 0 ? 0 : 1;
+}
