@@ -33,13 +33,8 @@ private slots:
     void menuItemsChosenByLetter();
 
 private:
-    Model &shared()
-    {
-        if (!shared_)
-            shared_ = std::make_unique<Model>();
-        return *shared_;
-    }
-    std::unique_ptr<Model> shared_;
+    Model &shared() { return shared_.get(); }
+    SharedModel shared_;
 };
 
 namespace {

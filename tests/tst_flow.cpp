@@ -21,13 +21,8 @@ private slots:
     void laterPanelLiesOnTop();
 
 private:
-    Model &shared()
-    {
-        if (!shared_)
-            shared_ = std::make_unique<Model>();
-        return *shared_;
-    }
-    std::unique_ptr<Model> shared_;
+    Model &shared() { return shared_.get(); }
+    SharedModel shared_;
 };
 
 // Every row of the pipe table: place and size in the client area, colour, flow, number of markers.

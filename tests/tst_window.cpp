@@ -37,13 +37,8 @@ private slots:
     void closeSequence();
 
 private:
-    Model &shared()
-    {
-        if (!shared_)
-            shared_ = std::make_unique<Model>();
-        return *shared_;
-    }
-    std::unique_ptr<Model> shared_;
+    Model &shared() { return shared_.get(); }
+    SharedModel shared_;
 };
 
 namespace {

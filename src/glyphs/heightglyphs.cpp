@@ -1,6 +1,8 @@
 // The rams, height control valves, solenoid valve, restrictors and the two wires.
 #include "window/mainunit.h"
 
+#include "glyphs/glyphsteps.h"
+
 using namespace tk;
 
 void TfrmMain::DrawRam(TPaintBox *Box)
@@ -8,9 +10,7 @@ void TfrmMain::DrawRam(TPaintBox *Box)
     TCanvas *c = Box->CanvasForDrawing();
     if (!c)
         return;
-    c->Pen.Color = clBlack;
-    c->Pen.Width = 1;
-    c->Brush.Color = clSilver;
+    glyphs::setBodyPenAndBrush(*c);
     c->Rectangle(10, 0, 20, 20); // the narrow upper block
     c->Brush.Color = clWhite;
     c->FillRect(17, 1, 19, 19);
@@ -26,9 +26,7 @@ void TfrmMain::DrawHCV(TPaintBox *Box)
     TCanvas *c = Box->CanvasForDrawing();
     if (!c)
         return;
-    c->Pen.Color = clBlack;
-    c->Pen.Width = 1;
-    c->Brush.Color = clSilver;
+    glyphs::setBodyPenAndBrush(*c);
     c->Rectangle(0, 0, 39, 24); // the body
     c->Rectangle(0, 0, 13, 9); // left column of cells
     c->Rectangle(0, 9, 13, 15);

@@ -51,3 +51,19 @@ private:
     tk::Clock *previousClock_ = nullptr;
     std::unique_ptr<TfrmMain> owner_;
 };
+
+// One model that several read-only table tests of a suite share. Release it in cleanupTestCase: the
+// window must go before the application does.
+class SharedModel {
+public:
+    Model &get()
+    {
+        if (!model_)
+            model_ = std::make_unique<Model>();
+        return *model_;
+    }
+    void reset() { model_.reset(); }
+
+private:
+    std::unique_ptr<Model> model_;
+};
