@@ -36,7 +36,10 @@ void when(std::function<bool()> condition, std::function<void()> action)
     poll->start(5);
 }
 
-void after(int ms, std::function<void()> action) { QTimer::singleShot(ms, qApp, std::move(action)); }
+void after(int ms, std::function<void()> action)
+{
+    QTimer::singleShot(ms, qApp, std::move(action));
+}
 
 bool atFullPressure(const TfrmMain &frm)
 {
@@ -56,28 +59,31 @@ void runBusy(TfrmMain &frm, int windows)
 {
     bench::report("rss_start_kb", double(bench::residentKb()));
     frm.btnStartEngine->click();
-    when([&frm] { return atFullPressure(frm); }, [&frm, windows] {
-        frm.BrakePedal->setItemIndex(Hard);
-        // The application drops the pressure; the steady state starts once the pumps have refilled.
-        when([&frm] { return atFullPressure(frm); }, [&frm, windows] {
-            bench::report("busy_state_ok",
-                frm.EngineRunning && frm.TimerBrake->Enabled() && frm.HCTimer->Enabled() && frm.FastLevelling);
-            auto count = std::make_shared<int>(0);
-            auto last = std::make_shared<qint64>(bench::cpuTimeUs());
-            auto *sampler = new QTimer(qApp);
-            sampler->setTimerType(Qt::PreciseTimer);
-            QObject::connect(sampler, &QTimer::timeout, [=] {
-                const qint64 now = bench::cpuTimeUs();
-                bench::report("cpu_window_us", double(now - *last));
-                *last = now;
-                if (++*count == windows) {
-                    bench::report("rss_busy_kb", double(bench::residentKb()));
-                    std::_Exit(0);
-                }
-            });
-            sampler->start(CpuWindowMs);
+    when([&frm] { return atFullPressure(frm); },
+        [&frm, windows] {
+            frm.BrakePedal->setItemIndex(Hard);
+            // The application drops the pressure; the steady state starts once the pumps have refilled.
+            when([&frm] { return atFullPressure(frm); },
+                [&frm, windows] {
+                    bench::report("busy_state_ok",
+                        frm.EngineRunning && frm.TimerBrake->Enabled() && frm.HCTimer->Enabled()
+                            && frm.FastLevelling);
+                    auto count = std::make_shared<int>(0);
+                    auto last = std::make_shared<qint64>(bench::cpuTimeUs());
+                    auto *sampler = new QTimer(qApp);
+                    sampler->setTimerType(Qt::PreciseTimer);
+                    QObject::connect(sampler, &QTimer::timeout, [=] {
+                        const qint64 now = bench::cpuTimeUs();
+                        bench::report("cpu_window_us", double(now - *last));
+                        *last = now;
+                        if (++*count == windows) {
+                            bench::report("rss_busy_kb", double(bench::residentKb()));
+                            std::_Exit(0);
+                        }
+                    });
+                    sampler->start(CpuWindowMs);
+                });
         });
-    });
 }
 
 struct Fidelity {

@@ -42,7 +42,10 @@ std::vector<double> all(const Results &results, const QString &name)
     return { values.rbegin(), values.rend() }; // QMultiMap keeps the latest first
 }
 
-QString binary(const QString &name) { return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name; }
+QString binary(const QString &name)
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+}
 
 // A platform for the programs: offscreen, or the X server the driver started.
 struct Platform {
@@ -115,7 +118,8 @@ Results run(const Platform &display, const QString &program, const QStringList &
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         process.waitForFinished();
-        std::fprintf(stderr, "bench: %s %s did not finish\n", qPrintable(program), qPrintable(arguments.join(' ')));
+        std::fprintf(
+            stderr, "bench: %s %s did not finish\n", qPrintable(program), qPrintable(arguments.join(' ')));
     }
     results.insert(QStringLiteral("spawn_ns"), double(spawn));
     for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
@@ -130,7 +134,8 @@ double startupMs(const Results &results)
 {
     if (!results.contains(QStringLiteral("first_paint_ns")))
         return -1;
-    return (results.value(QStringLiteral("first_paint_ns")) - results.value(QStringLiteral("spawn_ns"))) / 1e6;
+    return (results.value(QStringLiteral("first_paint_ns")) - results.value(QStringLiteral("spawn_ns")))
+        / 1e6;
 }
 
 struct Startup {
@@ -142,7 +147,8 @@ Startup measureStartup(const Platform &display)
 {
     std::vector<double> program, bare;
     for (int i = 0; i < StartupRuns; ++i) {
-        program.push_back(startupMs(run(display, binary(QStringLiteral("corvane-bench-app")), { QStringLiteral("startup") }, 30'000)));
+        program.push_back(startupMs(run(
+            display, binary(QStringLiteral("corvane-bench-app")), { QStringLiteral("startup") }, 30'000)));
         bare.push_back(startupMs(run(display, binary(QStringLiteral("bench-bare-window")), {}, 30'000)));
     }
     return { median(program), median(bare) };
@@ -170,7 +176,10 @@ std::optional<double> callgrindInstructions()
     return std::nullopt;
 }
 
-const char *verdict(bool met) { return met ? "yes" : "**no**"; }
+const char *verdict(bool met)
+{
+    return met ? "yes" : "**no**";
+}
 
 void printRatioRow(const char *measure, double program, double baseline, const char *unit, const char *target,
     std::optional<bool> met)
@@ -182,11 +191,13 @@ void printRatioRow(const char *measure, double program, double baseline, const c
 void printEconomy(const Economy &economy)
 {
     std::printf("\n### Repaint economy (worst step of each kind; window %lld px)\n\n", economy.windowPixels);
-    std::printf("| Step | Steps | Markers | Repainted px | Minimum px | Ratio | Whole window | Target <= 1.25 |\n"
-                "|---|---|---|---|---|---|---|---|\n");
+    std::printf(
+        "| Step | Steps | Markers | Repainted px | Minimum px | Ratio | Whole window | Target <= 1.25 |\n"
+        "|---|---|---|---|---|---|---|---|\n");
     for (const StepKind &kind : economy.kinds) {
         std::printf("| %s | %d | %d | %lld | %lld | %.2f | %s | %s |\n", qPrintable(kind.label), kind.steps,
-            kind.markersMoved, kind.repainted, kind.minimum, kind.ratio(), kind.wholeWindow ? "**yes**" : "no",
+            kind.markersMoved, kind.repainted, kind.minimum, kind.ratio(),
+            kind.wholeWindow ? "**yes**" : "no",
             verdict(kind.ratio() <= 1.25 && !kind.wholeWindow && kind.covered));
         if (!kind.covered)
             std::printf("|   (a changed pixel lay outside the repainted region) | | | | | | | |\n");
@@ -241,12 +252,14 @@ int main(int argc, char *argv[])
         qPrintable(moverCounts.join('/')));
     const Results mover = run(x, binary(QStringLiteral("bench-mover")),
         moverCounts + QStringList { QString::number(MoverWindows) }, (MoverWindows * 10 + 30) * 1000);
-    const Results bareMemory = run(x, binary(QStringLiteral("bench-bare-window")), { QStringLiteral("memory") }, 30'000);
+    const Results bareMemory
+        = run(x, binary(QStringLiteral("bench-bare-window")), { QStringLiteral("memory") }, 30'000);
 
     std::fprintf(stderr, "bench: timing fidelity...\n");
     Results fidelity;
     for (int i = 0; i < FidelityRuns; ++i)
-        fidelity += run(x, binary(QStringLiteral("corvane-bench-app")), { QStringLiteral("fidelity") }, 60'000);
+        fidelity
+            += run(x, binary(QStringLiteral("corvane-bench-app")), { QStringLiteral("fidelity") }, 60'000);
 
     std::fprintf(stderr, "bench: instruction count under callgrind...\n");
     const std::optional<double> instructions = callgrindInstructions();
@@ -260,26 +273,30 @@ int main(int argc, char *argv[])
     printEconomy(economy);
 
     const std::vector<double> busyWindows = all(busy, QStringLiteral("cpu_window_us"));
-    const double busyCpuMs = median(busyWindows) / 1000, moverCpuMs = median(all(mover, QStringLiteral("cpu_window_us"))) / 1000;
-    std::printf("\n### Animation cost (busiest state under Xvfb, CPU time per 10 s, median of %zu windows)\n\n",
+    const double busyCpuMs = median(busyWindows) / 1000,
+                 moverCpuMs = median(all(mover, QStringLiteral("cpu_window_us"))) / 1000;
+    std::printf(
+        "\n### Animation cost (busiest state under Xvfb, CPU time per 10 s, median of %zu windows)\n\n",
         busyWindows.size());
     std::printf("| Measure | Program | Baseline | Ratio | Target | Met |\n|---|---|---|---|---|---|\n");
     printRatioRow("CPU per 10 s", busyCpuMs, moverCpuMs, "ms", "<= 1.2", busyCpuMs <= 1.2 * moverCpuMs);
-    std::printf("| Share of one core | %.2f %% | %.2f %% | | < 2 %% | %s |\n", busyCpuMs / 100, moverCpuMs / 100,
-        verdict(busyCpuMs / 100 < 2.0));
+    std::printf("| Share of one core | %.2f %% | %.2f %% | | < 2 %% | %s |\n", busyCpuMs / 100,
+        moverCpuMs / 100, verdict(busyCpuMs / 100 < 2.0));
     if (!busy.contains(QStringLiteral("busy_state_ok")) || busy.value(QStringLiteral("busy_state_ok")) != 1)
         std::printf("| (the busiest state was not reached) | | | | | |\n");
     if (instructions)
-        std::printf("| Instructions, one virtual second (callgrind) | %.1f M | | | | |\n", *instructions / 1e6);
+        std::printf(
+            "| Instructions, one virtual second (callgrind) | %.1f M | | | | |\n", *instructions / 1e6);
     else
         std::printf("| Instructions, one virtual second (callgrind) | not measured | | | | |\n");
 
     std::printf("\n### Memory (resident, under Xvfb)\n\n");
     std::printf("| Measure | Program | Baseline | Ratio | Target | Met |\n|---|---|---|---|---|---|\n");
     const double bareKb = bareMemory.value(QStringLiteral("rss_start_kb"));
-    printRatioRow("After start", busy.value(QStringLiteral("rss_start_kb")) / 1024, bareKb / 1024, "MiB", "-", std::nullopt);
-    printRatioRow("After 60 s busiest", busy.value(QStringLiteral("rss_busy_kb")) / 1024, bareKb / 1024, "MiB", "-",
+    printRatioRow("After start", busy.value(QStringLiteral("rss_start_kb")) / 1024, bareKb / 1024, "MiB", "-",
         std::nullopt);
+    printRatioRow("After 60 s busiest", busy.value(QStringLiteral("rss_busy_kb")) / 1024, bareKb / 1024,
+        "MiB", "-", std::nullopt);
 
     std::printf("\n### Timing fidelity on the real clock (Xvfb, median of %d runs)\n\n", FidelityRuns);
     std::printf("| Sequence | Measured | Specified | Ratio | Target | Met |\n|---|---|---|---|---|---|\n");
