@@ -1,0 +1,181 @@
+// The program built exactly as its main() builds it, plus a first-paint probe and one measured scenario:
+//   startup   prints the time of the first painted frame and exits;
+//   busy N    holds the busiest steady state (engine at full pressure, "Hard" held, fast levelling with
+//             the signal trembling) for N windows of 10 s, printing the CPU time of each and the resident
+//             memory after start and at the end;
+//   fidelity  times the build-up, a vibration period on "Hard", a slow Empty-to-High load and the
+//             bleed-down on the real clock.
+#include "app/application.h"
+#include "probe.h"
+#include "window/mainunit.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int FullPressure = 2500;
+constexpr int CpuWindowMs = 10'000;
+enum BrakeItem { Hard = 0, Soft = 1, Off = 2 };
+
+// Runs an action once a condition holds, polling every few milliseconds.
+void when(std::function<bool()> condition, std::function<void()> action)
+{
+    auto *poll = new QTimer(qApp);
+    poll->setTimerType(Qt::PreciseTimer);
+    QObject::connect(poll, &QTimer::timeout, [=] {
+        if (!condition())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action();
+    });
+    poll->start(5);
+}
+
+void after(int ms, std::function<void()> action)
+{
+    QTimer::singleShot(ms, qApp, std::move(action));
+}
+
+bool atFullPressure(const TfrmMain &frm)
+{
+    return frm.AccPressure >= FullPressure && frm.SystemPressure >= FullPressure && frm.AccumulatorsFull;
+}
+
+// Wraps a timer's tick handler so that every tick is also passed to a probe.
+void observeTicks(tk::TTimer *timer, std::function<void()> probe)
+{
+    timer->OnTimer = [original = timer->OnTimer, probe = std::move(probe)] {
+        original();
+        probe();
+    };
+}
+
+void runBusy(TfrmMain &frm, int windows)
+{
+    bench::report("rss_start_kb", double(bench::residentKb()));
+    frm.btnStartEngine->click();
+    when([&frm] { return atFullPressure(frm); },
+        [&frm, windows] {
+            frm.BrakePedal->setItemIndex(Hard);
+            // The application drops the pressure; the steady state starts once the pumps have refilled.
+            when([&frm] { return atFullPressure(frm); },
+                [&frm, windows] {
+                    bench::report("busy_state_ok",
+                        frm.EngineRunning && frm.TimerBrake->Enabled() && frm.HCTimer->Enabled()
+                            && frm.FastLevelling);
+                    auto count = std::make_shared<int>(0);
+                    auto last = std::make_shared<qint64>(bench::cpuTimeUs());
+                    auto *sampler = new QTimer(qApp);
+                    sampler->setTimerType(Qt::PreciseTimer);
+                    QObject::connect(sampler, &QTimer::timeout, [=] {
+                        const qint64 now = bench::cpuTimeUs();
+                        bench::report("cpu_window_us", double(now - *last));
+                        *last = now;
+                        if (++*count == windows) {
+                            bench::report("rss_busy_kb", double(bench::residentKb()));
+                            std::_Exit(0);
+                        }
+                    });
+                    sampler->start(CpuWindowMs);
+                });
+        });
+}
+
+struct Fidelity {
+    TfrmMain &frm;
+    QElapsedTimer clock;
+    qint64 buildUpStart = -1;
+    int buildUpTicks = 0;
+    bool timingVibration = false;
+    std::vector<qint64> vibrationTicks;
+
+    double ms() const { return double(clock.nsecsElapsed()) / 1e6; }
+
+    void start()
+    {
+        clock.start();
+        observeTicks(frm.TimerPump, [this] { pumpTicked(); });
+        observeTicks(frm.TimerBrake, [this] {
+            if (timingVibration)
+                vibrationTicks.push_back(clock.nsecsElapsed());
+        });
+        buildUpStart = clock.nsecsElapsed();
+        frm.btnStartEngine->click();
+    }
+
+    void pumpTicked()
+    {
+        if (buildUpStart < 0)
+            return;
+        ++buildUpTicks;
+        if (frm.AccPressure < FullPressure)
+            return;
+        bench::report("buildup_ms", double(clock.nsecsElapsed() - buildUpStart) / 1e6);
+        bench::report("buildup_ticks", buildUpTicks);
+        buildUpStart = -1;
+        after(300, [this] { vibrate(); });
+    }
+
+    void vibrate()
+    {
+        frm.BrakePedal->setItemIndex(Hard);
+        timingVibration = true;
+        after(2050, [this] {
+            timingVibration = false;
+            frm.BrakePedal->setItemIndex(Off);
+            // A back-and-forth is two ticks.
+            const auto n = vibrationTicks.size();
+            if (n >= 3)
+                bench::report("vibration_period_ms",
+                    2.0 * double(vibrationTicks.back() - vibrationTicks.front()) / double(n - 1) / 1e6);
+            frm.rgrGear->setItemIndex(1); // "D/R" with the doors closed: slow levelling
+            when([this] { return atFullPressure(frm) && frm.SlowLevelling; }, [this] { load(); });
+        });
+    }
+
+    void load()
+    {
+        const double start = ms();
+        frm.BootLoad->setItemIndex(2); // "High", from "Empty"
+        bench::report("slow_load_ms", ms() - start);
+        when([this] { return atFullPressure(frm); }, [this] { bleedDown(); });
+    }
+
+    void bleedDown()
+    {
+        const double start = ms();
+        frm.btnStartEngine->click(); // stop
+        bench::report("bleeddown_ms", ms() - start);
+        bench::report("bleeddown_end_psi", frm.AccPressure);
+        std::_Exit(0);
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("startup");
+    QApplication app(argc, argv);
+    InitializeApplication(app);
+    const Forms forms = CreateForms();
+    std::unique_ptr<TfrmMain> frmMain(forms.frmMain);
+    TfrmMain &frm = *frmMain;
+    Fidelity fidelity { frm, {} };
+    bench::FirstPaintProbe probe(&frm, [&] {
+        bench::report("first_paint_ns", double(bench::monotonicNs()));
+        if (mode == "startup")
+            std::_Exit(0);
+        if (mode == "busy")
+            after(1000, [&frm, argc, argv] { runBusy(frm, argc > 2 ? std::atoi(argv[2]) : 1); });
+        else if (mode == "fidelity")
+            after(500, [&fidelity] { fidelity.start(); });
+    });
+    frm.show();
+    return app.exec();
+}

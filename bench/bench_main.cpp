@@ -1,0 +1,318 @@
+// The benchmark driver: measures the program beside its baselines and prints one table.
+//   corvane-bench             everything (a few minutes)
+//   corvane-bench economy     the repaint economy only (seconds)
+//   corvane-bench busy-second one virtual second of the busiest state, run by the driver under callgrind
+#include "economy.h"
+#include "probe.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMultiMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+using namespace bench;
+
+namespace {
+
+constexpr int StartupRuns = 10;
+constexpr int BusyWindows = 6; // 60 s of the busiest state, CPU time read every 10 s
+constexpr int MoverWindows = 3;
+constexpr int FidelityRuns = 3;
+
+using Results = QMultiMap<QString, double>;
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+std::vector<double> all(const Results &results, const QString &name)
+{
+    const QList<double> values = results.values(name);
+    return { values.rbegin(), values.rend() }; // QMultiMap keeps the latest first
+}
+
+QString binary(const QString &name)
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+}
+
+// A platform for the programs: offscreen, or the X server the driver started.
+struct Platform {
+    QString name;
+    QProcessEnvironment environment;
+};
+
+// An Xvfb server on the first free display number from 91 on, stopped when this goes.
+class Xvfb {
+public:
+    Xvfb()
+    {
+        for (int n = 91; n < 120; ++n) {
+            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+                continue;
+            server_.start(QStringLiteral("Xvfb"),
+                { QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
+                    QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+            if (!server_.waitForStarted(5000))
+                return;
+            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
+            for (int wait = 0; wait < 100 && !QFile::exists(socket); ++wait)
+                QThread::msleep(50);
+            if (QFile::exists(socket)) {
+                display_ = QStringLiteral(":%1").arg(n);
+                QThread::msleep(200);
+            }
+            return;
+        }
+    }
+    ~Xvfb()
+    {
+        if (server_.state() != QProcess::NotRunning) {
+            server_.terminate();
+            server_.waitForFinished(5000);
+        }
+    }
+    QString display() const { return display_; }
+
+private:
+    QProcess server_;
+    QString display_;
+};
+
+Platform offscreen()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return { QStringLiteral("offscreen"), env };
+}
+
+Platform xvfb(const QString &display)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("DISPLAY"), display);
+    return { QStringLiteral("Xvfb"), env };
+}
+
+// Runs a program to its end and collects its RESULT lines; spawn_ns is when it was started.
+Results run(const Platform &display, const QString &program, const QStringList &arguments, int timeoutMs)
+{
+    QProcess process;
+    process.setProcessEnvironment(display.environment);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    Results results;
+    const qint64 spawn = monotonicNs();
+    process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        std::fprintf(
+            stderr, "bench: %s %s did not finish\n", qPrintable(program), qPrintable(arguments.join(' ')));
+    }
+    results.insert(QStringLiteral("spawn_ns"), double(spawn));
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.size() == 3 && words[0] == "RESULT")
+            results.insert(QString::fromLatin1(words[1]), words[2].toDouble());
+    }
+    return results;
+}
+
+double startupMs(const Results &results)
+{
+    if (!results.contains(QStringLiteral("first_paint_ns")))
+        return -1;
+    return (results.value(QStringLiteral("first_paint_ns")) - results.value(QStringLiteral("spawn_ns")))
+        / 1e6;
+}
+
+struct Startup {
+    double program = 0, bare = 0;
+};
+
+// Alternates the two programs so that a busy moment of the machine falls on both alike.
+Startup measureStartup(const Platform &display)
+{
+    std::vector<double> program, bare;
+    for (int i = 0; i < StartupRuns; ++i) {
+        program.push_back(startupMs(run(
+            display, binary(QStringLiteral("corvane-bench-app")), { QStringLiteral("startup") }, 30'000)));
+        bare.push_back(startupMs(run(display, binary(QStringLiteral("bench-bare-window")), {}, 30'000)));
+    }
+    return { median(program), median(bare) };
+}
+
+std::optional<double> callgrindInstructions()
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("callgrind.out"));
+    QProcess valgrind;
+    valgrind.setProcessEnvironment(offscreen().environment);
+    valgrind.start(QStringLiteral("valgrind"),
+        { QStringLiteral("--tool=callgrind"), QStringLiteral("--instr-atstart=no"),
+            QStringLiteral("--callgrind-out-file=") + out, binary(QStringLiteral("corvane-bench")),
+            QStringLiteral("busy-second") });
+    if (!valgrind.waitForFinished(600'000))
+        return std::nullopt;
+    QFile file(out);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (QByteArray line = file.readLine(); !line.isEmpty(); line = file.readLine()) {
+        if (line.startsWith("totals:")) // the counts while instrumentation was on
+            return line.mid(line.indexOf(':') + 1).trimmed().toDouble();
+    }
+    return std::nullopt;
+}
+
+const char *verdict(bool met)
+{
+    return met ? "yes" : "**no**";
+}
+
+void printRatioRow(const char *measure, double program, double baseline, const char *unit, const char *target,
+    std::optional<bool> met)
+{
+    std::printf("| %s | %.1f %s | %.1f %s | %.2f | %s | %s |\n", measure, program, unit, baseline, unit,
+        baseline > 0 ? program / baseline : 0.0, target, met ? verdict(*met) : "-");
+}
+
+void printEconomy(const Economy &economy)
+{
+    std::printf("\n### Repaint economy (worst step of each kind; window %lld px)\n\n", economy.windowPixels);
+    std::printf(
+        "| Step | Steps | Markers | Repainted px | Minimum px | Ratio | Whole window | Target <= 1.25 |\n"
+        "|---|---|---|---|---|---|---|---|\n");
+    for (const StepKind &kind : economy.kinds) {
+        std::printf("| %s | %d | %d | %lld | %lld | %.2f | %s | %s |\n", qPrintable(kind.label), kind.steps,
+            kind.markersMoved, kind.repainted, kind.minimum, kind.ratio(),
+            kind.wholeWindow ? "**yes**" : "no",
+            verdict(kind.ratio() <= 1.25 && !kind.wholeWindow && kind.covered));
+        if (!kind.covered)
+            std::printf("|   (a changed pixel lay outside the repainted region) | | | | | | | |\n");
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "busy-second") == 0) {
+        runBusySecond();
+        return 0;
+    }
+    if (argc > 1 && qstrcmp(argv[1], "economy") == 0) {
+        printEconomy(measureRepaintEconomy());
+        return 0;
+    }
+
+    std::fprintf(stderr, "bench: repaint economy...\n");
+    const Economy economy = measureRepaintEconomy();
+    const auto kindOf = [&](const char *label) {
+        for (const StepKind &kind : economy.kinds) {
+            if (kind.label == QLatin1String(label))
+                return kind;
+        }
+        return StepKind {};
+    };
+
+    Xvfb server;
+    if (server.display().isEmpty()) {
+        std::fprintf(stderr, "bench: Xvfb did not start\n");
+        return 1;
+    }
+    const Platform x = xvfb(server.display());
+
+    std::fprintf(stderr, "bench: startup...\n");
+    const Startup startOffscreen = measureStartup(offscreen());
+    const Startup startXvfb = measureStartup(x);
+
+    std::fprintf(stderr, "bench: %d s of the busiest state under Xvfb...\n", BusyWindows * 10);
+    const Results busy = run(x, binary(QStringLiteral("corvane-bench-app")),
+        { QStringLiteral("busy"), QString::number(BusyWindows) }, (BusyWindows * 10 + 60) * 1000);
+    const QStringList moverCounts = {
+        QString::number(kindOf("Pump tick with return flow").markersMoved),
+        QString::number(kindOf("Vibration step, Hard").markersMoved),
+        QString::number(kindOf("Signal trembling").markersMoved),
+    };
+    std::fprintf(stderr, "bench: %d s of the minimal mover (%s markers)...\n", MoverWindows * 10,
+        qPrintable(moverCounts.join('/')));
+    const Results mover = run(x, binary(QStringLiteral("bench-mover")),
+        moverCounts + QStringList { QString::number(MoverWindows) }, (MoverWindows * 10 + 30) * 1000);
+    const Results bareMemory
+        = run(x, binary(QStringLiteral("bench-bare-window")), { QStringLiteral("memory") }, 30'000);
+
+    std::fprintf(stderr, "bench: timing fidelity...\n");
+    Results fidelity;
+    for (int i = 0; i < FidelityRuns; ++i)
+        fidelity
+            += run(x, binary(QStringLiteral("corvane-bench-app")), { QStringLiteral("fidelity") }, 60'000);
+
+    std::fprintf(stderr, "bench: instruction count under callgrind...\n");
+    const std::optional<double> instructions = callgrindInstructions();
+
+    // ---- the table ----
+    std::printf("\n### Startup (process start to first painted frame, median of %d)\n\n", StartupRuns);
+    std::printf("| Measure | Program | Baseline | Ratio | Target | Met |\n|---|---|---|---|---|---|\n");
+    printRatioRow("Startup, offscreen", startOffscreen.program, startOffscreen.bare, "ms", "-", std::nullopt);
+    printRatioRow("Startup, Xvfb", startXvfb.program, startXvfb.bare, "ms", "-", std::nullopt);
+
+    printEconomy(economy);
+
+    const std::vector<double> busyWindows = all(busy, QStringLiteral("cpu_window_us"));
+    const double busyCpuMs = median(busyWindows) / 1000,
+                 moverCpuMs = median(all(mover, QStringLiteral("cpu_window_us"))) / 1000;
+    std::printf(
+        "\n### Animation cost (busiest state under Xvfb, CPU time per 10 s, median of %zu windows)\n\n",
+        busyWindows.size());
+    std::printf("| Measure | Program | Baseline | Ratio | Target | Met |\n|---|---|---|---|---|---|\n");
+    printRatioRow("CPU per 10 s", busyCpuMs, moverCpuMs, "ms", "<= 1.2", busyCpuMs <= 1.2 * moverCpuMs);
+    std::printf("| Share of one core | %.2f %% | %.2f %% | | < 2 %% | %s |\n", busyCpuMs / 100,
+        moverCpuMs / 100, verdict(busyCpuMs / 100 < 2.0));
+    if (!busy.contains(QStringLiteral("busy_state_ok")) || busy.value(QStringLiteral("busy_state_ok")) != 1)
+        std::printf("| (the busiest state was not reached) | | | | | |\n");
+    if (instructions)
+        std::printf(
+            "| Instructions, one virtual second (callgrind) | %.1f M | | | | |\n", *instructions / 1e6);
+    else
+        std::printf("| Instructions, one virtual second (callgrind) | not measured | | | | |\n");
+
+    std::printf("\n### Memory (resident, under Xvfb)\n\n");
+    std::printf("| Measure | Program | Baseline | Ratio | Target | Met |\n|---|---|---|---|---|---|\n");
+    const double bareKb = bareMemory.value(QStringLiteral("rss_start_kb"));
+    printRatioRow("After start", busy.value(QStringLiteral("rss_start_kb")) / 1024, bareKb / 1024, "MiB", "-",
+        std::nullopt);
+    printRatioRow("After 60 s busiest", busy.value(QStringLiteral("rss_busy_kb")) / 1024, bareKb / 1024,
+        "MiB", "-", std::nullopt);
+
+    std::printf("\n### Timing fidelity on the real clock (Xvfb, median of %d runs)\n\n", FidelityRuns);
+    std::printf("| Sequence | Measured | Specified | Ratio | Target | Met |\n|---|---|---|---|---|---|\n");
+    struct Timed {
+        const char *label;
+        const char *result;
+        double specifiedMs;
+    };
+    for (const Timed &timed : { Timed { "Build-up 1000 to 2500 (15 ticks)", "buildup_ms", 3000 },
+             Timed { "Bleed-down from 2500", "bleeddown_ms", 1500 },
+             Timed { "Slow Empty-to-High load (11 x 300 ms)", "slow_load_ms", 3300 },
+             Timed { "Vibration period on \"Hard\"", "vibration_period_ms", 100 } }) {
+        const double measured = median(all(fidelity, QString::fromLatin1(timed.result)));
+        const double ratio = measured / timed.specifiedMs;
+        std::printf("| %s | %.1f ms | %.0f ms | %.3f | within 3 %% | %s |\n", timed.label, measured,
+            timed.specifiedMs, ratio, verdict(std::abs(ratio - 1) <= 0.03));
+    }
+    return 0;
+}

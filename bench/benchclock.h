@@ -1,0 +1,32 @@
+// A virtual clock that reports every message processing: the end of one animation step of a handler.
+#pragma once
+
+#include "toolkit/clock.h"
+#include "toolkit/timer.h"
+
+#include <functional>
+
+namespace bench {
+
+// Delegates everything to a VirtualClock; after each processMessages() it calls stepEnded, since
+// every animation step of a handler ends by processing messages, which is when its repaint happens.
+class StepClock final : public tk::Clock {
+public:
+    tk::VirtualClock inner;
+    std::function<void()> stepEnded;
+
+    quint32 tickCount() override { return inner.tickCount(); }
+    void sleep(int ms) override { inner.sleep(ms); }
+    void processMessages() override
+    {
+        inner.processMessages();
+        if (stepEnded)
+            stepEnded();
+    }
+    int runModal(QDialog *dialog) override { return inner.runModal(dialog); }
+    void timerAdded(tk::TTimer *timer) override { inner.timerAdded(timer); }
+    void timerRemoved(tk::TTimer *timer) override { inner.timerRemoved(timer); }
+    void timerChanged(tk::TTimer *timer) override { inner.timerChanged(timer); }
+};
+
+} // namespace bench

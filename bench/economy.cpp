@@ -1,0 +1,319 @@
+// Counts the pixels each animation step repaints against the least it could repaint.
+#include "economy.h"
+
+#include "app/application.h"
+#include "benchclock.h"
+#include "window/mainunit.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QDebug>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+#include <memory>
+#include <valgrind/callgrind.h>
+
+namespace bench {
+
+namespace {
+
+    enum BrakeItem { Hard = 0, Soft = 1, Off = 2 };
+    enum BootLoadItem { Empty = 0, High = 2 };
+
+    qint64 areaOf(const QRegion &region)
+    {
+        qint64 area = 0;
+        for (const QRect &rect : region)
+            area += qint64(rect.width()) * rect.height();
+        return area;
+    }
+
+    // A widget's box in window coordinates, clipped to the boxes of the widgets it lies in.
+    QRect visibleBox(const QWidget *widget, const QRect &local)
+    {
+        QRect box = local;
+        for (const QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+            box = box.translated(w->pos()) & w->parentWidget()->rect();
+        }
+        return box;
+    }
+
+    // The pixels that differ between two pictures of the window.
+    QRegion changedPixels(const QImage &before, const QImage &after)
+    {
+        std::vector<QRect> runs;
+        const int w = std::min(before.width(), after.width()), h = std::min(before.height(), after.height());
+        for (int y = 0; y < h; ++y) {
+            const auto *a = reinterpret_cast<const QRgb *>(before.constScanLine(y));
+            const auto *b = reinterpret_cast<const QRgb *>(after.constScanLine(y));
+            for (int x = 0; x < w;) {
+                if (a[x] == b[x]) {
+                    ++x;
+                    continue;
+                }
+                const int start = x;
+                while (x < w && a[x] != b[x])
+                    ++x;
+                runs.emplace_back(start, y, x - start, 1);
+            }
+        }
+        QRegion region;
+        if (!runs.empty())
+            region.setRects(runs.data(), int(runs.size()));
+        return region;
+    }
+
+    struct WidgetState {
+        QRect box; // in window coordinates, empty while hidden
+        QRect geometry;
+        QString content; // what a standard control shows: its text, value, check and enabled state
+    };
+
+    QString contentOf(const QWidget *widget)
+    {
+        QString content = widget->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled");
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            content += QLatin1Char('|') + label->text();
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            content += QLatin1Char('|') + button->text()
+                + (button->isChecked() ? QLatin1String("|checked") : QLatin1String());
+        if (const auto *slider = qobject_cast<const QAbstractSlider *>(widget))
+            content += QLatin1Char('|') + QString::number(slider->value());
+        return content;
+    }
+
+    struct Snapshot {
+        QImage screen;
+        QHash<const QWidget *, WidgetState> markers;
+        QHash<const QWidget *, WidgetState> leaves; // every other widget without visible children
+    };
+
+    bool hasVisibleChildren(const QWidget *widget)
+    {
+        for (const QObject *child : widget->children()) {
+            if (child->isWidgetType() && static_cast<const QWidget *>(child)->isVisible())
+                return true;
+        }
+        return false;
+    }
+
+    // Records the paint events of one window as a region per step, and what each step changed.
+    class StepMeter : public QObject {
+    public:
+        explicit StepMeter(TfrmMain &frm)
+            : frm_(frm)
+        {
+            qApp->installEventFilter(this);
+        }
+
+        // Steps that end from now on are counted under this kind; an empty label stops counting.
+        void setKind(const QString &label)
+        {
+            kind_ = label;
+            if (!label.isEmpty() && (kinds_.empty() || kinds_.back().label != label))
+                kinds_.push_back({ label });
+            begin();
+        }
+
+        void stepEnded()
+        {
+            if (kind_.isEmpty())
+                return;
+            const Snapshot after = snapshot();
+            const qint64 repainted = areaOf(repainted_ & frm_.rect());
+            QRegion moved;
+            int markersMoved = 0;
+            for (auto it = after.markers.begin(); it != after.markers.end(); ++it) {
+                const WidgetState &old = before_.markers.value(it.key());
+                if (old.geometry == it->geometry)
+                    continue;
+                ++markersMoved;
+                moved += old.box;
+                moved += it->box;
+            }
+            const QRegion changed = changedPixels(before_.screen, after.screen);
+            // Shapes, pictures, labels and controls that moved, resized, showed, hid or changed what they
+            // show; then the drawings whose pixels changed for no such reason.
+            QRegion glyphs;
+            for (auto it = after.leaves.begin(); it != after.leaves.end(); ++it) {
+                const WidgetState old = before_.leaves.value(it.key());
+                if (old.box != it->box || old.geometry != it->geometry || old.content != it->content) {
+                    glyphs += old.box;
+                    glyphs += it->box;
+                }
+            }
+            const QRegion unexplained = changed - moved - glyphs;
+            for (auto it = after.leaves.begin(); it != after.leaves.end(); ++it) {
+                if (unexplained.intersects(it->box))
+                    glyphs += it->box;
+            }
+            const qint64 minimum = areaOf((moved + glyphs) & frm_.rect());
+            if (qEnvironmentVariableIsSet("BENCH_DEBUG")) {
+                const QRegion least = (moved + glyphs) & frm_.rect();
+                qWarning() << kind_ << "repainted" << repainted << "minimum" << minimum
+                           << "\n  beyond minimum:" << (repainted_ - least)
+                           << "\n  not repainted:" << (least - repainted_);
+            }
+            if (repainted > 0 || minimum > 0) {
+                StepKind &kind = kinds_.back();
+                ++kind.steps;
+                if (kind.steps == 1 || StepKind::ratioOf(repainted, minimum) > kind.ratio()) {
+                    kind.repainted = repainted;
+                    kind.minimum = minimum;
+                }
+                kind.wholeWindow = kind.wholeWindow || (QRegion(frm_.rect()) - repainted_).isEmpty();
+                kind.covered = kind.covered && (changed - repainted_).isEmpty();
+                kind.markersMoved = std::max(kind.markersMoved, markersMoved);
+            }
+            before_ = after;
+            repainted_ = {};
+        }
+
+        const std::vector<StepKind> &kinds() const { return kinds_; }
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() != QEvent::Paint || !watched->isWidgetType())
+                return false;
+            auto *widget = static_cast<QWidget *>(watched);
+            if (widget->window() == &frm_)
+                repainted_
+                    += static_cast<QPaintEvent *>(event)->region().translated(widget->mapTo(&frm_, QPoint()));
+            return false;
+        }
+
+    private:
+        void begin()
+        {
+            before_ = snapshot();
+            repainted_ = {};
+        }
+
+        Snapshot snapshot() const
+        {
+            Snapshot shot;
+            shot.screen
+                = frm_.screen()->grabWindow(frm_.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            for (QWidget *widget : frm_.findChildren<QWidget *>()) {
+                const bool marker = qobject_cast<TBubble *>(widget) != nullptr;
+                if (!marker && hasVisibleChildren(widget))
+                    continue;
+                const QRect box = widget->isVisible() ? visibleBox(widget, widget->rect()) : QRect();
+                (marker ? shot.markers : shot.leaves)
+                    .insert(widget, { box, widget->geometry(), contentOf(widget) });
+            }
+            return shot;
+        }
+
+        TfrmMain &frm_;
+        QString kind_;
+        std::vector<StepKind> kinds_;
+        Snapshot before_;
+        QRegion repainted_;
+    };
+
+    // The program's window on a step clock, shown offscreen, first activated and painted.
+    struct ShownModel {
+        StepClock clock;
+        std::unique_ptr<TfrmMain> owner;
+        TfrmMain *frm = nullptr;
+
+        ShownModel()
+        {
+            tk::setClock(&clock);
+            InitializeApplication(*qApp);
+            owner.reset(CreateForms().frmMain);
+            frm = owner.get();
+            frm->show();
+            frm->FormActivate(frm);
+            for (int i = 0; i < 200 && !(frm->windowHandle() && frm->windowHandle()->isExposed()); ++i)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QCoreApplication::processEvents();
+            clock.processMessages();
+        }
+        ~ShownModel()
+        {
+            owner.reset();
+            tk::setClock(nullptr);
+        }
+
+        // Stops every timer, so that a step's pauses let no other animation into the count.
+        void quiet()
+        {
+            for (tk::TTimer *timer : { frm->TimerPump, frm->TimerBrake, frm->TimerBrakesOff, frm->HCTimer })
+                timer->setEnabled(false);
+        }
+    };
+
+} // namespace
+
+Economy measureRepaintEconomy()
+{
+    ShownModel model;
+    TfrmMain &frm = *model.frm;
+    StepMeter meter(frm);
+    model.clock.stepEnded = [&meter] { meter.stepEnded(); };
+    // Each step of a handler ends in its own message processing; the last one is flushed here.
+    const auto measure = [&](const QString &kind, const std::function<void()> &action) {
+        model.quiet();
+        meter.setKind(kind);
+        action();
+        model.clock.processMessages();
+        meter.setKind({});
+    };
+
+    frm.btnStartEngine->click();
+    for (int tick = 0; tick < 18; ++tick) {
+        measure(frm.AccPressure < 2500 ? QStringLiteral("Pump tick, build-up")
+                                       : QStringLiteral("Pump tick with return flow"),
+            [&] { frm.TimerPumpTimer(frm.TimerPump); });
+    }
+    measure(QStringLiteral("Brake application step, Hard"), [&] { frm.BrakePedal->setItemIndex(Hard); });
+    for (int step = 0; step < 4; ++step)
+        measure(QStringLiteral("Vibration step, Hard"), [&] { frm.TimerBrakeTimer(frm.TimerBrake); });
+    measure(QStringLiteral("Brake application step, Soft"), [&] { frm.BrakePedal->setItemIndex(Soft); });
+    for (int step = 0; step < 4; ++step)
+        measure(QStringLiteral("Vibration step, Soft"), [&] { frm.TimerBrakeTimer(frm.TimerBrake); });
+    measure(QStringLiteral("Brake choice Off"), [&] { frm.BrakePedal->setItemIndex(Off); });
+    for (int step = 0; step < 4; ++step)
+        measure(QStringLiteral("Release step"), [&] { frm.TimerBrakesOffTimer(frm.TimerBrakesOff); });
+    // Gear to "D/R" with the doors closed: slow levelling; back to "P/N": fast levelling.
+    measure(QStringLiteral("Levelling pass"), [&] { frm.rgrGear->setItemIndex(1); });
+    measure(QStringLiteral("Levelling pass"), [&] { frm.rgrGear->setItemIndex(0); });
+    measure(QStringLiteral("Boot-load step"), [&] { frm.BootLoad->setItemIndex(High); });
+    measure(QStringLiteral("Boot-load step"), [&] { frm.BootLoad->setItemIndex(Empty); });
+    for (int step = 0; step < 4; ++step)
+        measure(QStringLiteral("Signal trembling"), [&] { frm.HCTimerTimer(frm.HCTimer); });
+
+    model.clock.stepEnded = nullptr;
+    return { meter.kinds(), qint64(frm.width()) * frm.height() };
+}
+
+void runBusySecond()
+{
+    ShownModel model;
+    TfrmMain &frm = *model.frm;
+    const auto untilFull = [&] {
+        model.clock.inner.advanceUntil(
+            [&] { return frm.AccPressure >= 2500 && frm.SystemPressure >= 2500 && frm.AccumulatorsFull; },
+            10'000);
+    };
+    frm.btnStartEngine->click();
+    untilFull();
+    frm.BrakePedal->setItemIndex(Hard);
+    untilFull();
+    model.clock.inner.advance(500);
+    CALLGRIND_START_INSTRUMENTATION;
+    model.clock.inner.advance(1000);
+    CALLGRIND_STOP_INSTRUMENTATION;
+}
+
+} // namespace bench

@@ -1,0 +1,39 @@
+// Repaint economy of the animation steps, and one busy second for the instruction count; both run
+// in-process on the virtual clock with the window shown offscreen.
+#pragma once
+
+#include <QString>
+#include <map>
+#include <vector>
+
+namespace bench {
+
+// The worst step (largest repainted / minimum) of one kind of animation step.
+struct StepKind {
+    QString label;
+    int steps = 0;
+    qint64 repainted = 0; // pixels of the window repainted by the worst step
+    qint64 minimum = 0; // the moved markers' old and new boxes plus the changed glyphs, of that step
+    bool wholeWindow = false; // some step of the kind repainted the whole window
+    bool covered = true; // every changed pixel of every step lay in what was repainted
+    int markersMoved = 0; // most markers moved by one step
+    double ratio() const { return ratioOf(repainted, minimum); }
+    static double ratioOf(qint64 repainted, qint64 minimum)
+    {
+        if (minimum > 0)
+            return double(repainted) / double(minimum);
+        return repainted > 0 ? 1e9 : 1.0;
+    }
+};
+
+struct Economy {
+    std::vector<StepKind> kinds; // in the order they were driven
+    qint64 windowPixels = 0;
+};
+
+Economy measureRepaintEconomy();
+// Reaches the busiest steady state and runs one virtual second of it between callgrind's start and stop
+// of instrumentation.
+void runBusySecond();
+
+} // namespace bench
