@@ -6,12 +6,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 
-// Resident memory of this process in kB, from /proc.
+// Resident memory of this process in kB, from /proc, after the allocator has returned the memory it
+// keeps free to the system (so that the reading shows what is in use, not what the heap once held).
 long residentKilobytes()
 {
+    malloc_trim(0);
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
