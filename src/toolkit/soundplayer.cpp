@@ -98,8 +98,10 @@ namespace {
 // whose end is signalled through the event loop it blocks), so players share effects and let them live.
 QSoundEffect *effectFor(const QString &absolutePath)
 {
-    static QHash<QString, QSoundEffect *> effects;
-    QSoundEffect *&effect = effects[absolutePath];
+    // The table outlives the program's static objects too: its effects then stay reachable to the end
+    // instead of being orphaned when a static table is destroyed at exit.
+    static auto *const effects = new QHash<QString, QSoundEffect *>;
+    QSoundEffect *&effect = (*effects)[absolutePath];
     if (!effect) {
         effect = new QSoundEffect;
         effect->setSource(QUrl::fromLocalFile(absolutePath));

@@ -1,0 +1,505 @@
+// Robustness: a close inside every loop that yields to the message queue, clicks that re-enter the levelling,
+// bad sound files, a window closed at once, and a whole scripted session.
+#include "support/markersnapshot.h"
+#include "support/messageprobe.h"
+#include "support/model.h"
+
+#include "app/clicksound.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QFile>
+#include <QMediaDevices>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace {
+
+const std::vector<Pipe> SignalPipes = {
+    Pipe::RearValveToRatTrap1,
+    Pipe::AccToHPRestrictor,
+    Pipe::HPRestrictorToSolenoid,
+    Pipe::SolenoidSignal1,
+    Pipe::SolenoidSignal2,
+    Pipe::SolenoidSignal3,
+    Pipe::SolenoidSignal4,
+};
+
+// The pipes that only the drain of the signal line moves: one pass of slow levelling moves them all.
+const std::vector<Pipe> DrainOnlyPipes = {
+    Pipe::RearRatTrapToReservoir4,
+    Pipe::HCVToReservoir,
+    Pipe::HCVToLPRestrictor,
+    Pipe::SolenoidToLPRestrictor,
+};
+
+std::vector<std::vector<int>> positionsOf(const Model &model, const std::vector<Pipe> &pipes)
+{
+    std::vector<std::vector<int>> positions;
+    for (Pipe pipe : pipes)
+        positions.push_back(model.markerPositions(pipe));
+    return positions;
+}
+
+// Works the controls as a user would: "start"/"stop" click the engine button, "doors:N", "gear:N",
+// "brake:N" and "load:N" choose item N of a group, "wait:MS" lets virtual time pass.
+void perform(Model &model, const QStringList &steps)
+{
+    TfrmMain *f = model.frm;
+    for (const QString &step : steps) {
+        const QString arg = step.section(QLatin1Char(':'), 1);
+        if (step == QLatin1String("start") || step == QLatin1String("stop")) {
+            QCOMPARE(f->EngineRunning, step == QLatin1String("stop"));
+            model.click(f->btnStartEngine);
+        } else if (step.startsWith(QLatin1String("doors:"))) {
+            model.choose(f->Doors, arg.toInt());
+        } else if (step.startsWith(QLatin1String("gear:"))) {
+            model.choose(f->rgrGear, arg.toInt());
+        } else if (step.startsWith(QLatin1String("brake:"))) {
+            model.choose(f->BrakePedal, arg.toInt());
+        } else if (step.startsWith(QLatin1String("load:"))) {
+            model.choose(f->BootLoad, arg.toInt());
+        } else if (step.startsWith(QLatin1String("wait:"))) {
+            model.clock.advance(arg.toInt());
+        } else {
+            QFAIL(qPrintable("unknown step " + step));
+        }
+    }
+}
+
+tk::TTimer *TfrmMain::*const FiveTimers[] = {
+    &TfrmMain::TimerPump,
+    &TfrmMain::TimerBrake,
+    &TfrmMain::TimerBrakesOff,
+    &TfrmMain::PushBrakesTimer,
+    &TfrmMain::HCTimer,
+};
+
+QStringList enabledTimers(const TfrmMain *f)
+{
+    QStringList enabled;
+    for (tk::TTimer *TfrmMain::*timer : FiveTimers) {
+        if ((f->*timer)->Enabled())
+            enabled << (f->*timer)->objectName();
+    }
+    return enabled;
+}
+
+// What the close sequence must leave: no marker reference and no list.
+int listsLeft(const TfrmMain *f)
+{
+    return int(
+        std::count_if(f->BubbleLists.begin(), f->BubbleLists.end(), [](const TList *list) { return list; }));
+}
+
+// The fields that any loop would change if it went on after a close.
+struct Fields {
+    std::int32_t accPressure, systemPressure, bootLoadLevel;
+    int pistonHeight;
+    bool engineRunning, fastLevelling, slowLevelling, gearInPark, doorsClosed;
+
+    static Fields of(const TfrmMain *f)
+    {
+        return { f->AccPressure, f->SystemPressure, f->BootLoadLevel, f->RightRamPiston->Height(),
+            f->EngineRunning, f->FastLevelling, f->SlowLevelling, f->GearInPark, f->DoorsClosed };
+    }
+    bool operator==(const Fields &) const = default;
+};
+
+QMessageBox *openMessageBox()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+// One loop that yields to the message queue, and how a close gets into it.
+struct LoopCase {
+    const char *name;
+    QStringList setup;
+    bool withSound; // the gear click's pauses
+    QString action; // the step whose handler runs the loop
+    // >= 0: the close is scheduled this many virtual ms after the action starts, and arrives with the first
+    // message processing at or after then. < 0: no virtual time passes in the loop, and the close comes
+    // from the first round of message processing that finds the loop running.
+    qint64 closeAfterMs;
+    // Holds while the loop runs and before it starts changing nothing; checked when the close arrives.
+    std::function<bool(const TfrmMain *)> inLoop;
+};
+
+const std::vector<LoopCase> &loopCases()
+{
+    static const std::vector<LoopCase> cases = {
+        { "bleed-down of the engine stop", { "start", "wait:3200" }, false, "stop", 250,
+            [](const TfrmMain *f) {
+                return !f->EngineRunning && f->AccPressure > 1000 && f->AccPressure < 2500;
+            } },
+        { "Soft application", { "start" }, false, "brake:1", 50,
+            [](const TfrmMain *f) { return f->BrakePedal->ItemIndex() == 1 && !f->TimerBrake->Enabled(); } },
+        { "Hard application", { "start" }, false, "brake:0", -1,
+            [](const TfrmMain *f) {
+                return f->BrakePedal->ItemIndex() == 0 && f->AccPressure == 500 && !f->TimerBrake->Enabled();
+            } },
+        { "fast levelling at engine start", {}, false, "start", -1,
+            [](const TfrmMain *f) {
+                return f->EngineRunning && f->FastLevelling && !f->HCTimer->Enabled();
+            } },
+        { "fast levelling on opening a door", { "gear:1", "start" }, false, "doors:1", -1,
+            [](const TfrmMain *f) { return f->FastLevelling && !f->HCTimer->Enabled(); } },
+        { "slow levelling on a shift to D/R", { "start" }, false, "gear:1", -1,
+            [](const TfrmMain *f) { return f->SlowLevelling && !f->GearInPark; } },
+        { "slow levelling on closing the doors in D/R", { "gear:1", "start", "doors:1" }, false, "doors:0",
+            -1, [](const TfrmMain *f) { return f->SlowLevelling && f->DoorsClosed; } },
+        { "boot load Empty to High in slow levelling", { "gear:1", "start" }, false, "load:2", 700,
+            [](const TfrmMain *f) {
+                const int height = f->RightRamPiston->Height();
+                return f->SlowLevelling && height > 0 && height < 22 && f->BootLoadLevel == 0;
+            } },
+        // The pauses block; the close arrives with the message processing that follows them.
+        { "gear clicks' pauses, shift to D/R", { "start" }, true, "gear:1", 100,
+            [](const TfrmMain *f) { return f->GearInPark && f->FastLevelling; } },
+        { "gear clicks' pauses, shift to P/N", { "gear:1", "start" }, true, "gear:0", 100,
+            [](const TfrmMain *f) { return f->GearInPark && f->FastLevelling && !f->HCTimer->Enabled(); } },
+        { "message box of D/R with open doors", { "start", "doors:1" }, false, "gear:1", 250,
+            [](const TfrmMain *f) {
+                const QMessageBox *box = openMessageBox();
+                return f->GearInPark && box && box->text() == QStringLiteral("Driving with open doors....?");
+            } },
+    };
+    return cases;
+}
+
+// The gear click's pauses let timers tick during a gear change; windows that do not need them have no sound.
+struct SilentModel : Model {
+    explicit SilentModel(bool withSound = false, bool activate = true)
+        : Model(activate)
+    {
+        if (!withSound)
+            frm->MediaPlayer1.Close();
+    }
+};
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray littleEndian32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+} // namespace
+
+class tst_Robustness : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void closeInsideLoop_data();
+    void closeInsideLoop();
+    void engineStopInsideFastLevellingLeavesNoTrembling();
+    void doorOpenedBeforeSlowLevellingLeavesNoTrembling();
+    void engineStartInsideStopLeavesNoTrembling();
+    void badSoundFile_data();
+    void badSoundFile();
+    void playableSoundWithoutAudioDevice();
+    void closedAtOnce_data();
+    void closedAtOnce();
+    void scriptedSession();
+};
+
+void tst_Robustness::init()
+{
+    BrakeVibratePhase = 0;
+    HCVibratePhase = 0;
+}
+
+void tst_Robustness::closeInsideLoop_data()
+{
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < loopCases().size(); ++i)
+        QTest::newRow(loopCases()[i].name) << int(i);
+}
+
+void tst_Robustness::closeInsideLoop()
+{
+    QFETCH(int, row);
+    const LoopCase &loop = loopCases()[std::size_t(row)];
+    SilentModel model(loop.withSound);
+    TfrmMain *f = model.frm;
+    QCOMPARE(f->MediaPlayer1.IsOpen(), loop.withSound);
+    perform(model, loop.setup);
+
+    bool actionRunning = false;
+    bool closedInLoop = false;
+    std::unique_ptr<MarkerSnapshot> markersAtClose;
+    std::optional<Fields> fieldsAtClose;
+    const auto closeNow = [&] {
+        closedInLoop = actionRunning && loop.inLoop(f);
+        markersAtClose = std::make_unique<MarkerSnapshot>(*f);
+        fieldsAtClose = Fields::of(f);
+        model.closeWindow();
+    };
+    std::unique_ptr<MessageProbe> closer;
+    if (loop.closeAfterMs >= 0) {
+        model.clock.scheduleAfter(loop.closeAfterMs, closeNow);
+    } else {
+        closer = std::make_unique<MessageProbe>([&] {
+            if (actionRunning && !f->FormClosed && loop.inLoop(f))
+                closeNow();
+        });
+    }
+    actionRunning = true;
+    perform(model, { loop.action });
+    actionRunning = false;
+    if (closer)
+        closer->stop();
+
+    QVERIFY2(closedInLoop, "the close did not arrive inside the loop");
+    QVERIFY(f->FormClosed);
+    QVERIFY(!openMessageBox());
+    QVERIFY(Fields::of(f) == *fieldsAtClose);
+    QCOMPARE(markersAtClose->movedSince(), 0);
+    QCOMPARE(enabledTimers(f), QStringList());
+    QVERIFY(!f->LastBubble);
+    QCOMPARE(listsLeft(f), 0);
+
+    // Nothing is left to tick or to finish later.
+    model.clock.advance(3000);
+    QVERIFY(Fields::of(f) == *fieldsAtClose);
+    QCOMPARE(markersAtClose->movedSince(), 0);
+    QCOMPARE(enabledTimers(f), QStringList());
+}
+
+// An engine stop clicked during the passes of fast levelling at engine start: the passes run on, but the
+// stopped engine's solenoid must not tremble afterwards.
+void tst_Robustness::engineStopInsideFastLevellingLeavesNoTrembling()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    bool stopped = false;
+    MessageProbe stopper([&] {
+        if (!stopped && f->EngineRunning && f->FastLevelling) { // inside the passes, P/N and doors closed
+            stopped = true;
+            model.click(f->btnStartEngine);
+        }
+    });
+    perform(model, { "start" });
+    stopper.stop();
+
+    QVERIFY(stopped);
+    QVERIFY(!f->EngineRunning);
+    QVERIFY(f->SlowLevelling);
+    QCOMPARE(enabledTimers(f), QStringList());
+    const auto signal = positionsOf(model, SignalPipes);
+    model.clock.advance(1000);
+    QVERIFY(positionsOf(model, SignalPipes) == signal);
+}
+
+// Engine start with D/R and doors closed: the doors handler disables the trembling, processes messages and
+// then enters slow levelling. A door opened in that message processing enters fast levelling and starts the
+// trembling; the slow levelling that follows must stop it again.
+void tst_Robustness::doorOpenedBeforeSlowLevellingLeavesNoTrembling()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(model, { "gear:1" });
+    // The gear handler's slow levelling makes four drain passes; the round after them is the doors
+    // handler's message processing, just before its own slow levelling.
+    int drainPasses = 0;
+    auto drain = positionsOf(model, DrainOnlyPipes);
+    bool doorOpened = false;
+    MessageProbe opener([&] {
+        if (doorOpened)
+            return;
+        auto now = positionsOf(model, DrainOnlyPipes);
+        if (now != drain)
+            ++drainPasses;
+        else if (drainPasses == 4) {
+            doorOpened = true;
+            QVERIFY(f->SlowLevelling && f->DoorsClosed && !f->HCTimer->Enabled());
+            model.choose(f->Doors, 1);
+            QVERIFY(f->FastLevelling && f->HCTimer->Enabled()); // the nested door did start it
+        }
+        drain = std::move(now);
+    });
+    perform(model, { "start" });
+    opener.stop();
+
+    QVERIFY(doorOpened);
+    QVERIFY(f->EngineRunning);
+    QVERIFY(f->SlowLevelling);
+    QVERIFY(!f->HCTimer->Enabled());
+    const auto signal = positionsOf(model, SignalPipes);
+    model.clock.advance(1000);
+    QVERIFY(positionsOf(model, SignalPipes) == signal);
+}
+
+// The same through the engine stop: stopping in D/R resets the gear group to P/N, so an engine start clicked
+// in the stop's message processing enters fast levelling; the stop then goes on into slow levelling.
+void tst_Robustness::engineStartInsideStopLeavesNoTrembling()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(model, { "start", "gear:1" }); // slow levelling, engine running
+    bool restarted = false;
+    MessageProbe starter([&] {
+        if (!restarted && !f->EngineRunning) { // the stop's first message processing
+            restarted = true;
+            model.click(f->btnStartEngine);
+            QVERIFY(f->FastLevelling && f->HCTimer->Enabled());
+        }
+    });
+    perform(model, { "stop" });
+    starter.stop();
+
+    QVERIFY(restarted);
+    QVERIFY(f->EngineRunning);
+    QVERIFY(f->SlowLevelling);
+    QVERIFY(!f->HCTimer->Enabled());
+    const auto signal = positionsOf(model, SignalPipes);
+    model.clock.advance(1000);
+    QVERIFY(positionsOf(model, SignalPipes) == signal);
+}
+
+void tst_Robustness::badSoundFile_data()
+{
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QByteArray wav = clickSoundWav();
+    QByteArray floatFormat = wav;
+    floatFormat[20] = 3; // format tag 3: IEEE float, not PCM
+    QByteArray noData = wav.left(36); // RIFF header and format chunk only
+    noData.replace(4, 4, littleEndian32(quint32(noData.size() - 8)));
+    QByteArray dataTooLong = wav;
+    dataTooLong.replace(40, 4, littleEndian32(quint32(wav.size()) * 2)); // the data chunk runs past the end
+
+    QTest::newRow("missing") << true << QByteArray();
+    QTest::newRow("empty") << false << QByteArray();
+    QTest::newRow("text") << false << QByteArray("this is not a sound\n");
+    QTest::newRow("header cut short") << false << wav.left(10);
+    QTest::newRow("format chunk only") << false << noData;
+    QTest::newRow("data chunk longer than the file") << false << dataTooLong;
+    QTest::newRow("float samples") << false << floatFormat;
+}
+
+// Without a playable sound the gear changes are silent and run without the click's pauses.
+void tst_Robustness::badSoundFile()
+{
+    QFETCH(bool, missing);
+    QFETCH(QByteArray, bytes);
+    QVERIFY(clickSoundWav().mid(36, 4) == "data"); // the offsets used above
+    Model model;
+    TfrmMain *f = model.frm;
+    QVERIFY(f->MediaPlayer1.IsOpen()); // the window opened the built sound
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("clickerx.wav"));
+    if (!missing)
+        QVERIFY(writeFile(path, bytes));
+    QVERIFY(!f->MediaPlayer1.Open(path));
+    QVERIFY(!f->MediaPlayer1.IsOpen());
+    QVERIFY(!f->MediaPlayer1.Play());
+
+    perform(model, { "start" });
+    model.clock.clearSleeps();
+    perform(model, { "gear:1" });
+    QCOMPARE(model.clock.sleeps(), std::vector<int>());
+    QVERIFY(!f->GearInPark && f->SlowLevelling);
+    perform(model, { "gear:0" });
+    QCOMPARE(model.clock.sleeps(), std::vector<int>());
+    QVERIFY(f->GearInPark && f->FastLevelling && f->HCTimer->Enabled());
+}
+
+// A playable sound and no sound device to play it on (as on this test machine): every gear change plays
+// its three clicks with the two pauses between them and returns.
+void tst_Robustness::playableSoundWithoutAudioDevice()
+{
+    qInfo() << "audio outputs:" << QMediaDevices::audioOutputs().size();
+    Model model;
+    TfrmMain *f = model.frm;
+    QVERIFY(f->MediaPlayer1.IsOpen()); // the built sound, opened by the window
+    perform(model, { "start" });
+    model.clock.clearSleeps();
+
+    perform(model, { "gear:1", "gear:0", "gear:1" });
+
+    QCOMPARE(model.clock.sleeps(), std::vector<int>({ 180, 180, 180, 180, 180, 180 }));
+    QVERIFY(!f->GearInPark && f->SlowLevelling);
+    QVERIFY(f->MediaPlayer1.IsOpen());
+}
+
+void tst_Robustness::closedAtOnce_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QStringList>("before");
+
+    QTest::newRow("never shown") << false << QStringList();
+    QTest::newRow("shown") << true << QStringList();
+    QTest::newRow("engine started") << true << QStringList { "start" };
+    QTest::newRow("engine started, just before the first pump tick")
+        << true << QStringList { "start", "wait:199" };
+}
+
+// A window closed before any timer ticked: the close frees everything and nothing runs afterwards.
+void tst_Robustness::closedAtOnce()
+{
+    QFETCH(bool, shown);
+    QFETCH(QStringList, before);
+    SilentModel model(false, shown);
+    TfrmMain *f = model.frm;
+    perform(model, before);
+    QCOMPARE(f->AccPressure, 1000); // no pump tick yet
+    QCOMPARE(bool(f->LastBubble), shown);
+    const MarkerSnapshot markers(*f);
+
+    model.closeWindow();
+
+    QVERIFY(f->FormClosed);
+    QVERIFY(!f->LastBubble);
+    QCOMPARE(listsLeft(f), 0);
+    QCOMPARE(enabledTimers(f), QStringList());
+    model.clock.advance(3000);
+    QCOMPARE(f->AccPressure, 1000);
+    QCOMPARE(markers.movedSince(), 0);
+    // A later activation creates no markers on the freed lists.
+    f->FormActivate(f);
+    QVERIFY(!f->LastBubble);
+}
+
+// Every control in turn on the virtual clock, ending with a close; also the session run under valgrind.
+void tst_Robustness::scriptedSession()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    perform(model, { "start", "wait:3200" });
+    QCOMPARE(f->AccPressure, 2500);
+    perform(model, { "brake:0", "wait:300", "brake:1", "wait:300", "brake:2", "wait:1200" });
+    QCOMPARE(enabledTimers(f), QStringList({ QStringLiteral("TimerPump"), QStringLiteral("HCTimer") }));
+    perform(model, { "doors:1", "gear:1", "doors:0", "load:1", "load:2", "gear:0", "load:0", "wait:3200" });
+    QCOMPARE(f->AccPressure, 2500);
+    QCOMPARE(f->RightRamPiston->Height(), 0);
+    QVERIFY(f->FastLevelling);
+    perform(model, { "stop", "brake:0", "brake:2", "wait:1200" });
+    QCOMPARE(f->AccPressure, 1000);
+    QCOMPARE(enabledTimers(f), QStringList());
+
+    model.closeWindow();
+    QVERIFY(!f->LastBubble);
+    QCOMPARE(listsLeft(f), 0);
+}
+
+QTEST_MAIN(tst_Robustness)
+#include "tst_robustness.moc"
