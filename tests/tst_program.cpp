@@ -16,7 +16,7 @@ void tst_Program::withoutDisplayExplainsAndExits_data()
 {
     QTest::addColumn<QString>("display");
     QTest::newRow("no display at all") << QString();
-    QTest::newRow("a display nobody runs") << QStringLiteral(":97");
+    QTest::newRow("a display nobody runs") << QStringLiteral(":4093");
 }
 
 void tst_Program::withoutDisplayExplainsAndExits()
