@@ -70,8 +70,26 @@ namespace {
         return region;
     }
 
+    // The part of a box (in window coordinates) that no opaque widget in front of it hides: one created
+    // later in the same parent, or in front of any parent on the way up.
+    QRegion unhidden(const QWidget *widget, const QRect &box)
+    {
+        QRegion visible = box;
+        for (const QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+            const QObjectList &siblings = w->parentWidget()->children();
+            for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
+                if (!siblings[i]->isWidgetType())
+                    continue;
+                const auto *front = static_cast<const QWidget *>(siblings[i]);
+                if (front->isVisible() && front->testAttribute(Qt::WA_OpaquePaintEvent))
+                    visible -= visibleBox(front, front->rect());
+            }
+        }
+        return visible;
+    }
+
     struct WidgetState {
-        QRect box; // in window coordinates, empty while hidden
+        QRegion box; // in window coordinates, empty while hidden
         QRect geometry;
         QString content; // what a standard control shows: its text, value, check and enabled state
     };
@@ -91,14 +109,16 @@ namespace {
 
     struct Snapshot {
         QImage screen;
-        QHash<const QWidget *, WidgetState> markers;
+        QHash<const QObject *, WidgetState> markers;
         QHash<const QWidget *, WidgetState> leaves; // every other widget without visible children
     };
 
+    // A panel painting windowless controls counts as a container, as it would with child widgets.
     bool hasVisibleChildren(const QWidget *widget)
     {
         for (const QObject *child : widget->children()) {
-            if (child->isWidgetType() && static_cast<const QWidget *>(child)->isVisible())
+            if (child->isWidgetType() ? static_cast<const QWidget *>(child)->isVisible()
+                                      : qobject_cast<const tk::TGraphicControl *>(child) != nullptr)
                 return true;
         }
         return false;
@@ -203,12 +223,22 @@ namespace {
             shot.screen
                 = frm_.screen()->grabWindow(frm_.winId()).toImage().convertToFormat(QImage::Format_RGB32);
             for (QWidget *widget : frm_.findChildren<QWidget *>()) {
-                const bool marker = qobject_cast<TBubble *>(widget) != nullptr;
-                if (!marker && hasVisibleChildren(widget))
+                if (hasVisibleChildren(widget))
                     continue;
                 const QRect box = widget->isVisible() ? visibleBox(widget, widget->rect()) : QRect();
-                (marker ? shot.markers : shot.leaves)
-                    .insert(widget, { box, widget->geometry(), contentOf(widget) });
+                shot.leaves.insert(widget, { box, widget->geometry(), contentOf(widget) });
+            }
+            // The markers are windowless: their boxes are parts of their panels.
+            for (const TList *list : frm_.BubbleLists) {
+                if (!list)
+                    continue;
+                for (const TBubble *bubble : *list) {
+                    const QWidget *panel = bubble->parentWidget();
+                    const QRegion box = panel->isVisible()
+                        ? unhidden(panel, visibleBox(panel, bubble->geometry() & panel->rect()))
+                        : QRegion();
+                    shot.markers.insert(bubble, { box, bubble->geometry(), {} });
+                }
             }
             return shot;
         }

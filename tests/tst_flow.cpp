@@ -18,6 +18,7 @@ private slots:
     void moveBubblesWraps_data();
     void moveBubblesWraps();
     void steppingAgainstTheFlowKeepsTheArrow();
+    void movedAndFreedMarkersRepaintTheScreen();
     void laterPanelLiesOnTop();
 
 private:
@@ -247,6 +248,32 @@ void tst_Flow::steppingAgainstTheFlowKeepsTheArrow()
     QCOMPARE(client.pixel(at + QPoint(0, 4)), qRgb(255, 255, 255));
     QCOMPARE(client.pixel(at + QPoint(2, 2)), qRgb(255, 255, 255));
     QCOMPARE(client.pixel(at + QPoint(2, 0)), qRgb(0, 0, 255));
+}
+
+// Markers are painted by their panel: a move must repaint both of the marker's boxes on screen, and a
+// freed marker must leave its panel's face behind.
+void tst_Flow::movedAndFreedMarkersRepaintTheScreen()
+{
+    Model model;
+    constexpr QRgb White = qRgb(255, 255, 255), Blue = qRgb(0, 0, 255);
+    TList *list = model.frm->listOf(Pipe::RightHCVToRam);
+    const QPoint panel = model.frm->panelOf(Pipe::RightHCVToRam)->geometry().topLeft();
+    const QPoint oldTip = panel + QPoint(10, 1), newTip = panel + QPoint(12, 1);
+    QCOMPARE(list->first()->pos(), QPoint(10, 1));
+    QCOMPARE(model.screenClient().pixel(oldTip), White);
+    QCOMPARE(model.screenClient().pixel(newTip), Blue);
+
+    model.frm->MovePipe(Pipe::RightHCVToRam, FlowDirection::Right);
+    model.clock.processMessages();
+    QImage screen = model.screenClient();
+    QCOMPARE(screen.pixel(oldTip), Blue);
+    QCOMPARE(screen.pixel(newTip), White);
+
+    delete list->takeFirst();
+    model.clock.processMessages();
+    screen = model.screenClient();
+    QCOMPARE(screen.pixel(oldTip), Blue);
+    QCOMPARE(screen.pixel(newTip), Blue);
 }
 
 void tst_Flow::laterPanelLiesOnTop()

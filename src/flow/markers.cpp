@@ -11,7 +11,6 @@ void TfrmMain::FormActivate(QObject *)
         for (int k = 0; k <= lastMarker; ++k) {
             auto *bubble = new TBubble(this, PipePanels[i], spec.markerColor(), spec.flow, spec.length(),
                                        spec.crossSize(), 10 + 50 * k);
-            bubble->show();
             LastBubble = bubble;
             BubbleLists[i]->append(bubble);
         }

@@ -12,7 +12,7 @@
 
 TBubble::TBubble(
     QObject *, QWidget *parent, tk::TColor color, FlowDirection direction, int, int crossSize, int position)
-    : QWidget(parent)
+    : tk::TGraphicControl(qobject_cast<tk::TPanel *>(parent))
     , Direction(direction)
     , MarkerColor(color)
 {
@@ -56,8 +56,7 @@ const QImage &arrowHead(FlowDirection direction, tk::TColor color, qreal deviceP
 
 } // namespace
 
-void TBubble::paintEvent(QPaintEvent *)
+void TBubble::Paint(QPainter &painter)
 {
-    QPainter painter(this);
-    painter.drawImage(0, 0, arrowHead(Direction, MarkerColor, devicePixelRatioF()));
+    painter.drawImage(0, 0, arrowHead(Direction, MarkerColor, painter.device()->devicePixelRatioF()));
 }

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "toolkit/colors.h"
+#include "toolkit/controls.h"
 
-#include <QWidget>
 #include <cstdint>
 
 // Where a marker's arrow points along a straight pipe.
@@ -30,14 +30,14 @@ constexpr bool IsVertical(FlowDirection direction)
     return direction == FlowDirection::Down || direction == FlowDirection::Up;
 }
 
-// A windowless child of its pipe panel that draws a filled three-point arrow head in the top-left
+// A windowless control of its pipe panel that draws a filled three-point arrow head in the top-left
 // corner of its box; the rest of the box shows the pipe. Its direction and colour never change.
-class TBubble : public QWidget {
+class TBubble : public tk::TGraphicControl {
     Q_OBJECT
 public:
     // The owner and the pipe length are accepted for the classic constructor's shape; the parent
-    // panel owns and shows the marker. Position is the leading edge's distance from the panel's top
-    // (vertical pipe) or left edge (horizontal pipe).
+    // panel owns and paints the marker (a parent that is no panel shows nothing). Position is the
+    // leading edge's distance from the panel's top (vertical pipe) or left edge (horizontal pipe).
     TBubble(QObject *owner, QWidget *parent, tk::TColor color, FlowDirection direction, int pipeLength,
             int crossSize, int position);
 
@@ -49,6 +49,5 @@ public:
     void setLeft(int left) { move(left, y()); }
     void setTop(int top) { move(x(), top); }
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
+    void Paint(QPainter &painter) override;
 };

@@ -205,6 +205,17 @@ TPanel::TPanel(QWidget *parent, TColor face, const QString &caption, TColor capt
         setAccessibleName(caption);
 }
 
+TPanel::~TPanel()
+{
+    // The controls go first, while this is still a panel; the panel going, they repaint nothing.
+    while (!graphicControls_.empty()) {
+        TGraphicControl *control = graphicControls_.back();
+        graphicControls_.pop_back();
+        control->panel_ = nullptr;
+        delete control;
+    }
+}
+
 void TPanel::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -213,6 +224,63 @@ void TPanel::paintEvent(QPaintEvent *event)
     if (!caption_.isEmpty()) {
         painter.setPen(toQColor(captionColor_));
         painter.drawText(rect(), Qt::AlignCenter, caption_);
+    }
+    paintGraphicControls(painter, event->rect());
+}
+
+void TPanel::paintGraphicControls(QPainter &painter, const QRect &dirty)
+{
+    for (TGraphicControl *control : graphicControls_) {
+        const QRect box = control->geometry() & rect();
+        if (!box.intersects(dirty))
+            continue;
+        painter.save();
+        painter.setClipRect(box);
+        painter.translate(control->pos());
+        control->Paint(painter);
+        painter.restore();
+    }
+}
+
+void TPanel::invalidate(const QRect &box)
+{
+    const QRect visible = box & rect();
+    if (!visible.isEmpty())
+        update(visible);
+}
+
+// ---- TGraphicControl ----
+
+TGraphicControl::TGraphicControl(TPanel *parent)
+    : QObject(parent)
+    , panel_(parent)
+{
+    if (panel_)
+        panel_->graphicControls_.push_back(this);
+}
+
+TGraphicControl::~TGraphicControl()
+{
+    if (!panel_)
+        return;
+    std::erase(panel_->graphicControls_, this);
+    panel_->invalidate(geometry_);
+}
+
+QWidget *TGraphicControl::parentWidget() const
+{
+    return panel_;
+}
+
+void TGraphicControl::setGeometry(const QRect &geometry)
+{
+    if (geometry == geometry_)
+        return;
+    const QRect old = geometry_;
+    geometry_ = geometry;
+    if (panel_) {
+        panel_->invalidate(old);
+        panel_->invalidate(geometry_);
     }
 }
 

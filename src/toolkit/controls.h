@@ -9,11 +9,15 @@
 #include <QLabel>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QButtonGroup;
+class QPainter;
 class QRadioButton;
 
 namespace tk {
+
+class TGraphicControl;
 
 // A plain figure with a black one-pixel outline, filled with its brush. Its left and top edges stay
 // put when its size changes; a size of 0 or less shows nothing.
@@ -109,19 +113,57 @@ protected:
 };
 
 // A panel with a raised one-pixel frame around a face in its colour, and an optional centred caption.
+// Over its frame it paints its graphic controls in creation order.
 class TPanel : public QWidget {
     Q_OBJECT
 public:
     TPanel(QWidget *parent, TColor face, const QString &caption = {}, TColor captionColor = clBlack);
+    ~TPanel() override;
     TColor Color() const { return face_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    friend class TGraphicControl;
+    void paintGraphicControls(QPainter &painter, const QRect &dirty);
+    // Repaints the part of a box (in panel coordinates) that lies inside the panel.
+    void invalidate(const QRect &box);
+
     TColor face_;
     QString caption_;
     TColor captionColor_;
+    std::vector<TGraphicControl *> graphicControls_;
+};
+
+// A windowless control: it has a box in its panel but no window of its own, and its panel paints it,
+// clipped to its box and to the panel. Moving one costs a repaint of the panel's two boxes and none of
+// the bookkeeping a child widget would bring. The panel owns it.
+class TGraphicControl : public QObject {
+    Q_OBJECT
+public:
+    explicit TGraphicControl(TPanel *parent);
+    ~TGraphicControl() override;
+
+    QWidget *parentWidget() const;
+    QRect geometry() const { return geometry_; }
+    QPoint pos() const { return geometry_.topLeft(); }
+    int x() const { return geometry_.x(); }
+    int y() const { return geometry_.y(); }
+    int width() const { return geometry_.width(); }
+    int height() const { return geometry_.height(); }
+    void setGeometry(const QRect &geometry);
+    void setGeometry(int x, int y, int width, int height) { setGeometry(QRect(x, y, width, height)); }
+    void move(int x, int y) { setGeometry(QRect(QPoint(x, y), geometry_.size())); }
+    void move(const QPoint &position) { move(position.x(), position.y()); }
+
+    // Draws the control in its own coordinates, its top-left corner at 0,0.
+    virtual void Paint(QPainter &painter) = 0;
+
+private:
+    friend class TPanel;
+    TPanel *panel_;
+    QRect geometry_;
 };
 
 // A framed caption over one column of radio buttons. OnClick runs whenever the selection changes to
