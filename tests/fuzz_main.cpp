@@ -63,18 +63,19 @@ int main(int argc, char *argv[])
         total.windows += stats.windows;
         if (violation) {
             ++violations;
-            std::printf("seed %llu: action %zu: %s\nshortest failing sequence:\n%s\n", (unsigned long long)seed,
-                        violation->actionIndex + 1, qPrintable(violation->what),
-                        qPrintable(Fuzz::listing(Fuzz::shrink(actions))));
+            std::printf("seed %llu: action %zu: %s\nshortest failing sequence:\n%s\n",
+                (unsigned long long)seed, violation->actionIndex + 1, qPrintable(violation->what),
+                qPrintable(Fuzz::listing(Fuzz::shrink(actions))));
         }
         std::printf("seed %llu done: %zu actions, %zu windows, %s, resident %ld kB, %.1f s\n",
-                    (unsigned long long)seed, stats.actions, stats.windows, violation ? "VIOLATION" : "ok",
-                    residentKilobytes(), clock.elapsed() / 1000.0);
+            (unsigned long long)seed, stats.actions, stats.windows, violation ? "VIOLATION" : "ok",
+            residentKilobytes(), clock.elapsed() / 1000.0);
         std::fflush(stdout);
     }
     const long endKb = residentKilobytes();
-    std::printf("total: %zu actions over seeds %llu-%llu, %zu windows, %d violations, %.1f s, resident %ld -> %ld kB\n",
-                total.actions, (unsigned long long)firstSeed, (unsigned long long)lastSeed, total.windows, violations,
-                clock.elapsed() / 1000.0, startKb, endKb);
+    std::printf("total: %zu actions over seeds %llu-%llu, %zu windows, %d violations, %.1f s, resident %ld "
+                "-> %ld kB\n",
+        total.actions, (unsigned long long)firstSeed, (unsigned long long)lastSeed, total.windows, violations,
+        clock.elapsed() / 1000.0, startKb, endKb);
     return violations == 0 ? 0 : 1;
 }

@@ -37,7 +37,7 @@ void tst_Clock::timerTicksAtItsInterval()
     clock_.advance(199);
     QVERIFY(ticks.isEmpty());
     clock_.advance(601);
-    QCOMPARE(ticks, (QList<qint64> {200, 400, 600, 800}));
+    QCOMPARE(ticks, (QList<qint64> { 200, 400, 600, 800 }));
     timer.setEnabled(false);
     clock_.advance(1000);
     QCOMPARE(ticks.size(), 4);
@@ -55,9 +55,9 @@ void tst_Clock::lateTimerTicksOnce()
     fast.setEnabled(true); // first due at 1000, together with the slow one
     clock_.advance(300);
     // Ticks due at 1100..1500 were missed while the slow handler slept: one late tick at 1500.
-    QCOMPARE(fastTicks, (QList<qint64> {1000, 1500}));
+    QCOMPARE(fastTicks, (QList<qint64> { 1000, 1500 }));
     clock_.advance(100);
-    QCOMPARE(fastTicks, (QList<qint64> {1000, 1500, 1600}));
+    QCOMPARE(fastTicks, (QList<qint64> { 1000, 1500, 1600 }));
 }
 
 void tst_Clock::enablingAgainRestartsTheInterval()
@@ -88,7 +88,7 @@ void tst_Clock::newIntervalRestartsARunningTimer()
     clock_.advance(150);
     timer.setInterval(50);
     clock_.advance(100);
-    QCOMPARE(ticks, (QList<qint64> {200, 250}));
+    QCOMPARE(ticks, (QList<qint64> { 200, 250 }));
 }
 
 void tst_Clock::scheduledActionRunsInsideMessageProcessing()
@@ -101,8 +101,8 @@ void tst_Clock::scheduledActionRunsInsideMessageProcessing()
         log << QStringLiteral("pass %1").arg(pass);
         tk::ProcessMessages();
     }
-    QCOMPARE(log, (QList<QString> {"pass 0", "pass 1", "pass 2", "click at 300", "pass 3", "pass 4"}));
-    QCOMPARE(clock_.sleeps(), (std::vector<int> {100, 100, 100, 100, 100}));
+    QCOMPARE(log, (QList<QString> { "pass 0", "pass 1", "pass 2", "click at 300", "pass 3", "pass 4" }));
+    QCOMPARE(clock_.sleeps(), (std::vector<int> { 100, 100, 100, 100, 100 }));
 }
 
 void tst_Clock::tickCountWraps()

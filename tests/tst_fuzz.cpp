@@ -13,7 +13,7 @@ private slots:
 void tst_Fuzz::invariantsHold_data()
 {
     QTest::addColumn<quint64>("seed");
-    for (quint64 seed : {1ull, 2ull, 3ull, 4ull, 5ull})
+    for (quint64 seed : { 1ull, 2ull, 3ull, 4ull, 5ull })
         QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
 }
 

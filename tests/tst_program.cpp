@@ -44,7 +44,7 @@ void tst_Program::snapshotWritesTheWindow()
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("window.png"));
     QProcess tool;
-    tool.start(QStringLiteral(CORVANE_BUILD_DIR "/corvane-snapshot"), {out});
+    tool.start(QStringLiteral(CORVANE_BUILD_DIR "/corvane-snapshot"), { out });
     QVERIFY(tool.waitForFinished(30000));
     QCOMPARE(tool.exitCode(), 0);
     const QImage image(out);

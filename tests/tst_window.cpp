@@ -6,8 +6,8 @@
 
 #include <QMenu>
 #include <QMenuBar>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTest>
@@ -72,18 +72,21 @@ void tst_Window::hintRouting_data()
     QTest::newRow("front accumulator") << QPoint(320, 92)
                                        << "Has a static nitrogen pressure of 1000 psi. It is built up by the "
                                           "hydraulic pumps to 2500 psi when the engine starts.";
-    QTest::newRow("caliper without explanation") << QPoint(208, 352) << "Front Right Hand Front Wheel Caliper";
+    QTest::newRow("caliper without explanation")
+        << QPoint(208, 352) << "Front Right Hand Front Wheel Caliper";
     QTest::newRow("bare window") << QPoint(100, 200) << "";
     QTest::newRow("label without hint") << QPoint(200, 492) << "";
     QTest::newRow("pipe panel") << QPoint(330, 131) << "";
     QTest::newRow("marker") << QPoint(313, 130) << "";
     QTest::newRow("wheel") << QPoint(228, 456) << "";
-    QTest::newRow("G-valve") << QPoint(534, 343)
-                             << "Limits the pressure to the rear wheel calipers on hard braking to keep the rear "
-                                "wheels from sliding.";
-    QTest::newRow("solenoid valve") << QPoint(470, 210)
-                                    << "When this valve is activated, it sends a \"signal pressure\" to the HCVs "
-                                       "putting them in \"Fast Leveling\" mode.";
+    QTest::newRow("G-valve")
+        << QPoint(534, 343)
+        << "Limits the pressure to the rear wheel calipers on hard braking to keep the rear "
+           "wheels from sliding.";
+    QTest::newRow("solenoid valve")
+        << QPoint(470, 210)
+        << "When this valve is activated, it sends a \"signal pressure\" to the HCVs "
+           "putting them in \"Fast Leveling\" mode.";
     QTest::newRow("brake linkage rod") << QPoint(440, 300) << "Brake linkage";
     QTest::newRow("radio group") << QPoint(500, 80) << "";
 }
@@ -102,7 +105,8 @@ void tst_Window::hintOfLampAndLightPairs()
 {
     Model model;
     TfrmMain *f = model.frm;
-    const QString frontLamp = "This warning lamp on the facia lights up if the pressure in the front circuit is too low.";
+    const QString frontLamp
+        = "This warning lamp on the facia lights up if the pressure in the front circuit is too low.";
     model.hover(QPoint(295, 79));
     QCOMPARE(f->StatusPanel0->text(), frontLamp);
     f->SwitchWarningLampsOn();
@@ -112,7 +116,7 @@ void tst_Window::hintOfLampAndLightPairs()
 
     model.hover(QPoint(520, 118));
     QCOMPARE(f->StatusPanel0->text(),
-             QStringLiteral("Opening a door puts the interior lights on. This activates the Solenoid valve."));
+        QStringLiteral("Opening a door puts the interior lights on. This activates the Solenoid valve."));
     f->InteriorLightsOff->hide();
     f->InteriorLightsOn->show();
     model.hover(QPoint(100, 200));
@@ -124,14 +128,22 @@ void tst_Window::tooltipsShowTheShortPart_data()
 {
     QTest::addColumn<QString>("component");
     QTest::addColumn<QString>("tooltip");
-    QTest::newRow("accumulator") << "FrontAcc" << "Front Accumulator";
-    QTest::newRow("HCV") << "HCV_Left" << "Left Height Control Valve (HCV)";
-    QTest::newRow("no explanation") << "LeftRearWheelCaliper" << "Left Rear Wheel Caliper";
-    QTest::newRow("lit bulb") << "InteriorLightsOn" << "Interior Lights";
-    QTest::newRow("lamp pair shares its hint") << "RearAccWarningLampOn" << "Warning Lamp on Facia for Rear Circuit";
-    QTest::newRow("wheel has none") << "Shape4" << "";
-    QTest::newRow("button has none") << "btnStartEngine" << "";
-    QTest::newRow("pipe has none") << "SolenoidSignal2" << "";
+    QTest::newRow("accumulator") << "FrontAcc"
+                                 << "Front Accumulator";
+    QTest::newRow("HCV") << "HCV_Left"
+                         << "Left Height Control Valve (HCV)";
+    QTest::newRow("no explanation") << "LeftRearWheelCaliper"
+                                    << "Left Rear Wheel Caliper";
+    QTest::newRow("lit bulb") << "InteriorLightsOn"
+                              << "Interior Lights";
+    QTest::newRow("lamp pair shares its hint") << "RearAccWarningLampOn"
+                                               << "Warning Lamp on Facia for Rear Circuit";
+    QTest::newRow("wheel has none") << "Shape4"
+                                    << "";
+    QTest::newRow("button has none") << "btnStartEngine"
+                                     << "";
+    QTest::newRow("pipe has none") << "SolenoidSignal2"
+                                   << "";
 }
 
 void tst_Window::tooltipsShowTheShortPart()
@@ -195,9 +207,9 @@ void tst_Window::picturesShowUnscaledOnTheirPlace()
         QPoint place;
         QImage picture;
     } shown[] = {
-        {{288, 72}, pictures::lampDark()},
-        {{424, 72}, pictures::lampDark()},
-        {{514, 112}, pictures::bulbDark()},
+        { { 288, 72 }, pictures::lampDark() },
+        { { 424, 72 }, pictures::lampDark() },
+        { { 514, 112 }, pictures::bulbDark() },
     };
     for (const auto &[place, picture] : shown) {
         for (int y = 0; y < 16; ++y) {
@@ -230,10 +242,10 @@ void tst_Window::controlsAtStart()
         QStringList items;
         int itemIndex;
     } groups[] = {
-        {f->BootLoad, "Boot Load", {"Empty", "Light", "High"}, 0},
-        {f->Doors, "Doors", {"Closed", "Open"}, 0},
-        {f->rgrGear, "Gear", {"P/N", "D/R"}, 0},
-        {f->BrakePedal, "Brake", {"Hard", "Soft", "Off"}, 2},
+        { f->BootLoad, "Boot Load", { "Empty", "Light", "High" }, 0 },
+        { f->Doors, "Doors", { "Closed", "Open" }, 0 },
+        { f->rgrGear, "Gear", { "P/N", "D/R" }, 0 },
+        { f->BrakePedal, "Brake", { "Hard", "Soft", "Off" }, 2 },
     };
     for (const auto &g : groups) {
         QCOMPARE(g.group->title(), g.caption);
@@ -256,8 +268,8 @@ void tst_Window::controlsAtStart()
     const struct {
         tk::TTimer *timer;
         int interval;
-    } timers[] = {{f->TimerPump, 200}, {f->TimerBrake, 200}, {f->TimerBrakesOff, 200}, {f->PushBrakesTimer, 200},
-                  {f->HCTimer, 100}};
+    } timers[] = { { f->TimerPump, 200 }, { f->TimerBrake, 200 }, { f->TimerBrakesOff, 200 },
+        { f->PushBrakesTimer, 200 }, { f->HCTimer, 100 } };
     for (const auto &t : timers) {
         QVERIFY(!t.timer->Enabled());
         QCOMPARE(t.timer->Interval(), t.interval);
@@ -271,8 +283,8 @@ void tst_Window::focusOrder()
 {
     Model model;
     TfrmMain *f = model.frm;
-    const QList<QWidget *> expected = {f->btnStartEngine, f->barAccPressure, f->barSystemPressure, f->BootLoad,
-                                       f->Doors,          f->rgrGear,        f->btnPushPedal,      f->BrakePedal};
+    const QList<QWidget *> expected = { f->btnStartEngine, f->barAccPressure, f->barSystemPressure,
+        f->BootLoad, f->Doors, f->rgrGear, f->btnPushPedal, f->BrakePedal };
     QApplication::setActiveWindow(f);
     f->btnStartEngine->setFocus(Qt::OtherFocusReason);
     QList<QWidget *> visited;
@@ -372,13 +384,15 @@ void tst_Window::closeSequence()
     QFETCH(bool, fromMenu);
     Model model;
     TfrmMain *f = model.frm;
-    for (tk::TTimer *timer : {f->TimerPump, f->TimerBrake, f->TimerBrakesOff, f->PushBrakesTimer, f->HCTimer})
+    for (tk::TTimer *timer :
+        { f->TimerPump, f->TimerBrake, f->TimerBrakesOff, f->PushBrakesTimer, f->HCTimer })
         timer->setEnabled(true);
     // Delivered by the close sequence's own message processing, before the lists are freed.
     bool timersOffBeforeListsFreed = false;
     model.clock.scheduleAt(model.clock.now(), [&] {
         bool anyTimer = false;
-        for (tk::TTimer *timer : {f->TimerPump, f->TimerBrake, f->TimerBrakesOff, f->PushBrakesTimer, f->HCTimer})
+        for (tk::TTimer *timer :
+            { f->TimerPump, f->TimerBrake, f->TimerBrakesOff, f->PushBrakesTimer, f->HCTimer })
             anyTimer = anyTimer || timer->Enabled();
         bool allLists = f->LastBubble != nullptr;
         for (TList *list : f->BubbleLists)

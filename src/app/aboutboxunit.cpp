@@ -65,19 +65,19 @@ TAboutBox::TAboutBox(QWidget *parent)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(8, 8, 281, 161);
 
-    ProgramIcon = label(Panel1, "ProgramIcon", {}, {8, 8, 41, 41});
+    ProgramIcon = label(Panel1, "ProgramIcon", {}, { 8, 8, 41, 41 });
     // The 32-pixel icon, or its twice-sized version on a screen of twice the pixel density.
     const int iconScale = devicePixelRatioF() > 1.5 ? 2 : 1;
     QPixmap icon = QPixmap::fromImage(pictures::programIcon(32 * iconScale));
     icon.setDevicePixelRatio(iconScale);
     ProgramIcon->setPixmap(icon);
     ProgramIcon->setScaledContents(true);
-    ProductName = label(Panel1, "ProductName", QStringLiteral("Corvane Hydraulics teaching model"),
-                        {88, 16, 182, 13});
-    Version = label(Panel1, "Version", QStringLiteral("Version 1.1  01. April 2005"), {88, 40, 124, 13});
-    Copyright = label(Panel1, "Copyright", QStringLiteral("\u00a9 2005 E. Marsh Ltd."), {8, 80, 124, 13});
-    Comments = label(Panel1, "Comments", QStringLiteral("Please send your comments by e-mail to ed@example.org"),
-                     {8, 104, 99, 52});
+    ProductName = label(
+        Panel1, "ProductName", QStringLiteral("Corvane Hydraulics teaching model"), { 88, 16, 182, 13 });
+    Version = label(Panel1, "Version", QStringLiteral("Version 1.1  01. April 2005"), { 88, 40, 124, 13 });
+    Copyright = label(Panel1, "Copyright", QStringLiteral("\u00a9 2005 E. Marsh Ltd."), { 8, 80, 124, 13 });
+    Comments = label(Panel1, "Comments",
+        QStringLiteral("Please send your comments by e-mail to ed@example.org"), { 8, 104, 99, 52 });
     Comments->setWordWrap(true);
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);

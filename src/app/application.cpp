@@ -28,7 +28,7 @@ Forms CreateForms()
     auto *frmMain = new TfrmMain;
     auto *aboutBox = new TAboutBox(frmMain);
     frmMain->setAboutBox(aboutBox);
-    return {frmMain, aboutBox};
+    return { frmMain, aboutBox };
 }
 
 bool HasGraphicalDisplay()

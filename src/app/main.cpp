@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr const char *NoDisplayMessage =
-    "corvane-hydraulics: needs a graphical display (set DISPLAY or WAYLAND_DISPLAY to a running one)\n";
+constexpr const char *NoDisplayMessage
+    = "corvane-hydraulics: needs a graphical display (set DISPLAY or WAYLAND_DISPLAY to a running one)\n";
 
 // While the application connects to the display, Qt's complaints are held back: if it cannot connect,
 // the user gets one clear line and exit status 1 instead of an abort.

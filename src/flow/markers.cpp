@@ -10,7 +10,7 @@ void TfrmMain::FormActivate(QObject *)
         const int lastMarker = spec.length() / 50;
         for (int k = 0; k <= lastMarker; ++k) {
             auto *bubble = new TBubble(this, PipePanels[i], spec.markerColor(), spec.flow, spec.length(),
-                                       spec.crossSize(), 10 + 50 * k);
+                spec.crossSize(), 10 + 50 * k);
             LastBubble = bubble;
             BubbleLists[i]->append(bubble);
         }

@@ -39,7 +39,7 @@ public:
     // panel owns and paints the marker (a parent that is no panel shows nothing). Position is the
     // leading edge's distance from the panel's top (vertical pipe) or left edge (horizontal pipe).
     TBubble(QObject *owner, QWidget *parent, tk::TColor color, FlowDirection direction, int pipeLength,
-            int crossSize, int position);
+        int crossSize, int position);
 
     FlowDirection Direction;
     tk::TColor MarkerColor;

@@ -13,11 +13,11 @@
 namespace tk {
 
 namespace {
-QString &titleStorage()
-{
-    static QString title;
-    return title;
-}
+    QString &titleStorage()
+    {
+        static QString title;
+        return title;
+    }
 } // namespace
 
 void setApplicationTitle(const QString &title)
@@ -32,8 +32,8 @@ QString applicationTitle()
 
 void ShowMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(
+        QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ShowMessageBox"));
     clock().runModal(&box);
 }

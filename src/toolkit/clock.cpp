@@ -13,8 +13,8 @@
 namespace tk {
 
 namespace {
-RealClock realClock;
-Clock *installedClock = nullptr;
+    RealClock realClock;
+    Clock *installedClock = nullptr;
 } // namespace
 
 Clock &clock()
@@ -101,10 +101,10 @@ int VirtualClock::runModal(QDialog *dialog)
             dialog->accept();
             break;
         }
-        const qint64 nextAction =
-            std::min_element(actions_.begin(), actions_.end(), [](const auto &a, const auto &b) {
-                return a.at < b.at;
-            })->at;
+        const qint64 nextAction
+            = std::min_element(actions_.begin(), actions_.end(), [](const auto &a, const auto &b) {
+                  return a.at < b.at;
+              })->at;
         advance(std::max<qint64>(0, nextAction - now_));
     }
     flushQtEvents();
@@ -113,7 +113,7 @@ int VirtualClock::runModal(QDialog *dialog)
 
 void VirtualClock::timerAdded(TTimer *timer)
 {
-    timers_.push_back({timer, 0});
+    timers_.push_back({ timer, 0 });
 }
 
 void VirtualClock::timerRemoved(TTimer *timer)
@@ -129,14 +129,14 @@ void VirtualClock::timerChanged(TTimer *timer)
 
 VirtualClock::TimerSlot *VirtualClock::slotOf(TTimer *timer)
 {
-    auto it = std::find_if(timers_.begin(), timers_.end(),
-                           [timer](const TimerSlot &slot) { return slot.timer == timer; });
+    auto it = std::find_if(
+        timers_.begin(), timers_.end(), [timer](const TimerSlot &slot) { return slot.timer == timer; });
     return it == timers_.end() ? nullptr : &*it;
 }
 
 void VirtualClock::scheduleAt(qint64 atMs, std::function<void()> action)
 {
-    actions_.push_back({atMs, nextOrder_++, std::move(action)});
+    actions_.push_back({ atMs, nextOrder_++, std::move(action) });
 }
 
 qint64 VirtualClock::nextEventTime() const
@@ -193,8 +193,8 @@ bool VirtualClock::runDueAction()
 {
     auto due = actions_.end();
     for (auto it = actions_.begin(); it != actions_.end(); ++it) {
-        if (it->at <= now_ && (due == actions_.end() || it->at < due->at
-                               || (it->at == due->at && it->order < due->order)))
+        if (it->at <= now_
+            && (due == actions_.end() || it->at < due->at || (it->at == due->at && it->order < due->order)))
             due = it;
     }
     if (due == actions_.end())
@@ -214,7 +214,8 @@ void VirtualClock::fireDueTimers()
         if (slot.timer->Enabled() && slot.due <= now_)
             due.push_back(slot.timer);
     }
-    std::stable_sort(due.begin(), due.end(), [this](TTimer *a, TTimer *b) { return slotOf(a)->due < slotOf(b)->due; });
+    std::stable_sort(
+        due.begin(), due.end(), [this](TTimer *a, TTimer *b) { return slotOf(a)->due < slotOf(b)->due; });
     for (TTimer *timer : due) {
         TimerSlot *slot = slotOf(timer); // a tick before may have destroyed or stopped it
         if (!slot || !timer->Enabled() || slot->due > now_)

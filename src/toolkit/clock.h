@@ -37,9 +37,18 @@ Clock &clock();
 void setClock(Clock *clock);
 
 // The calls the window's handlers make, by their classic names.
-inline quint32 GetTickCount() { return clock().tickCount(); }
-inline void Sleep(int ms) { clock().sleep(ms); }
-inline void ProcessMessages() { clock().processMessages(); }
+inline quint32 GetTickCount()
+{
+    return clock().tickCount();
+}
+inline void Sleep(int ms)
+{
+    clock().sleep(ms);
+}
+inline void ProcessMessages()
+{
+    clock().processMessages();
+}
 
 class RealClock final : public Clock {
 public:

@@ -12,37 +12,37 @@
 namespace tk {
 
 namespace {
-constexpr const char *HintProperty = "corvaneHint";
+    constexpr const char *HintProperty = "corvaneHint";
 
-// Shapes, paint boxes and images are drawings: assistive technology should present them as graphics (named
-// by their hints) rather than as anonymous panes.
-QAccessibleInterface *graphicAccessible(const QString &className, QObject *object)
-{
-    static const QStringList graphicClasses = { QString::fromLatin1(TShape::staticMetaObject.className()),
-        QString::fromLatin1(TPaintBox::staticMetaObject.className()),
-        QString::fromLatin1(TImage::staticMetaObject.className()) };
-    if (!object || !object->isWidgetType() || !graphicClasses.contains(className))
-        return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
-}
+    // Shapes, paint boxes and images are drawings: assistive technology should present them as graphics
+    // (named by their hints) rather than as anonymous panes.
+    QAccessibleInterface *graphicAccessible(const QString &className, QObject *object)
+    {
+        static const QStringList graphicClasses = { QString::fromLatin1(TShape::staticMetaObject.className()),
+            QString::fromLatin1(TPaintBox::staticMetaObject.className()),
+            QString::fromLatin1(TImage::staticMetaObject.className()) };
+        if (!object || !object->isWidgetType() || !graphicClasses.contains(className))
+            return nullptr;
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    }
 
-// A one-pixel frame: the top and left edges in one colour, then the right and bottom edges (corners
-// included) in the other. Filled as pixel bands rather than stroked, so that on a denser screen each edge
-// stays exactly one logical pixel wide and in place.
-void drawFrame(QPainter &painter, const QRect &area, TColor topLeft, TColor bottomRight)
-{
-    const int r = area.width() - 1, b = area.height() - 1;
-    painter.fillRect(QRect(0, 0, r + 1, 1), toQColor(topLeft));
-    painter.fillRect(QRect(0, 0, 1, b + 1), toQColor(topLeft));
-    painter.fillRect(QRect(r, 0, 1, b + 1), toQColor(bottomRight));
-    painter.fillRect(QRect(0, b, r + 1, 1), toQColor(bottomRight));
-}
+    // A one-pixel frame: the top and left edges in one colour, then the right and bottom edges (corners
+    // included) in the other. Filled as pixel bands rather than stroked, so that on a denser screen each edge
+    // stays exactly one logical pixel wide and in place.
+    void drawFrame(QPainter &painter, const QRect &area, TColor topLeft, TColor bottomRight)
+    {
+        const int r = area.width() - 1, b = area.height() - 1;
+        painter.fillRect(QRect(0, 0, r + 1, 1), toQColor(topLeft));
+        painter.fillRect(QRect(0, 0, 1, b + 1), toQColor(topLeft));
+        painter.fillRect(QRect(r, 0, 1, b + 1), toQColor(bottomRight));
+        painter.fillRect(QRect(0, b, r + 1, 1), toQColor(bottomRight));
+    }
 
-void presentAsGraphic()
-{
-    static const bool installed = (QAccessible::installFactory(&graphicAccessible), true);
-    Q_UNUSED(installed);
-}
+    void presentAsGraphic()
+    {
+        static const bool installed = (QAccessible::installFactory(&graphicAccessible), true);
+        Q_UNUSED(installed);
+    }
 } // namespace
 
 // ---- TShape ----
@@ -79,8 +79,8 @@ void TShape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     CanvasState state;
-    state.Pen = {clBlack, 1};
-    state.Brush = {fill_};
+    state.Pen = { clBlack, 1 };
+    state.Brush = { fill_ };
     TCanvas canvas(painter, state);
     int x = 0, y = 0, w = width_, h = height_;
     if (figure_ == Figure::Circle) {
@@ -316,7 +316,8 @@ void TRadioGroup::layoutButtons()
     const int slot = std::max(1, (height() - top - 4) / int(items.size()));
     const int buttonHeight = std::min(slot, 17);
     for (int i = 0; i < items.size(); ++i)
-        buttons_->button(i)->setGeometry(6, top + i * slot + (slot - buttonHeight) / 2, width() - 8, buttonHeight);
+        buttons_->button(i)->setGeometry(
+            6, top + i * slot + (slot - buttonHeight) / 2, width() - 8, buttonHeight);
 }
 
 bool TRadioGroup::eventFilter(QObject *watched, QEvent *event)

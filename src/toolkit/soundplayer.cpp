@@ -93,21 +93,21 @@ namespace {
         return {};
     }
 
-// One sound effect per file for the whole run, never destroyed. Qt's sample cache can deadlock when a
-// sound effect is destroyed shortly after its sample loaded (the destructor waits for the loading thread,
-// whose end is signalled through the event loop it blocks), so players share effects and let them live.
-QSoundEffect *effectFor(const QString &absolutePath)
-{
-    // The table outlives the program's static objects too: its effects then stay reachable to the end
-    // instead of being orphaned when a static table is destroyed at exit.
-    static auto *const effects = new QHash<QString, QSoundEffect *>;
-    QSoundEffect *&effect = (*effects)[absolutePath];
-    if (!effect) {
-        effect = new QSoundEffect;
-        effect->setSource(QUrl::fromLocalFile(absolutePath));
+    // One sound effect per file for the whole run, never destroyed. Qt's sample cache can deadlock when a
+    // sound effect is destroyed shortly after its sample loaded (the destructor waits for the loading thread,
+    // whose end is signalled through the event loop it blocks), so players share effects and let them live.
+    QSoundEffect *effectFor(const QString &absolutePath)
+    {
+        // The table outlives the program's static objects too: its effects then stay reachable to the end
+        // instead of being orphaned when a static table is destroyed at exit.
+        static auto *const effects = new QHash<QString, QSoundEffect *>;
+        QSoundEffect *&effect = (*effects)[absolutePath];
+        if (!effect) {
+            effect = new QSoundEffect;
+            effect->setSource(QUrl::fromLocalFile(absolutePath));
+        }
+        return effect;
     }
-    return effect;
-}
 
 } // namespace
 

@@ -40,77 +40,144 @@ struct HintSpec {
 
 // The explanatory hints: "short name|explanation", or a short name only.
 constexpr HintSpec Hints[] = {
-    {"FrontAcc", "Front Accumulator|Has a static nitrogen pressure of 1000 psi. It is built up by the hydraulic "
-                 "pumps to 2500 psi when the engine starts."},
-    {"RearAcc", "Rear Accumulator|Has a static nitrogen pressure of 1000 psi. It is built up by the hydraulic "
-                "pumps to 2500 psi when the engine starts."},
-    {"RearPump", "Rear Hydraulic Pump|Builds up the nitrogen pressure in the rear accumulator to 2500 psi when "
-                 "the engine runs."},
-    {"FrontPump", "Front Hydraulic Pump|Builds up the nitrogen pressure in the front accumulator to 2500 psi "
-                  "when the engine runs."},
-    {"Ram_Right", "Right Height Control Ram|Pushes the spring seat down when the boot is loaded so that the car "
-                  "remains its standing height."},
-    {"Ram_Left", "Left Height Control Ram|Pushes the spring seat down when the boot is loaded so that the car "
-                 "remains its standing height."},
-    {"Reservoir", "Hydraulic Fluid Reservoir|Contains the MX363 fluid in two chambers, front and rear."},
-    {"HCV_Right", "Right Height Control Valve (HCV)|Opens for pressurized fluid to enter the ram when the boot "
-                  "or the back seats are loaded."},
-    {"HCV_Left", "Left Height Control Valve (HCV)|Opens for pressurized fluid to enter the ram when the boot or "
-                 "the back seats are loaded."},
-    {"RightFrontCaliper", "Front Right Hand Front Wheel Caliper"},
-    {"LeftFrontCaliper", "Front Left Hand Front Wheel Caliper"},
-    {"RightRearCaliper", "Rear Right Hand Front Wheel Caliper"},
-    {"LeftRearCaliper", "Rear Left Hand Front Wheel Caliper"},
-    {"RightRearWheelCaliper", "Right Rear Wheel Caliper"},
-    {"LeftRearWheelCaliper", "Left Rear Wheel Caliper"},
-    {"MasterCylinder", "Master Cylinder|Non-powered circuit. Stepping on the brake pedal presses brake fluid "
-                       "into the lower pistons of the rear wheel calipers."},
-    {"UpperDistributionValve", "Upper Distribution Valve|When the brake pedal is pressed, this valve opens for "
-                               "fluid to enter the pipes for the rear calipers on the front wheels."},
-    {"LowerDistributionValve", "Lower Distribution Valve|This valve opens for fluid to the front calipers on "
-                               "the front wheels and the upper pistons in the rear wheel calipers."},
-    {"FrontAccValve", "Front Accumulator Valve|When the pressure in the accumulators reaches 2500 psi, the "
-                      "valve opens and lets the fluid return unpressured to the reservoir."},
-    {"RearAccValve", "Rear Accumulator Valve|When the pressure in the accumulators reaches 2500 psi, the valve "
-                     "opens and lets the fluid return unpressured to the reservoir."},
-    {"SolenoidValve", "Solenoid Valve|When this valve is activated, it sends a \"signal pressure\" to the HCVs "
-                      "putting them in \"Fast Leveling\" mode."},
-    {"RestrictorLowPressure", "Low Pressure Restrictor|Ensures that the fluid is not pressurized when it enters "
-                              "the return pipe."},
-    {"RestrictorHighPressure", "High Pressure Restrictor|Slows down the movement of the fluid before it enters "
-                               "the solenoid valve."},
-    {"InteriorLightsOn", "Interior Lights"},
-    {"InteriorLightsOff", "Interior Lights|Opening a door puts the interior lights on. This activates the "
-                          "Solenoid valve."},
-    {"BrakeOperatingRod", "Brake linkage"},
-    {"FrontAccWarningLampOff", "Warning Lamp on Facia for Front Circuit|This warning lamp on the facia lights up "
-                               "if the pressure in the front circuit is too low."},
-    {"FrontAccWarningLampOn", "Warning Lamp on Facia for Front Circuit|This warning lamp on the facia lights up "
-                              "if the pressure in the front circuit is too low."},
-    {"RearAccWarningLampOff", "Warning Lamp on Facia for Rear Circuit|This warning lamp on the facia lights up "
-                              "if the pressure in the rear circuit is too low."},
-    {"RearAccWarningLampOn", "Warning Lamp on Facia for Rear Circuit|This warning lamp on the facia lights up "
-                             "if the pressure in the rear circuit is too low."},
-    {"GValve", "Deceleration conscious pressure limiting valve (G-valve)|Limits the pressure to the rear wheel "
-               "calipers on hard braking to keep the rear wheels from sliding."},
+    { "FrontAcc",
+        "Front Accumulator|Has a static nitrogen pressure of 1000 psi. It is built up by the hydraulic "
+        "pumps to 2500 psi when the engine starts." },
+    { "RearAcc",
+        "Rear Accumulator|Has a static nitrogen pressure of 1000 psi. It is built up by the hydraulic "
+        "pumps to 2500 psi when the engine starts." },
+    { "RearPump",
+        "Rear Hydraulic Pump|Builds up the nitrogen pressure in the rear accumulator to 2500 psi when "
+        "the engine runs." },
+    { "FrontPump",
+        "Front Hydraulic Pump|Builds up the nitrogen pressure in the front accumulator to 2500 psi "
+        "when the engine runs." },
+    { "Ram_Right",
+        "Right Height Control Ram|Pushes the spring seat down when the boot is loaded so that the car "
+        "remains its standing height." },
+    { "Ram_Left",
+        "Left Height Control Ram|Pushes the spring seat down when the boot is loaded so that the car "
+        "remains its standing height." },
+    { "Reservoir", "Hydraulic Fluid Reservoir|Contains the MX363 fluid in two chambers, front and rear." },
+    { "HCV_Right",
+        "Right Height Control Valve (HCV)|Opens for pressurized fluid to enter the ram when the boot "
+        "or the back seats are loaded." },
+    { "HCV_Left",
+        "Left Height Control Valve (HCV)|Opens for pressurized fluid to enter the ram when the boot or "
+        "the back seats are loaded." },
+    { "RightFrontCaliper", "Front Right Hand Front Wheel Caliper" },
+    { "LeftFrontCaliper", "Front Left Hand Front Wheel Caliper" },
+    { "RightRearCaliper", "Rear Right Hand Front Wheel Caliper" },
+    { "LeftRearCaliper", "Rear Left Hand Front Wheel Caliper" },
+    { "RightRearWheelCaliper", "Right Rear Wheel Caliper" },
+    { "LeftRearWheelCaliper", "Left Rear Wheel Caliper" },
+    { "MasterCylinder",
+        "Master Cylinder|Non-powered circuit. Stepping on the brake pedal presses brake fluid "
+        "into the lower pistons of the rear wheel calipers." },
+    { "UpperDistributionValve",
+        "Upper Distribution Valve|When the brake pedal is pressed, this valve opens for "
+        "fluid to enter the pipes for the rear calipers on the front wheels." },
+    { "LowerDistributionValve",
+        "Lower Distribution Valve|This valve opens for fluid to the front calipers on "
+        "the front wheels and the upper pistons in the rear wheel calipers." },
+    { "FrontAccValve",
+        "Front Accumulator Valve|When the pressure in the accumulators reaches 2500 psi, the "
+        "valve opens and lets the fluid return unpressured to the reservoir." },
+    { "RearAccValve",
+        "Rear Accumulator Valve|When the pressure in the accumulators reaches 2500 psi, the valve "
+        "opens and lets the fluid return unpressured to the reservoir." },
+    { "SolenoidValve",
+        "Solenoid Valve|When this valve is activated, it sends a \"signal pressure\" to the HCVs "
+        "putting them in \"Fast Leveling\" mode." },
+    { "RestrictorLowPressure",
+        "Low Pressure Restrictor|Ensures that the fluid is not pressurized when it enters "
+        "the return pipe." },
+    { "RestrictorHighPressure",
+        "High Pressure Restrictor|Slows down the movement of the fluid before it enters "
+        "the solenoid valve." },
+    { "InteriorLightsOn", "Interior Lights" },
+    { "InteriorLightsOff",
+        "Interior Lights|Opening a door puts the interior lights on. This activates the "
+        "Solenoid valve." },
+    { "BrakeOperatingRod", "Brake linkage" },
+    { "FrontAccWarningLampOff",
+        "Warning Lamp on Facia for Front Circuit|This warning lamp on the facia lights up "
+        "if the pressure in the front circuit is too low." },
+    { "FrontAccWarningLampOn",
+        "Warning Lamp on Facia for Front Circuit|This warning lamp on the facia lights up "
+        "if the pressure in the front circuit is too low." },
+    { "RearAccWarningLampOff",
+        "Warning Lamp on Facia for Rear Circuit|This warning lamp on the facia lights up "
+        "if the pressure in the rear circuit is too low." },
+    { "RearAccWarningLampOn",
+        "Warning Lamp on Facia for Rear Circuit|This warning lamp on the facia lights up "
+        "if the pressure in the rear circuit is too low." },
+    { "GValve",
+        "Deceleration conscious pressure limiting valve (G-valve)|Limits the pressure to the rear wheel "
+        "calipers on hard braking to keep the rear wheels from sliding." },
 };
 
 // Graphic components from lowest to highest; every windowed component lies above all of them.
 constexpr const char *GraphicStackingOrder[] = {
-    "FrontAcc", "lblEngineRuns", "lblAccumulatorPressure", "lblSystemPressure", "RearAcc", "Shape3", "Shape4",
-    "Shape5", "Shape6", "Label6", "Label7", "RearPump", "FrontPump", "Ram_Right", "Ram_Left", "Reservoir",
-    "HCV_Right", "HCV_Left", "RightRamPiston", "LeftRamPiston", "RightFrontCaliper", "LeftFrontCaliper",
-    "RightRearCaliper", "LeftRearCaliper", "RightRearWheelCaliper", "LeftRearWheelCaliper", "MasterCylinder",
-    "UpperDistributionValve", "LowerDistributionValve", "FrontAccValve", "RearAccValve", "SolenoidValve",
-    "RestrictorLowPressure", "RestrictorHighPressure", "InteriorLightsOn", "InteriorLightsOff",
-    "InteriorLightsToSolenoidWire", "Bevel1", "Bevel3", "Label2", "BrakeOperatingRod", "BrakePedalImage",
-    "BrakeLinkage", "FrontAccWarningLampOff", "FrontAccWarningLampOn", "RearAccWarningLampOff",
-    "RearAccWarningLampOn", "Bevel2", "lblLevelling", "Label3", "Label1", "Label4", "Label5", "Label8",
-    "GearShiftToSolenoidWire", "GValve",
+    "FrontAcc",
+    "lblEngineRuns",
+    "lblAccumulatorPressure",
+    "lblSystemPressure",
+    "RearAcc",
+    "Shape3",
+    "Shape4",
+    "Shape5",
+    "Shape6",
+    "Label6",
+    "Label7",
+    "RearPump",
+    "FrontPump",
+    "Ram_Right",
+    "Ram_Left",
+    "Reservoir",
+    "HCV_Right",
+    "HCV_Left",
+    "RightRamPiston",
+    "LeftRamPiston",
+    "RightFrontCaliper",
+    "LeftFrontCaliper",
+    "RightRearCaliper",
+    "LeftRearCaliper",
+    "RightRearWheelCaliper",
+    "LeftRearWheelCaliper",
+    "MasterCylinder",
+    "UpperDistributionValve",
+    "LowerDistributionValve",
+    "FrontAccValve",
+    "RearAccValve",
+    "SolenoidValve",
+    "RestrictorLowPressure",
+    "RestrictorHighPressure",
+    "InteriorLightsOn",
+    "InteriorLightsOff",
+    "InteriorLightsToSolenoidWire",
+    "Bevel1",
+    "Bevel3",
+    "Label2",
+    "BrakeOperatingRod",
+    "BrakePedalImage",
+    "BrakeLinkage",
+    "FrontAccWarningLampOff",
+    "FrontAccWarningLampOn",
+    "RearAccWarningLampOff",
+    "RearAccWarningLampOn",
+    "Bevel2",
+    "lblLevelling",
+    "Label3",
+    "Label1",
+    "Label4",
+    "Label5",
+    "Label8",
+    "GearShiftToSolenoidWire",
+    "GValve",
 };
 
-template <typename T>
-T *place(T *widget, const char *name, int left, int top, int width, int height)
+template <typename T> T *place(T *widget, const char *name, int left, int top, int width, int height)
 {
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(left, top, width, height);
@@ -176,17 +243,17 @@ void TfrmMain::CreateShapes()
         TColor fill;
     };
     static constexpr ShapeSpec Shapes[] = {
-        {&TfrmMain::FrontAcc, "FrontAcc", 316, 88, 10, 10, Figure::Circle, clSilver},
-        {&TfrmMain::RearAcc, "RearAcc", 372, 88, 10, 10, Figure::Circle, clSilver},
-        {&TfrmMain::Shape3, "Shape3", 204, 432, 49, 49, Figure::Circle, clWhite},
-        {&TfrmMain::Shape4, "Shape4", 588, 432, 49, 49, Figure::Circle, clWhite},
-        {&TfrmMain::Shape5, "Shape5", 204, 328, 49, 49, Figure::Circle, clWhite},
-        {&TfrmMain::Shape6, "Shape6", 588, 328, 49, 49, Figure::Circle, clWhite},
-        {&TfrmMain::RearPump, "RearPump", 284, 98, 17, 17, Figure::Circle, clSilver},
-        {&TfrmMain::FrontPump, "FrontPump", 284, 122, 17, 17, Figure::Circle, clSilver},
-        {&TfrmMain::RightRamPiston, "RightRamPiston", 664, 152, 17, 10, Figure::Rectangle, clSilver},
-        {&TfrmMain::LeftRamPiston, "LeftRamPiston", 664, 288, 17, 10, Figure::Rectangle, clSilver},
-        {&TfrmMain::BrakeLinkage, "BrakeLinkage", 112, 308, 323, 1, Figure::Rectangle, clWhite},
+        { &TfrmMain::FrontAcc, "FrontAcc", 316, 88, 10, 10, Figure::Circle, clSilver },
+        { &TfrmMain::RearAcc, "RearAcc", 372, 88, 10, 10, Figure::Circle, clSilver },
+        { &TfrmMain::Shape3, "Shape3", 204, 432, 49, 49, Figure::Circle, clWhite },
+        { &TfrmMain::Shape4, "Shape4", 588, 432, 49, 49, Figure::Circle, clWhite },
+        { &TfrmMain::Shape5, "Shape5", 204, 328, 49, 49, Figure::Circle, clWhite },
+        { &TfrmMain::Shape6, "Shape6", 588, 328, 49, 49, Figure::Circle, clWhite },
+        { &TfrmMain::RearPump, "RearPump", 284, 98, 17, 17, Figure::Circle, clSilver },
+        { &TfrmMain::FrontPump, "FrontPump", 284, 122, 17, 17, Figure::Circle, clSilver },
+        { &TfrmMain::RightRamPiston, "RightRamPiston", 664, 152, 17, 10, Figure::Rectangle, clSilver },
+        { &TfrmMain::LeftRamPiston, "LeftRamPiston", 664, 288, 17, 10, Figure::Rectangle, clSilver },
+        { &TfrmMain::BrakeLinkage, "BrakeLinkage", 112, 308, 323, 1, Figure::Rectangle, clWhite },
     };
     for (const ShapeSpec &spec : Shapes) {
         auto *shape = new TShape(client_, spec.figure, spec.fill);
@@ -207,38 +274,42 @@ void TfrmMain::CreatePaintBoxes()
         void (TfrmMain::*onPaint)(QObject *);
     };
     static constexpr PaintBoxSpec PaintBoxes[] = {
-        {&TfrmMain::Ram_Right, "Ram_Right", 656, 112, 33, 41, &TfrmMain::Ram_RightPaint},
-        {&TfrmMain::Ram_Left, "Ram_Left", 656, 248, 33, 41, &TfrmMain::Ram_LeftPaint},
-        {&TfrmMain::Reservoir, "Reservoir", 176, 24, 80, 40, &TfrmMain::ReservoirPaint},
-        {&TfrmMain::HCV_Right, "HCV_Right", 584, 112, 39, 24, &TfrmMain::HCV_RightPaint},
-        {&TfrmMain::HCV_Left, "HCV_Left", 584, 248, 39, 24, &TfrmMain::HCV_LeftPaint},
-        {&TfrmMain::RightFrontCaliper, "RightFrontCaliper", 200, 332, 17, 40, &TfrmMain::RightFrontCaliperPaint},
-        {&TfrmMain::LeftFrontCaliper, "LeftFrontCaliper", 200, 436, 17, 40, &TfrmMain::LeftFrontCaliperPaint},
-        {&TfrmMain::RightRearCaliper, "RightRearCaliper", 240, 332, 17, 40, &TfrmMain::RightRearCaliperPaint},
-        {&TfrmMain::LeftRearCaliper, "LeftRearCaliper", 240, 436, 17, 40, &TfrmMain::LeftRearCaliperPaint},
-        {&TfrmMain::RightRearWheelCaliper, "RightRearWheelCaliper", 624, 332, 17, 40,
-         &TfrmMain::RightRearWheelCaliperPaint},
-        {&TfrmMain::LeftRearWheelCaliper, "LeftRearWheelCaliper", 624, 436, 17, 40,
-         &TfrmMain::LeftRearWheelCaliperPaint},
-        {&TfrmMain::MasterCylinder, "MasterCylinder", 448, 322, 50, 25, &TfrmMain::MasterCylinderPaint},
-        {&TfrmMain::UpperDistributionValve, "UpperDistributionValve", 376, 315, 41, 14,
-         &TfrmMain::UpperDistributionValvePaint},
-        {&TfrmMain::LowerDistributionValve, "LowerDistributionValve", 376, 333, 41, 14,
-         &TfrmMain::LowerDistributionValvePaint},
-        {&TfrmMain::FrontAccValve, "FrontAccValve", 312, 72, 49, 18, &TfrmMain::FrontAccValvePaint},
-        {&TfrmMain::RearAccValve, "RearAccValve", 368, 72, 49, 18, &TfrmMain::RearAccValvePaint},
-        {&TfrmMain::SolenoidValve, "SolenoidValve", 456, 200, 35, 20, &TfrmMain::SolenoidValvePaint},
-        {&TfrmMain::RestrictorLowPressure, "RestrictorLowPressure", 512, 200, 20, 17,
-         &TfrmMain::RestrictorLowPressurePaint},
-        {&TfrmMain::RestrictorHighPressure, "RestrictorHighPressure", 424, 200, 20, 17,
-         &TfrmMain::RestrictorHighPressurePaint},
-        {&TfrmMain::InteriorLightsToSolenoidWire, "InteriorLightsToSolenoidWire", 472, 128, 49, 73,
-         &TfrmMain::InteriorLightsToSolenoidWirePaint},
-        {&TfrmMain::BrakeOperatingRod, "BrakeOperatingRod", 417, 296, 31, 60, &TfrmMain::BrakeOperatingRodPaint},
-        {&TfrmMain::BrakePedalImage, "BrakePedalImage", 64, 248, 81, 81, &TfrmMain::BrakePedalImagePaint},
-        {&TfrmMain::GearShiftToSolenoidWire, "GearShiftToSolenoidWire", 440, 104, 33, 97,
-         &TfrmMain::GearShiftToSolenoidWirePaint},
-        {&TfrmMain::GValve, "GValve", 520, 328, 30, 30, &TfrmMain::GValvePaint},
+        { &TfrmMain::Ram_Right, "Ram_Right", 656, 112, 33, 41, &TfrmMain::Ram_RightPaint },
+        { &TfrmMain::Ram_Left, "Ram_Left", 656, 248, 33, 41, &TfrmMain::Ram_LeftPaint },
+        { &TfrmMain::Reservoir, "Reservoir", 176, 24, 80, 40, &TfrmMain::ReservoirPaint },
+        { &TfrmMain::HCV_Right, "HCV_Right", 584, 112, 39, 24, &TfrmMain::HCV_RightPaint },
+        { &TfrmMain::HCV_Left, "HCV_Left", 584, 248, 39, 24, &TfrmMain::HCV_LeftPaint },
+        { &TfrmMain::RightFrontCaliper, "RightFrontCaliper", 200, 332, 17, 40,
+            &TfrmMain::RightFrontCaliperPaint },
+        { &TfrmMain::LeftFrontCaliper, "LeftFrontCaliper", 200, 436, 17, 40,
+            &TfrmMain::LeftFrontCaliperPaint },
+        { &TfrmMain::RightRearCaliper, "RightRearCaliper", 240, 332, 17, 40,
+            &TfrmMain::RightRearCaliperPaint },
+        { &TfrmMain::LeftRearCaliper, "LeftRearCaliper", 240, 436, 17, 40, &TfrmMain::LeftRearCaliperPaint },
+        { &TfrmMain::RightRearWheelCaliper, "RightRearWheelCaliper", 624, 332, 17, 40,
+            &TfrmMain::RightRearWheelCaliperPaint },
+        { &TfrmMain::LeftRearWheelCaliper, "LeftRearWheelCaliper", 624, 436, 17, 40,
+            &TfrmMain::LeftRearWheelCaliperPaint },
+        { &TfrmMain::MasterCylinder, "MasterCylinder", 448, 322, 50, 25, &TfrmMain::MasterCylinderPaint },
+        { &TfrmMain::UpperDistributionValve, "UpperDistributionValve", 376, 315, 41, 14,
+            &TfrmMain::UpperDistributionValvePaint },
+        { &TfrmMain::LowerDistributionValve, "LowerDistributionValve", 376, 333, 41, 14,
+            &TfrmMain::LowerDistributionValvePaint },
+        { &TfrmMain::FrontAccValve, "FrontAccValve", 312, 72, 49, 18, &TfrmMain::FrontAccValvePaint },
+        { &TfrmMain::RearAccValve, "RearAccValve", 368, 72, 49, 18, &TfrmMain::RearAccValvePaint },
+        { &TfrmMain::SolenoidValve, "SolenoidValve", 456, 200, 35, 20, &TfrmMain::SolenoidValvePaint },
+        { &TfrmMain::RestrictorLowPressure, "RestrictorLowPressure", 512, 200, 20, 17,
+            &TfrmMain::RestrictorLowPressurePaint },
+        { &TfrmMain::RestrictorHighPressure, "RestrictorHighPressure", 424, 200, 20, 17,
+            &TfrmMain::RestrictorHighPressurePaint },
+        { &TfrmMain::InteriorLightsToSolenoidWire, "InteriorLightsToSolenoidWire", 472, 128, 49, 73,
+            &TfrmMain::InteriorLightsToSolenoidWirePaint },
+        { &TfrmMain::BrakeOperatingRod, "BrakeOperatingRod", 417, 296, 31, 60,
+            &TfrmMain::BrakeOperatingRodPaint },
+        { &TfrmMain::BrakePedalImage, "BrakePedalImage", 64, 248, 81, 81, &TfrmMain::BrakePedalImagePaint },
+        { &TfrmMain::GearShiftToSolenoidWire, "GearShiftToSolenoidWire", 440, 104, 33, 97,
+            &TfrmMain::GearShiftToSolenoidWirePaint },
+        { &TfrmMain::GValve, "GValve", 520, 328, 30, 30, &TfrmMain::GValvePaint },
     };
     for (const PaintBoxSpec &spec : PaintBoxes) {
         auto *box = place(new TPaintBox(client_), spec.name, spec.left, spec.top, spec.width, spec.height);
@@ -257,12 +328,12 @@ void TfrmMain::CreateImages()
         QImage (*picture)(int scale);
     };
     static constexpr ImageSpec Images[] = {
-        {&TfrmMain::InteriorLightsOn, "InteriorLightsOn", 514, 112, false, &pictures::bulbLit},
-        {&TfrmMain::InteriorLightsOff, "InteriorLightsOff", 514, 112, true, &pictures::bulbDark},
-        {&TfrmMain::FrontAccWarningLampOff, "FrontAccWarningLampOff", 288, 72, true, &pictures::lampDark},
-        {&TfrmMain::FrontAccWarningLampOn, "FrontAccWarningLampOn", 288, 72, false, &pictures::lampLit},
-        {&TfrmMain::RearAccWarningLampOff, "RearAccWarningLampOff", 424, 72, true, &pictures::lampDark},
-        {&TfrmMain::RearAccWarningLampOn, "RearAccWarningLampOn", 424, 72, false, &pictures::lampLit},
+        { &TfrmMain::InteriorLightsOn, "InteriorLightsOn", 514, 112, false, &pictures::bulbLit },
+        { &TfrmMain::InteriorLightsOff, "InteriorLightsOff", 514, 112, true, &pictures::bulbDark },
+        { &TfrmMain::FrontAccWarningLampOff, "FrontAccWarningLampOff", 288, 72, true, &pictures::lampDark },
+        { &TfrmMain::FrontAccWarningLampOn, "FrontAccWarningLampOn", 288, 72, false, &pictures::lampLit },
+        { &TfrmMain::RearAccWarningLampOff, "RearAccWarningLampOff", 424, 72, true, &pictures::lampDark },
+        { &TfrmMain::RearAccWarningLampOn, "RearAccWarningLampOn", 424, 72, false, &pictures::lampLit },
     };
     for (const ImageSpec &spec : Images) {
         auto *image = new TImage(client_, spec.picture(1), spec.picture(2));
@@ -283,20 +354,21 @@ void TfrmMain::CreateLabels()
         Style style;
     };
     static constexpr LabelSpec Labels[] = {
-        {&TfrmMain::lblEngineRuns, "lblEngineRuns", 32, 72, 89, 13, "Engine stopped", Style::Bold},
+        { &TfrmMain::lblEngineRuns, "lblEngineRuns", 32, 72, 89, 13, "Engine stopped", Style::Bold },
         // The layout stores 1200 in the gauges; creation shows the real pressure before the window shows.
-        {&TfrmMain::lblAccumulatorPressure, "lblAccumulatorPressure", 336, 32, 24, 13, "1200", Style::RightAligned},
-        {&TfrmMain::lblSystemPressure, "lblSystemPressure", 408, 32, 24, 13, "1200", Style::RightAligned},
-        {&TfrmMain::Label6, "Label6", 192, 488, 60, 13, "Front wheels", Style::Plain},
-        {&TfrmMain::Label7, "Label7", 584, 488, 59, 13, "Rear wheels", Style::Plain},
-        {&TfrmMain::Label2, "Label2", 336, 16, 41, 13, "Pressure", Style::Plain},
-        {&TfrmMain::lblLevelling, "lblLevelling", 584, 144, 23, 13, "Slow", Style::Plain},
-        {&TfrmMain::Label3, "Label3", 584, 160, 36, 13, "leveling", Style::Plain},
-        {&TfrmMain::Label1, "Label1", 8, 496, 97, 12, "This computer model is", Style::SmallArial},
-        {&TfrmMain::Label4, "Label4", 8, 508, 215, 12, "\u00a9 2005 E. Marsh Ltd. Model and drawings by E. Marsh",
-         Style::SmallArial},
-        {&TfrmMain::Label5, "Label5", 304, 32, 25, 13, "Acc.:", Style::Plain},
-        {&TfrmMain::Label8, "Label8", 368, 32, 37, 13, "System:", Style::Plain},
+        { &TfrmMain::lblAccumulatorPressure, "lblAccumulatorPressure", 336, 32, 24, 13, "1200",
+            Style::RightAligned },
+        { &TfrmMain::lblSystemPressure, "lblSystemPressure", 408, 32, 24, 13, "1200", Style::RightAligned },
+        { &TfrmMain::Label6, "Label6", 192, 488, 60, 13, "Front wheels", Style::Plain },
+        { &TfrmMain::Label7, "Label7", 584, 488, 59, 13, "Rear wheels", Style::Plain },
+        { &TfrmMain::Label2, "Label2", 336, 16, 41, 13, "Pressure", Style::Plain },
+        { &TfrmMain::lblLevelling, "lblLevelling", 584, 144, 23, 13, "Slow", Style::Plain },
+        { &TfrmMain::Label3, "Label3", 584, 160, 36, 13, "leveling", Style::Plain },
+        { &TfrmMain::Label1, "Label1", 8, 496, 97, 12, "This computer model is", Style::SmallArial },
+        { &TfrmMain::Label4, "Label4", 8, 508, 215, 12,
+            "\u00a9 2005 E. Marsh Ltd. Model and drawings by E. Marsh", Style::SmallArial },
+        { &TfrmMain::Label5, "Label5", 304, 32, 25, 13, "Acc.:", Style::Plain },
+        { &TfrmMain::Label8, "Label8", 368, 32, 37, 13, "System:", Style::Plain },
     };
     for (const LabelSpec &spec : Labels) {
         auto *label = new TLabel(client_, QString::fromUtf8(spec.caption), spec.style == Style::RightAligned);
@@ -314,12 +386,13 @@ void TfrmMain::CreateLabels()
         int left, top, width, height;
     };
     static constexpr BevelSpec Bevels[] = {
-        {&TfrmMain::Bevel1, "Bevel1", 288, 30, 153, 41},
-        {&TfrmMain::Bevel3, "Bevel3", 8, 24, 153, 97},
-        {&TfrmMain::Bevel2, "Bevel2", 456, 24, 233, 81},
+        { &TfrmMain::Bevel1, "Bevel1", 288, 30, 153, 41 },
+        { &TfrmMain::Bevel3, "Bevel3", 8, 24, 153, 97 },
+        { &TfrmMain::Bevel2, "Bevel2", 456, 24, 233, 81 },
     };
     for (const BevelSpec &spec : Bevels)
-        this->*spec.member = place(new TBevel(client_), spec.name, spec.left, spec.top, spec.width, spec.height);
+        this->*spec.member
+            = place(new TBevel(client_), spec.name, spec.left, spec.top, spec.width, spec.height);
 }
 
 void TfrmMain::CreatePipePanels()
@@ -329,19 +402,20 @@ void TfrmMain::CreatePipePanels()
     for (std::size_t i = 0; i < PipeCount; ++i)
         creationOrder[i] = Pipe(i);
     std::sort(creationOrder.begin(), creationOrder.end(),
-              [](Pipe a, Pipe b) { return specOf(a).tabOrder < specOf(b).tabOrder; });
+        [](Pipe a, Pipe b) { return specOf(a).tabOrder < specOf(b).tabOrder; });
     for (Pipe pipe : creationOrder) {
         const PipeSpec &spec = specOf(pipe);
-        PipePanels[std::size_t(pipe)] =
-            place(new TPanel(client_, spec.color), spec.name, spec.left, spec.top, spec.width, spec.height);
+        PipePanels[std::size_t(pipe)]
+            = place(new TPanel(client_, spec.color), spec.name, spec.left, spec.top, spec.width, spec.height);
     }
 }
 
 void TfrmMain::CreateControls()
 {
-    btnStartEngine = place(new QPushButton(QStringLiteral("Start engine"), client_), "btnStartEngine", 40, 40, 81, 25);
-    btnPushPedal =
-        place(new QPushButton(QStringLiteral("Push brakes 30 times"), client_), "btnPushPedal", 16, 88, 137, 25);
+    btnStartEngine
+        = place(new QPushButton(QStringLiteral("Start engine"), client_), "btnStartEngine", 40, 40, 81, 25);
+    btnPushPedal = place(
+        new QPushButton(QStringLiteral("Push brakes 30 times"), client_), "btnPushPedal", 16, 88, 137, 25);
     connect(btnStartEngine, &QPushButton::clicked, this, [this] { btnStartEngineClick(btnStartEngine); });
     connect(btnPushPedal, &QPushButton::clicked, this, [this] { btnPushPedalClick(btnPushPedal); });
 
@@ -355,12 +429,14 @@ void TfrmMain::CreateControls()
         void (TfrmMain::*onClick)(QObject *);
     };
     const GroupSpec Groups[] = {
-        {&TfrmMain::BootLoad, "BootLoad", 608, 32, 73, 65, "Boot Load", {"Empty", "Light", "High"}, 0,
-         &TfrmMain::BootLoadClick},
-        {&TfrmMain::Doors, "Doors", 536, 32, 65, 65, "Doors", {"Closed", "Open"}, 0, &TfrmMain::DoorsClick},
-        {&TfrmMain::rgrGear, "rgrGear", 464, 32, 65, 65, "Gear", {"P/N", "D/R"}, 0, &TfrmMain::rgrGearClick},
-        {&TfrmMain::BrakePedal, "BrakePedal", 8, 256, 57, 81, "Brake", {"Hard", "Soft", "Off"}, 2,
-         &TfrmMain::BrakePedalClick},
+        { &TfrmMain::BootLoad, "BootLoad", 608, 32, 73, 65, "Boot Load", { "Empty", "Light", "High" }, 0,
+            &TfrmMain::BootLoadClick },
+        { &TfrmMain::Doors, "Doors", 536, 32, 65, 65, "Doors", { "Closed", "Open" }, 0,
+            &TfrmMain::DoorsClick },
+        { &TfrmMain::rgrGear, "rgrGear", 464, 32, 65, 65, "Gear", { "P/N", "D/R" }, 0,
+            &TfrmMain::rgrGearClick },
+        { &TfrmMain::BrakePedal, "BrakePedal", 8, 256, 57, 81, "Brake", { "Hard", "Soft", "Off" }, 2,
+            &TfrmMain::BrakePedalClick },
     };
     for (const GroupSpec &spec : Groups) {
         auto *group = new TRadioGroup(client_, QString::fromLatin1(spec.caption), spec.items, spec.itemIndex);
@@ -370,8 +446,8 @@ void TfrmMain::CreateControls()
     }
 
     // The two gauges overlap; the system gauge, created second, lies on top.
-    for (auto [member, name, left] : {std::tuple {&TfrmMain::barAccPressure, "barAccPressure", 296},
-                                      std::tuple {&TfrmMain::barSystemPressure, "barSystemPressure", 360}}) {
+    for (auto [member, name, left] : { std::tuple { &TfrmMain::barAccPressure, "barAccPressure", 296 },
+             std::tuple { &TfrmMain::barSystemPressure, "barSystemPressure", 360 } }) {
         auto *bar = place(new QSlider(Qt::Horizontal, client_), name, left, 45, 73, 25);
         bar->setRange(0, 30);
         bar->setTickPosition(QSlider::TicksBelow);
@@ -394,8 +470,8 @@ void TfrmMain::CreateControls()
     // Keyboard focus order; the boot load group comes before the doors and gear groups.
     // A radio group takes the focus through its buttons: Tab lands on the checked one.
     QList<QWidget *> focusOrder;
-    for (QWidget *control : std::initializer_list<QWidget *> {btnStartEngine, barAccPressure, barSystemPressure,
-                                                              BootLoad, Doors, rgrGear, btnPushPedal, BrakePedal}) {
+    for (QWidget *control : std::initializer_list<QWidget *> { btnStartEngine, barAccPressure,
+             barSystemPressure, BootLoad, Doors, rgrGear, btnPushPedal, BrakePedal }) {
         if (auto *group = qobject_cast<TRadioGroup *>(control)) {
             for (int i = 0; i < group->count(); ++i)
                 focusOrder << group->button(i);
@@ -418,11 +494,11 @@ void TfrmMain::CreateLegend()
         TColor color, fontColor;
     };
     static constexpr LegendSpec Legend[] = {
-        {&TfrmMain::Panel1, "Panel1", 24, "Unpowered master circuit", clGreen, clWhite},
-        {&TfrmMain::Panel2, "Panel2", 48, "Power brakes and levelling", clBlue, clWhite},
-        {&TfrmMain::Panel3, "Panel3", 72, "Power brakes", clYellow, clBlack},
-        {&TfrmMain::Panel4, "Panel4", 96, "Solenoiod signal", clSignalOrange, clBlack},
-        {&TfrmMain::Panel5, "Panel5", 120, "Return flow", clWhite, clBlack},
+        { &TfrmMain::Panel1, "Panel1", 24, "Unpowered master circuit", clGreen, clWhite },
+        { &TfrmMain::Panel2, "Panel2", 48, "Power brakes and levelling", clBlue, clWhite },
+        { &TfrmMain::Panel3, "Panel3", 72, "Power brakes", clYellow, clBlack },
+        { &TfrmMain::Panel4, "Panel4", 96, "Solenoiod signal", clSignalOrange, clBlack },
+        { &TfrmMain::Panel5, "Panel5", 120, "Return flow", clWhite, clBlack },
     };
     for (const LegendSpec &spec : Legend) {
         auto *panel = new TPanel(GroupBox1, spec.color, QString::fromLatin1(spec.caption), spec.fontColor);
@@ -439,11 +515,11 @@ void TfrmMain::CreateTimers()
         void (TfrmMain::*onTimer)(QObject *);
     };
     static constexpr TimerSpec Timers[] = {
-        {&TfrmMain::TimerPump, "TimerPump", 200, &TfrmMain::TimerPumpTimer},
-        {&TfrmMain::TimerBrake, "TimerBrake", 200, &TfrmMain::TimerBrakeTimer},
-        {&TfrmMain::TimerBrakesOff, "TimerBrakesOff", 200, &TfrmMain::TimerBrakesOffTimer},
-        {&TfrmMain::PushBrakesTimer, "PushBrakesTimer", 200, &TfrmMain::PushBrakesTimerTimer},
-        {&TfrmMain::HCTimer, "HCTimer", 100, &TfrmMain::HCTimerTimer},
+        { &TfrmMain::TimerPump, "TimerPump", 200, &TfrmMain::TimerPumpTimer },
+        { &TfrmMain::TimerBrake, "TimerBrake", 200, &TfrmMain::TimerBrakeTimer },
+        { &TfrmMain::TimerBrakesOff, "TimerBrakesOff", 200, &TfrmMain::TimerBrakesOffTimer },
+        { &TfrmMain::PushBrakesTimer, "PushBrakesTimer", 200, &TfrmMain::PushBrakesTimerTimer },
+        { &TfrmMain::HCTimer, "HCTimer", 100, &TfrmMain::HCTimerTimer },
     };
     for (const TimerSpec &spec : Timers) {
         auto *timer = new TTimer(this, spec.interval);

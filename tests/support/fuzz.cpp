@@ -16,7 +16,7 @@ using Kind = FuzzAction::Kind;
 
 QPoint unpackPoint(int packed)
 {
-    return {packed % 1000, packed / 1000};
+    return { packed % 1000, packed / 1000 };
 }
 
 // One window's worth of play: the model, what its lists held at activation, and its markers.
@@ -137,8 +137,7 @@ private:
         }
     }
 
-    template <typename Close>
-    void closeAndRecord(Session &session, Close close)
+    template <typename Close> void closeAndRecord(Session &session, Close close)
     {
         close();
         if (session.model->frm->FormClosed && !session.closeSeen) {
@@ -155,8 +154,10 @@ private:
             return fail(QStringLiteral("SlowLevelling and FastLevelling are both %1").arg(f->SlowLevelling));
         if (f->SolenoidColor != (f->FastLevelling ? tk::clRed : tk::clSilver))
             return fail(QStringLiteral("SolenoidColor does not follow the levelling mode"));
-        const bool lampsOffShown = !f->FrontAccWarningLampOff->isHidden() && !f->RearAccWarningLampOff->isHidden();
-        const bool lampsOnShown = !f->FrontAccWarningLampOn->isHidden() && !f->RearAccWarningLampOn->isHidden();
+        const bool lampsOffShown
+            = !f->FrontAccWarningLampOff->isHidden() && !f->RearAccWarningLampOff->isHidden();
+        const bool lampsOnShown
+            = !f->FrontAccWarningLampOn->isHidden() && !f->RearAccWarningLampOn->isHidden();
         if (f->FrontAccWarningLampOff->isHidden() == f->FrontAccWarningLampOn->isHidden()
             || f->RearAccWarningLampOff->isHidden() == f->RearAccWarningLampOn->isHidden()
             || f->InteriorLightsOff->isHidden() == f->InteriorLightsOn->isHidden())
@@ -164,7 +165,9 @@ private:
         if (f->WarningLampsOff != lampsOffShown || f->WarningLampsOff == lampsOnShown)
             return fail(QStringLiteral("WarningLampsOff does not match the lamp pictures"));
         if (f->AccPressure % 50 != 0 || f->SystemPressure % 50 != 0)
-            return fail(QStringLiteral("pressure not a multiple of 50: %1/%2").arg(f->AccPressure).arg(f->SystemPressure));
+            return fail(QStringLiteral("pressure not a multiple of 50: %1/%2")
+                            .arg(f->AccPressure)
+                            .arg(f->SystemPressure));
         const int right = f->RightRamPiston->Height(), left = f->LeftRamPiston->Height();
         if (right != left || right < 0 || right > 22 || right % 2 != 0)
             return fail(QStringLiteral("ram pistons at %1 and %2").arg(right).arg(left));
@@ -173,10 +176,12 @@ private:
             for (std::size_t i = 0; i < PipeCount; ++i) {
                 const TList *list = f->BubbleLists[i];
                 if (!list || *list != session.listsAtActivation[i])
-                    return fail(QStringLiteral("the bubble list of %1 changed").arg(QLatin1String(PipeTable[i].name)));
+                    return fail(QStringLiteral("the bubble list of %1 changed")
+                                    .arg(QLatin1String(PipeTable[i].name)));
                 for (const TBubble *bubble : *list) {
                     if (bubble->parentWidget() != f->PipePanels[i])
-                        return fail(QStringLiteral("a marker left its pipe %1").arg(QLatin1String(PipeTable[i].name)));
+                        return fail(QStringLiteral("a marker left its pipe %1")
+                                        .arg(QLatin1String(PipeTable[i].name)));
                 }
                 total += int(list->size());
             }
@@ -198,7 +203,8 @@ private:
             newSession();
             return std::nullopt;
         }
-        if (!f->EngineRunning && (f->TimerPump->Enabled() || f->TimerBrake->Enabled() || f->HCTimer->Enabled()))
+        if (!f->EngineRunning
+            && (f->TimerPump->Enabled() || f->TimerBrake->Enabled() || f->HCTimer->Enabled()))
             return QStringLiteral("engine stopped but a timer runs (pump %1, brake %2, signal %3)")
                 .arg(f->TimerPump->Enabled())
                 .arg(f->TimerBrake->Enabled())
@@ -219,12 +225,13 @@ private:
 
 QString FuzzAction::describe() const
 {
-    static const char *const names[] = {"StartEngine", "PushBrakes", "Brake", "Gear", "Doors", "BootLoad",
-                                        "Exit",        "About",      "CloseWindow", "Hover", "Advance"};
+    static const char *const names[] = { "StartEngine", "PushBrakes", "Brake", "Gear", "Doors", "BootLoad",
+        "Exit", "About", "CloseWindow", "Hover", "Advance" };
     QString text = QString::fromLatin1(names[int(kind)]);
     if (kind == Kind::Hover)
         text += QStringLiteral(" (%1,%2)").arg(unpackPoint(arg).x()).arg(unpackPoint(arg).y());
-    else if (kind != Kind::StartEngine && kind != Kind::PushBrakes && kind != Kind::Exit && kind != Kind::CloseWindow)
+    else if (kind != Kind::StartEngine && kind != Kind::PushBrakes && kind != Kind::Exit
+        && kind != Kind::CloseWindow)
         text += QStringLiteral(" %1").arg(arg);
     if (delay > 0)
         text += QStringLiteral(" [delivered after %1 ms]").arg(delay);
@@ -234,12 +241,21 @@ QString FuzzAction::describe() const
 std::vector<FuzzAction> Fuzz::generate(std::uint64_t seed, std::size_t count)
 {
     std::mt19937_64 random(seed);
-    auto uniform = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    auto uniform
+        = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     // Relative weights of the kinds; closes are rare so that each window lives a while.
     static constexpr std::pair<Kind, int> Weights[] = {
-        {Kind::StartEngine, 12}, {Kind::PushBrakes, 6}, {Kind::Brake, 14}, {Kind::Gear, 10},
-        {Kind::Doors, 10},       {Kind::BootLoad, 10},  {Kind::Exit, 1},   {Kind::About, 2},
-        {Kind::CloseWindow, 1},  {Kind::Hover, 6},      {Kind::Advance, 28},
+        { Kind::StartEngine, 12 },
+        { Kind::PushBrakes, 6 },
+        { Kind::Brake, 14 },
+        { Kind::Gear, 10 },
+        { Kind::Doors, 10 },
+        { Kind::BootLoad, 10 },
+        { Kind::Exit, 1 },
+        { Kind::About, 2 },
+        { Kind::CloseWindow, 1 },
+        { Kind::Hover, 6 },
+        { Kind::Advance, 28 },
     };
     int totalWeight = 0;
     for (const auto &[kind, weight] : Weights)
@@ -256,7 +272,7 @@ std::vector<FuzzAction> Fuzz::generate(std::uint64_t seed, std::size_t count)
             }
             pick -= weight;
         }
-        FuzzAction action {kind, 0, 0};
+        FuzzAction action { kind, 0, 0 };
         switch (kind) {
         case Kind::Brake:
         case Kind::BootLoad:
@@ -293,7 +309,7 @@ std::optional<FuzzViolation> Fuzz::run(const std::vector<FuzzAction> &actions, F
         if (stats)
             ++stats->actions;
         if (auto what = runner.play(actions[i]))
-            return FuzzViolation {i, *what};
+            return FuzzViolation { i, *what };
     }
     return std::nullopt;
 }

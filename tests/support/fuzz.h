@@ -8,17 +8,17 @@
 
 struct FuzzAction {
     enum class Kind {
-        StartEngine,  // click "Start engine" / "Stop engine"
-        PushBrakes,   // click "Push brakes 30 times"
-        Brake,        // arg: item of the brake group
-        Gear,         // arg: item
-        Doors,        // arg: item
-        BootLoad,     // arg: item
-        Exit,         // File > Exit
-        About,        // Help > About, closed after arg ms
-        CloseWindow,  // the window's close button
-        Hover,        // arg: packed client-area point
-        Advance,      // let arg ms pass in the message loop
+        StartEngine, // click "Start engine" / "Stop engine"
+        PushBrakes, // click "Push brakes 30 times"
+        Brake, // arg: item of the brake group
+        Gear, // arg: item
+        Doors, // arg: item
+        BootLoad, // arg: item
+        Exit, // File > Exit
+        About, // Help > About, closed after arg ms
+        CloseWindow, // the window's close button
+        Hover, // arg: packed client-area point
+        Advance, // let arg ms pass in the message loop
     };
     Kind kind = Kind::Advance;
     int arg = 0;
@@ -44,7 +44,8 @@ class Fuzz {
 public:
     static std::vector<FuzzAction> generate(std::uint64_t seed, std::size_t count);
     // Runs the actions on a fresh model (a new one after each close); the first violation, if any.
-    static std::optional<FuzzViolation> run(const std::vector<FuzzAction> &actions, FuzzStats *stats = nullptr);
+    static std::optional<FuzzViolation> run(
+        const std::vector<FuzzAction> &actions, FuzzStats *stats = nullptr);
     // The shortest prefix that fails, then actions removed one chunk at a time while it still fails.
     static std::vector<FuzzAction> shrink(std::vector<FuzzAction> actions);
     static QString listing(const std::vector<FuzzAction> &actions);

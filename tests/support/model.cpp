@@ -90,8 +90,8 @@ std::vector<std::vector<int>> Model::allMarkerPositions() const
     return all;
 }
 
-std::vector<Pipe> Model::movedPipes(const std::vector<std::vector<int>> &before,
-                                    const std::vector<std::vector<int>> &after)
+std::vector<Pipe> Model::movedPipes(
+    const std::vector<std::vector<int>> &before, const std::vector<std::vector<int>> &after)
 {
     std::vector<Pipe> moved;
     for (std::size_t i = 0; i < PipeCount && i < before.size() && i < after.size(); ++i) {

@@ -41,8 +41,8 @@ public:
     // All 79 pipes' marker positions, for comparing before and after an action.
     std::vector<std::vector<int>> allMarkerPositions() const;
     // The pipes whose markers differ between two snapshots of allMarkerPositions().
-    static std::vector<Pipe> movedPipes(const std::vector<std::vector<int>> &before,
-                                        const std::vector<std::vector<int>> &after);
+    static std::vector<Pipe> movedPipes(
+        const std::vector<std::vector<int>> &before, const std::vector<std::vector<int>> &after);
 
     // Closes the window through its close sequence (as its close button does).
     void closeWindow();
