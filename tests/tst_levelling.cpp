@@ -2,6 +2,7 @@
 #include "support/markersnapshot.h"
 #include "support/messageprobe.h"
 #include "support/model.h"
+#include "support/script.h"
 
 #include "toolkit/application.h"
 
@@ -14,16 +15,6 @@
 
 namespace {
 
-const std::vector<Pipe> SignalPipes = {
-    Pipe::RearValveToRatTrap1,
-    Pipe::AccToHPRestrictor,
-    Pipe::HPRestrictorToSolenoid,
-    Pipe::SolenoidSignal1,
-    Pipe::SolenoidSignal2,
-    Pipe::SolenoidSignal3,
-    Pipe::SolenoidSignal4,
-};
-
 const std::vector<Pipe> DrainPipes = {
     Pipe::RearRatTrapToReservoir4,
     Pipe::HCVToReservoir,
@@ -35,52 +26,14 @@ const std::vector<Pipe> DrainPipes = {
     Pipe::SolenoidSignal4,
 };
 
-// The drain pipes that no other animation of the levelling moves.
-const std::vector<Pipe> DrainOnlyPipes = {
-    Pipe::RearRatTrapToReservoir4,
-    Pipe::HCVToReservoir,
-    Pipe::HCVToLPRestrictor,
-    Pipe::SolenoidToLPRestrictor,
-};
-
 std::vector<Pipe> sorted(std::vector<Pipe> pipes)
 {
     std::sort(pipes.begin(), pipes.end());
     return pipes;
 }
 
-std::vector<std::vector<int>> positionsOf(const Model &model, const std::vector<Pipe> &pipes)
-{
-    std::vector<std::vector<int>> positions;
-    for (Pipe pipe : pipes)
-        positions.push_back(model.markerPositions(pipe));
-    return positions;
-}
-
 // Works the controls as a user would: "start" and "stop" click the engine button, "doors:N" and
 // "gear:N" choose item N of the group.
-// The gear click's pauses let the pump and the trembling tick during a gear change; most tests want to
-// see the handlers' own work alone, so their window has no sound.
-struct SilentModel : Model {
-    SilentModel() { frm->MediaPlayer1.Close(); }
-};
-
-void perform(Model &model, const QStringList &steps)
-{
-    for (const QString &step : steps) {
-        if (step == QLatin1String("start") || step == QLatin1String("stop")) {
-            QCOMPARE(model.frm->EngineRunning, step == QLatin1String("stop"));
-            model.click(model.frm->btnStartEngine);
-        } else if (step.startsWith(QLatin1String("doors:"))) {
-            model.choose(model.frm->Doors, step.mid(6).toInt());
-        } else if (step.startsWith(QLatin1String("gear:"))) {
-            model.choose(model.frm->rgrGear, step.mid(5).toInt());
-        } else {
-            QFAIL(qPrintable("unknown step " + step));
-        }
-    }
-}
-
 bool interiorLightLit(const TfrmMain *f)
 {
     return f->InteriorLightsOn->isVisible() && !f->InteriorLightsOff->isVisible();

@@ -3,6 +3,7 @@
 #include "support/markersnapshot.h"
 #include "support/messageprobe.h"
 #include "support/model.h"
+#include "support/script.h"
 
 #include "app/clicksound.h"
 
@@ -21,58 +22,6 @@
 #include <optional>
 
 namespace {
-
-const std::vector<Pipe> SignalPipes = {
-    Pipe::RearValveToRatTrap1,
-    Pipe::AccToHPRestrictor,
-    Pipe::HPRestrictorToSolenoid,
-    Pipe::SolenoidSignal1,
-    Pipe::SolenoidSignal2,
-    Pipe::SolenoidSignal3,
-    Pipe::SolenoidSignal4,
-};
-
-// The pipes that only the drain of the signal line moves: one pass of slow levelling moves them all.
-const std::vector<Pipe> DrainOnlyPipes = {
-    Pipe::RearRatTrapToReservoir4,
-    Pipe::HCVToReservoir,
-    Pipe::HCVToLPRestrictor,
-    Pipe::SolenoidToLPRestrictor,
-};
-
-std::vector<std::vector<int>> positionsOf(const Model &model, const std::vector<Pipe> &pipes)
-{
-    std::vector<std::vector<int>> positions;
-    for (Pipe pipe : pipes)
-        positions.push_back(model.markerPositions(pipe));
-    return positions;
-}
-
-// Works the controls as a user would: "start"/"stop" click the engine button, "doors:N", "gear:N",
-// "brake:N" and "load:N" choose item N of a group, "wait:MS" lets virtual time pass.
-void perform(Model &model, const QStringList &steps)
-{
-    TfrmMain *f = model.frm;
-    for (const QString &step : steps) {
-        const QString arg = step.section(QLatin1Char(':'), 1);
-        if (step == QLatin1String("start") || step == QLatin1String("stop")) {
-            QCOMPARE(f->EngineRunning, step == QLatin1String("stop"));
-            model.click(f->btnStartEngine);
-        } else if (step.startsWith(QLatin1String("doors:"))) {
-            model.choose(f->Doors, arg.toInt());
-        } else if (step.startsWith(QLatin1String("gear:"))) {
-            model.choose(f->rgrGear, arg.toInt());
-        } else if (step.startsWith(QLatin1String("brake:"))) {
-            model.choose(f->BrakePedal, arg.toInt());
-        } else if (step.startsWith(QLatin1String("load:"))) {
-            model.choose(f->BootLoad, arg.toInt());
-        } else if (step.startsWith(QLatin1String("wait:"))) {
-            model.clock.advance(arg.toInt());
-        } else {
-            QFAIL(qPrintable("unknown step " + step));
-        }
-    }
-}
 
 tk::TTimer *TfrmMain::*const FiveTimers[] = {
     &TfrmMain::TimerPump,
@@ -177,16 +126,6 @@ const std::vector<LoopCase> &loopCases()
     };
     return cases;
 }
-
-// The gear click's pauses let timers tick during a gear change; windows that do not need them have no sound.
-struct SilentModel : Model {
-    explicit SilentModel(bool withSound = false, bool activate = true)
-        : Model(activate)
-    {
-        if (!withSound)
-            frm->MediaPlayer1.Close();
-    }
-};
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
