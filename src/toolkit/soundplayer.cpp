@@ -124,15 +124,15 @@ bool TMediaPlayer::Open(const QString &fileName)
     const QString path = locate(fileName);
     if (path.isEmpty() || !isPlayablePcmWav(path))
         return false;
-    // The sound effect loads the file in the background, so opening returns at once.
-    effect = effectFor(QFileInfo(path).absoluteFilePath());
-    openPath = path;
+    // The sound effect is made at the first play: a process that only opens the sound never starts
+    // Qt's sample loader, whose thread can hold up the process's exit.
+    openPath = QFileInfo(path).absoluteFilePath();
     return true;
 }
 
 bool TMediaPlayer::IsOpen() const
 {
-    return effect != nullptr;
+    return !openPath.isEmpty();
 }
 
 void TMediaPlayer::Close()
@@ -150,8 +150,10 @@ QString TMediaPlayer::FileName() const
 
 bool TMediaPlayer::Play()
 {
-    if (!effect)
+    if (!IsOpen())
         return false;
+    if (!effect)
+        effect = effectFor(openPath); // loads in the background: the play starts once it is loaded
     // Stopping first makes a play still under way start over from the beginning.
     effect->stop();
     effect->play();
