@@ -140,6 +140,18 @@ QByteArray littleEndian32(quint32 value)
     return bytes;
 }
 
+// The engine runs in slow levelling, and the signal markers stay where they are.
+void verifyRunningSlowAndStill(Model &model)
+{
+    const TfrmMain *f = model.frm;
+    QVERIFY(f->EngineRunning);
+    QVERIFY(f->SlowLevelling);
+    QVERIFY(!f->HCTimer->Enabled());
+    const auto signal = positionsOf(model, SignalPipes);
+    model.clock.advance(1000);
+    QVERIFY(positionsOf(model, SignalPipes) == signal);
+}
+
 } // namespace
 
 class tst_Robustness : public QObject {
@@ -278,12 +290,7 @@ void tst_Robustness::doorOpenedBeforeSlowLevellingLeavesNoTrembling()
     opener.stop();
 
     QVERIFY(doorOpened);
-    QVERIFY(f->EngineRunning);
-    QVERIFY(f->SlowLevelling);
-    QVERIFY(!f->HCTimer->Enabled());
-    const auto signal = positionsOf(model, SignalPipes);
-    model.clock.advance(1000);
-    QVERIFY(positionsOf(model, SignalPipes) == signal);
+    verifyRunningSlowAndStill(model);
 }
 
 // The same through the engine stop: stopping in D/R resets the gear group to P/N, so an engine start clicked
@@ -305,12 +312,7 @@ void tst_Robustness::engineStartInsideStopLeavesNoTrembling()
     starter.stop();
 
     QVERIFY(restarted);
-    QVERIFY(f->EngineRunning);
-    QVERIFY(f->SlowLevelling);
-    QVERIFY(!f->HCTimer->Enabled());
-    const auto signal = positionsOf(model, SignalPipes);
-    model.clock.advance(1000);
-    QVERIFY(positionsOf(model, SignalPipes) == signal);
+    verifyRunningSlowAndStill(model);
 }
 
 void tst_Robustness::badSoundFile_data()
