@@ -1,5 +1,6 @@
 // The brake selector: application, vibration of a held brake, and the release.
 #include "window/mainunit.h"
+#include "window/pressures.h"
 
 #include "toolkit/clock.h"
 #include "toolkit/timer.h"
@@ -128,8 +129,6 @@ constexpr std::array<ApplyingItem, 2> ApplyingItems = { {
     /* Soft */ { 300, 4, 40, 100, 1000, 50, 50 },
 } };
 
-// The accumulators' nitrogen charge: without the engine the accumulator pressure never ends below it.
-constexpr std::int32_t StaticPressure = 1000;
 constexpr quint32 ReleaseWindowMs = 1000;
 
 // Counts brake choices. An application whose steps let a newer choice run stops there: the newer choice

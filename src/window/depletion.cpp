@@ -3,6 +3,7 @@
 
 #include "toolkit/clock.h"
 #include "window/pipesteps.h"
+#include "window/pressures.h"
 
 #include <algorithm>
 
@@ -11,7 +12,6 @@ using namespace tk;
 namespace {
 
 constexpr int PushDrop = 300;
-constexpr int AccFloor = 1000;
 constexpr int SystemFloor = 0;
 // A push that leaves the system pressure below this lights both warning lamps.
 constexpr int LampsOnBelow = 500;
@@ -19,9 +19,9 @@ constexpr quint32 ReturnFlowMs = 1000;
 
 void DepleteAccumulators(TfrmMain &frm)
 {
-    if (frm.AccPressure <= AccFloor)
+    if (frm.AccPressure <= StaticPressure)
         return; // left alone, displays included
-    frm.AccPressure = std::max(frm.AccPressure - PushDrop, AccFloor);
+    frm.AccPressure = std::max(frm.AccPressure - PushDrop, StaticPressure);
     frm.ShowAccPressure();
 }
 

@@ -3,6 +3,7 @@
 
 #include "toolkit/clock.h"
 #include "window/pipesteps.h"
+#include "window/pressures.h"
 
 #include <QPushButton>
 #include <QSlider>
@@ -12,7 +13,6 @@ using namespace tk;
 namespace {
 
 constexpr int FullPressure = 2500;
-constexpr int StaticPressure = 1000;
 constexpr int PressureStep = 100;
 // The lamps go out on a tick that raises the system pressure above this.
 constexpr int LampsOffAbove = 500;
