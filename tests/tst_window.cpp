@@ -4,6 +4,8 @@
 #include "glyphs/pictures.h"
 #include "toolkit/application.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolTip>
 
 class tst_Window : public QObject {
     Q_OBJECT
@@ -23,6 +26,8 @@ private slots:
     void hintOfLampAndLightPairs();
     void tooltipsShowTheShortPart_data();
     void tooltipsShowTheShortPart();
+    void shrunkShapeShowsWhatLiesBeneath_data();
+    void shrunkShapeShowsWhatLiesBeneath();
     void layoutPixels_data();
     void layoutPixels();
     void picturesShowUnscaledOnTheirPlace();
@@ -154,6 +159,96 @@ void tst_Window::tooltipsShowTheShortPart()
     auto *widget = model.frm->clientArea()->findChild<QWidget *>(component);
     QVERIFY(widget);
     QCOMPARE(widget->toolTip(), tooltip);
+}
+
+namespace {
+// What the user gets at a point of the client area: the status hint and the tooltip.
+struct PointReading {
+    QString status;
+    QString tooltip;
+    bool operator==(const PointReading &) const = default;
+};
+
+PointReading readPoint(Model &model, const QPoint &clientPos)
+{
+    model.hover(QPoint(100, 200));
+    model.hover(clientPos);
+    QWidget *client = model.frm->clientArea();
+    QWidget *target = client->childAt(clientPos);
+    if (!target)
+        target = client;
+    // A hidden tooltip fades out rather than vanishing at once, so a placeholder tells whether the
+    // tooltip event showed a text or hid the tooltip.
+    const QString placeholder = QStringLiteral("(no tooltip)");
+    const QPoint local = target->mapFrom(client, clientPos);
+    QToolTip::showText(target->mapToGlobal(local), placeholder, target);
+    QHelpEvent help(QEvent::ToolTip, local, target->mapToGlobal(local));
+    QApplication::sendEvent(target, &help);
+    const QString tooltip = QToolTip::text() == placeholder ? QString() : QToolTip::text();
+    return { model.frm->StatusPanel0->text(), tooltip };
+}
+} // namespace
+
+// Where a shape that grew and shrank again no longer reaches, the user sees and meets whatever lies
+// beneath it, exactly as if the shape were not there; assistive technology sees the figure's size.
+void tst_Window::shrunkShapeShowsWhatLiesBeneath_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QSize>("largest");
+    QTest::addColumn<QSize>("final");
+    QTest::addColumn<QList<QPoint>>("probes"); // all outside the final figure, inside the largest
+    QTest::newRow("pump pulse") << "RearPump" << QSize(17, 17) << QSize(15, 15)
+                                << QList<QPoint> { { 300, 106 }, { 292, 114 }, { 299, 113 } };
+    QTest::newRow("accumulator after a pressure drop")
+        << "FrontAcc" << QSize(25, 25) << QSize(10, 10)
+        << QList<QPoint> { { 336, 108 }, { 320, 110 }, { 338, 92 }, { 327, 99 } };
+    QTest::newRow("ram piston lowered")
+        << "RightRamPiston" << QSize(17, 22) << QSize(17, 4) << QList<QPoint> { { 672, 170 }, { 672, 156 } };
+    QTest::newRow("figure gone") << "LeftRamPiston" << QSize(17, 22) << QSize(17, 0)
+                                 << QList<QPoint> { { 672, 290 }, { 666, 300 } };
+}
+
+void tst_Window::shrunkShapeShowsWhatLiesBeneath()
+{
+    QFETCH(QString, shape);
+    QFETCH(QSize, largest);
+    QFETCH(QSize, final);
+    QFETCH(QList<QPoint>, probes);
+    Model model;
+    auto *figure = model.frm->clientArea()->findChild<tk::TShape *>(shape);
+    for (const QSize &size : { largest, final }) {
+        figure->setWidth(size.width());
+        figure->setHeight(size.height());
+    }
+    const auto observe = [&] {
+        QList<PointReading> readings;
+        for (const QPoint &probe : probes)
+            readings.append(readPoint(model, probe));
+        return std::pair(model.grabClient(), readings);
+    };
+    const auto [drawn, readings] = observe();
+    const bool visible = figure->isVisible();
+    figure->hide();
+    const auto [drawnBeneath, readingsBeneath] = observe();
+
+    const QRect former(figure->pos(), largest), now(figure->pos(), final);
+    for (int y = former.top(); y <= former.bottom(); ++y) {
+        for (int x = former.left(); x <= former.right(); ++x) {
+            if (!now.contains(x, y))
+                QVERIFY2(drawn.pixel(x, y) == drawnBeneath.pixel(x, y),
+                    qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+        }
+    }
+    for (qsizetype i = 0; i < probes.size(); ++i) {
+        const PointReading &got = readings[i], &expected = readingsBeneath[i];
+        QVERIFY2(got == expected,
+            qPrintable(QStringLiteral("at %1,%2: \"%3\" / \"%4\" instead of \"%5\" / \"%6\"")
+                           .arg(probes[i].x())
+                           .arg(probes[i].y())
+                           .arg(got.status, got.tooltip, expected.status, expected.tooltip)));
+    }
+    figure->setVisible(visible);
+    QCOMPARE(QAccessible::queryAccessibleInterface(figure)->rect().size(), visible ? final : QSize(0, 0));
 }
 
 // Places and colours of the components that the layout fixes, in client-area pixels.

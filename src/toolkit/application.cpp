@@ -79,7 +79,7 @@ bool THintRouter::eventFilter(QObject *watched, QEvent *event)
 
 void THintRouter::pointerAt(const QPoint &windowPos)
 {
-    QWidget *under = window_->childAt(windowPos);
+    QWidget *under = componentAt(window_, windowPos);
     for (QWidget *w = under; w && w != window_; w = w->parentWidget()) {
         const QString hint = hintOf(w);
         if (!hint.isEmpty()) {

@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QToolTip>
 #include <QVariant>
 
 namespace tk {
@@ -16,6 +17,22 @@ namespace {
 
     // Shapes, paint boxes and images are drawings: assistive technology should present them as graphics
     // (named by their hints) rather than as anonymous panes.
+    // A shape presents the box of its figure, not the larger box its widget may keep.
+    class ShapeAccessible : public QAccessibleWidget {
+    public:
+        explicit ShapeAccessible(TShape *shape)
+            : QAccessibleWidget(shape, QAccessible::Graphic)
+        {
+        }
+        QRect rect() const override
+        {
+            const auto *shape = static_cast<const TShape *>(widget());
+            if (!shape->isVisible())
+                return {};
+            return QRect(shape->mapToGlobal(QPoint()), shape->figureBox().size());
+        }
+    };
+
     QAccessibleInterface *graphicAccessible(const QString &className, QObject *object)
     {
         static const QStringList graphicClasses = { QString::fromLatin1(TShape::staticMetaObject.className()),
@@ -23,6 +40,8 @@ namespace {
             QString::fromLatin1(TImage::staticMetaObject.className()) };
         if (!object || !object->isWidgetType() || !graphicClasses.contains(className))
             return nullptr;
+        if (auto *shape = qobject_cast<TShape *>(object))
+            return new ShapeAccessible(shape);
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     }
 
@@ -36,6 +55,11 @@ namespace {
         painter.fillRect(QRect(0, 0, 1, b + 1), toQColor(topLeft));
         painter.fillRect(QRect(r, 0, 1, b + 1), toQColor(bottomRight));
         painter.fillRect(QRect(0, b, r + 1, 1), toQColor(bottomRight));
+    }
+
+    qint64 areaOf(const QRect &rect)
+    {
+        return rect.isEmpty() ? 0 : qint64(rect.width()) * rect.height();
     }
 
     void presentAsGraphic()
@@ -52,7 +76,13 @@ TShape::TShape(QWidget *parent, Figure figure, TColor fill)
     , figure_(figure)
     , fill_(fill)
 {
+    resize(0, 0);
     presentAsGraphic();
+}
+
+QRect TShape::figureBox() const
+{
+    return QRect(0, 0, std::max(0, width_), std::max(0, height_));
 }
 
 void TShape::setWidth(int width)
@@ -69,10 +99,38 @@ void TShape::setHeight(int height)
 
 void TShape::applySize()
 {
-    const int w = std::max(0, width_);
-    const int h = std::max(0, height_);
-    resize(w, h);
-    setVisible(w > 0 && h > 0);
+    const QRect figure = figureBox();
+    const QSize box = size().expandedTo(figure.size());
+    if (box != size())
+        resize(box);
+    setVisible(!figure.isEmpty());
+    update(); // the old figure and the new one both lie in the box
+}
+
+bool TShape::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        if (!figureBox().contains(help->pos())) {
+            showToolTipBeneath(help->pos(), help->globalPos());
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+// Shows the tooltip of the component under a point of the box that the figure does not cover, as Qt
+// would show it had the mouse reached that component: its own tooltip or its nearest parent's.
+void TShape::showToolTipBeneath(const QPoint &pos, const QPoint &globalPos)
+{
+    QWidget *top = window();
+    for (QWidget *w = componentAt(top, mapTo(top, pos)); w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (!w->toolTip().isEmpty()) {
+            QToolTip::showText(globalPos, w->toolTip(), w);
+            return;
+        }
+    }
+    QToolTip::hideText();
 }
 
 void TShape::paintEvent(QPaintEvent *)
@@ -278,7 +336,14 @@ void TGraphicControl::setGeometry(const QRect &geometry)
         return;
     const QRect old = geometry_;
     geometry_ = geometry;
-    if (panel_) {
+    if (!panel_)
+        return;
+    // A marker's step is shorter than the marker, so the two boxes usually make one rectangle, and one
+    // update of it costs Qt half the bookkeeping of two.
+    const QRect both = old.united(geometry_);
+    if (areaOf(both) == areaOf(old) + areaOf(geometry_) - areaOf(old & geometry_)) {
+        panel_->invalidate(both);
+    } else {
         panel_->invalidate(old);
         panel_->invalidate(geometry_);
     }
@@ -374,6 +439,39 @@ void TRadioGroup::buttonToggled(int index, bool checked)
     itemIndex_ = index;
     if (OnClick)
         OnClick();
+}
+
+// ---- hit testing ----
+
+namespace {
+    // The widget a point of the parent reaches below a sibling: the topmost visible sibling underneath
+    // that contains it (or its child there), else the parent itself.
+    QWidget *widgetBeneath(QWidget *widget, const QPoint &parentPos)
+    {
+        QWidget *parent = widget->parentWidget();
+        const QObjectList &siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(widget) - 1; i >= 0; --i) {
+            auto *sibling = qobject_cast<QWidget *>(siblings.at(i));
+            if (!sibling || sibling->isWindow() || sibling->isHidden()
+                || sibling->testAttribute(Qt::WA_TransparentForMouseEvents)
+                || !sibling->geometry().contains(parentPos))
+                continue;
+            QWidget *child = sibling->childAt(sibling->mapFromParent(parentPos));
+            return child ? child : sibling;
+        }
+        return parent;
+    }
+} // namespace
+
+QWidget *componentAt(QWidget *window, const QPoint &windowPos)
+{
+    QWidget *under = window->childAt(windowPos);
+    while (auto *shape = qobject_cast<TShape *>(under)) {
+        if (shape->figureBox().contains(shape->mapFrom(window, windowPos)))
+            break;
+        under = widgetBeneath(shape, shape->parentWidget()->mapFrom(window, windowPos));
+    }
+    return under;
 }
 
 // ---- hints ----

@@ -21,6 +21,11 @@ class TGraphicControl;
 
 // A plain figure with a black one-pixel outline, filled with its brush. Its left and top edges stay
 // put when its size changes; a size of 0 or less shows nothing.
+//
+// The widget keeps the largest box the figure has had and draws the figure in its top-left part: a
+// figure that pulses or shrinks then changes no widget geometry, which would make Qt re-examine every
+// opaque sibling on the next repaint. Where the box reaches beyond the figure it is transparent, to the
+// eye and to the mouse (see componentAt).
 class TShape : public QWidget {
     Q_OBJECT
 public:
@@ -32,12 +37,16 @@ public:
     void setWidth(int width);
     void setHeight(int height);
     Figure figure() const { return figure_; }
+    // The figure's box in the widget's coordinates.
+    QRect figureBox() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void applySize();
+    void showToolTipBeneath(const QPoint &pos, const QPoint &globalPos);
 
     Figure figure_;
     TColor fill_;
@@ -193,6 +202,10 @@ private:
     QButtonGroup *buttons_;
     int itemIndex_;
 };
+
+// The component under a point of a window, as the user sees it: childAt(), except that the part of a
+// shape's box beyond its figure lets the point through to whatever lies beneath.
+QWidget *componentAt(QWidget *window, const QPoint &windowPos);
 
 // The explanatory hint of a component: "short|long". Components without one return an empty string.
 // Setting it also gives the component its accessible name (the short part) and description (the long part).
