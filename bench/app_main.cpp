@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -55,6 +57,38 @@ void observeTicks(tk::TTimer *timer, std::function<void()> probe)
     };
 }
 
+// When the brake and levelling timers tick relative to the pump timer, in milliseconds within their
+// own intervals: the timers were started by separate clicks, so their ticks mostly fall apart, and each
+// tick repaints on its own. The baseline program starts its timers with the same offsets.
+void reportTimerPhases(TfrmMain &frm)
+{
+    struct Phases {
+        QElapsedTimer clock;
+        std::array<qint64, 3> firstTick { -1, -1, -1 }; // pump, brake, levelling
+        bool reported = false;
+    };
+    auto phases = std::make_shared<Phases>();
+    phases->clock.start();
+    const std::array<tk::TTimer *, 3> timers { frm.TimerPump, frm.TimerBrake, frm.HCTimer };
+    for (std::size_t i = 0; i < timers.size(); ++i) {
+        observeTicks(timers[i], [phases, timers, i] {
+            qint64 &tick = phases->firstTick[i];
+            if (tick < 0)
+                tick = phases->clock.elapsed();
+            if (phases->reported || std::count(phases->firstTick.begin(), phases->firstTick.end(), -1) > 0)
+                return;
+            phases->reported = true;
+            const auto phaseOf = [&](std::size_t timer) {
+                const int interval = timers[timer]->Interval();
+                return double(
+                    ((phases->firstTick[timer] - phases->firstTick[0]) % interval + interval) % interval);
+            };
+            bench::report("phase_brake_ms", phaseOf(1));
+            bench::report("phase_levelling_ms", phaseOf(2));
+        });
+    }
+}
+
 void runBusy(TfrmMain &frm, int windows)
 {
     bench::report("rss_start_kb", double(bench::residentKb()));
@@ -68,6 +102,7 @@ void runBusy(TfrmMain &frm, int windows)
                     bench::report("busy_state_ok",
                         frm.EngineRunning && frm.TimerBrake->Enabled() && frm.HCTimer->Enabled()
                             && frm.FastLevelling);
+                    reportTimerPhases(frm);
                     auto count = std::make_shared<int>(0);
                     auto last = std::make_shared<qint64>(bench::cpuTimeUs());
                     auto *sampler = new QTimer(qApp);

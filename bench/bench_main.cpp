@@ -21,8 +21,10 @@ using namespace bench;
 namespace {
 
 constexpr int StartupRuns = 10;
-constexpr int BusyWindows = 6; // 60 s of the busiest state, CPU time read every 10 s
-constexpr int MoverWindows = 3;
+constexpr int BusyWindows = 6; // 60 s of the busiest state in the first round, CPU time read every 10 s
+constexpr int RoundWindows = 2; // 20 s of each program in every later round
+constexpr int CpuRounds = 3; // the program and its baselines run in turn, so that load from other jobs
+                             // falls on all of them alike
 constexpr int FidelityRuns = 3;
 
 using Results = QMultiMap<QString, double>;
@@ -240,18 +242,29 @@ int main(int argc, char *argv[])
     const Startup startOffscreen = measureStartup(offscreen());
     const Startup startXvfb = measureStartup(x);
 
-    std::fprintf(stderr, "bench: %d s of the busiest state under Xvfb...\n", BusyWindows * 10);
-    const Results busy = run(x, binary(QStringLiteral("corvane-bench-app")),
-        { QStringLiteral("busy"), QString::number(BusyWindows) }, (BusyWindows * 10 + 60) * 1000);
     const QStringList moverCounts = {
         QString::number(kindOf("Pump tick with return flow").markersMoved),
         QString::number(kindOf("Vibration step, Hard").markersMoved),
         QString::number(kindOf("Signal trembling").markersMoved),
     };
-    std::fprintf(stderr, "bench: %d s of the minimal mover (%s markers)...\n", MoverWindows * 10,
-        qPrintable(moverCounts.join('/')));
-    const Results mover = run(x, binary(QStringLiteral("bench-mover")),
-        moverCounts + QStringList { QString::number(MoverWindows) }, (MoverWindows * 10 + 30) * 1000);
+    std::fprintf(stderr,
+        "bench: the busiest state beside the minimal mover (%s markers) under Xvfb, %d rounds...\n",
+        qPrintable(moverCounts.join('/')), CpuRounds);
+    Results busy, mover, moverInPhase;
+    for (int round = 0; round < CpuRounds; ++round) {
+        const int windows = round == 0 ? BusyWindows : RoundWindows;
+        const Results program = run(x, binary(QStringLiteral("corvane-bench-app")),
+            { QStringLiteral("busy"), QString::number(windows) }, (windows * 10 + 60) * 1000);
+        busy += program;
+        // The mover's pump group starts at 0, its brake and levelling groups at the program's phases.
+        const QStringList phases
+            = { QStringLiteral("0"), QString::number(program.value(QStringLiteral("phase_brake_ms"))),
+                  QString::number(program.value(QStringLiteral("phase_levelling_ms"))) };
+        const QStringList moverArguments = moverCounts + QStringList { QString::number(RoundWindows) };
+        const int moverTimeoutMs = (RoundWindows * 10 + 30) * 1000;
+        mover += run(x, binary(QStringLiteral("bench-mover")), moverArguments + phases, moverTimeoutMs);
+        moverInPhase += run(x, binary(QStringLiteral("bench-mover")), moverArguments, moverTimeoutMs);
+    }
     const Results bareMemory
         = run(x, binary(QStringLiteral("bench-bare-window")), { QStringLiteral("memory") }, 30'000);
 
@@ -274,12 +287,15 @@ int main(int argc, char *argv[])
 
     const std::vector<double> busyWindows = all(busy, QStringLiteral("cpu_window_us"));
     const double busyCpuMs = median(busyWindows) / 1000,
-                 moverCpuMs = median(all(mover, QStringLiteral("cpu_window_us"))) / 1000;
-    std::printf(
-        "\n### Animation cost (busiest state under Xvfb, CPU time per 10 s, median of %zu windows)\n\n",
-        busyWindows.size());
+                 moverCpuMs = median(all(mover, QStringLiteral("cpu_window_us"))) / 1000,
+                 moverInPhaseCpuMs = median(all(moverInPhase, QStringLiteral("cpu_window_us"))) / 1000;
+    std::printf("\n### Animation cost (busiest state under Xvfb, CPU time per 10 s, median of %zu windows; "
+                "the mover's timers at the program's phases, median of %zu windows)\n\n",
+        busyWindows.size(), all(mover, QStringLiteral("cpu_window_us")).size());
     std::printf("| Measure | Program | Baseline | Ratio | Target | Met |\n|---|---|---|---|---|---|\n");
     printRatioRow("CPU per 10 s", busyCpuMs, moverCpuMs, "ms", "<= 1.2", busyCpuMs <= 1.2 * moverCpuMs);
+    printRatioRow("CPU per 10 s, beside the mover with its timers in phase", busyCpuMs, moverInPhaseCpuMs,
+        "ms", "-", std::nullopt);
     std::printf("| Share of one core | %.2f %% | %.2f %% | | < 2 %% | %s |\n", busyCpuMs / 100,
         moverCpuMs / 100, verdict(busyCpuMs / 100 < 2.0));
     if (!busy.contains(QStringLiteral("busy_state_ok")) || busy.value(QStringLiteral("busy_state_ok")) != 1)

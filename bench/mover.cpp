@@ -1,6 +1,9 @@
 // The animation-cost baseline: a minimal Qt program that moves small child widgets by 2 pixels, back and
 // forth, in three groups at the program's busiest timer rates. Prints its CPU time over 10 s windows.
 // Usage: bench-mover <count every 200 ms> <count every 50 ms> <count every 100 ms> <windows>
+//                    [<start offset of each group, ms> x 3]
+// Without offsets the three timers start together and their ticks coincide; with the program's phases
+// they tick apart, as the program's timers do, and each tick repaints on its own.
 #include "probe.h"
 
 #include <QApplication>
@@ -63,8 +66,10 @@ int main(int argc, char *argv[])
         timers.push_back(timer);
     }
     bench::FirstPaintProbe probe(&window, [&] {
-        for (QTimer *timer : timers)
-            timer->start();
+        for (std::size_t g = 0; g < timers.size(); ++g) {
+            const int offset = argc > 5 + int(g) ? std::atoi(argv[5 + g]) : 0;
+            QTimer::singleShot(offset, Qt::PreciseTimer, timers[g], [timer = timers[g]] { timer->start(); });
+        }
         auto *window = new int(0);
         auto last = std::make_shared<qint64>(bench::cpuTimeUs());
         auto *sampler = new QTimer(&app);

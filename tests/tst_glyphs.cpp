@@ -636,6 +636,18 @@ void tst_Glyphs::clippedMarkers()
             QVERIFY2((marker.pixel(x, y) == rgbOf(tk::clGray)) == (arrowRows[y][x] == '#'),
                 qPrintable(QStringLiteral("arrow pixel %1,%2").arg(x).arg(y)));
 
+    // A marker draws nothing beyond its box: in a narrow pipe of another colour, the arrow's fifth row
+    // would otherwise fall on the panel's bottom edge.
+    QWidget host;
+    tk::TPanel redPipe(&host, tk::clYellow);
+    redPipe.setGeometry(0, 0, 40, 6);
+    TBubble red(nullptr, &redPipe, tk::clRed, FlowDirection::Left, 0, 6, 10);
+    const QImage pipe = redPipe.grab().toImage();
+    for (int x = 0; x < redPipe.width(); ++x)
+        QVERIFY2(
+            pipe.pixel(x, 5) != rgbOf(tk::clRed), qPrintable(QStringLiteral("bottom edge at %1").arg(x)));
+    QCOMPARE(nameOf(pipe.pixel(12, 3)), nameOf(rgbOf(tk::clRed))); // the arrow's fourth row shows
+
     tk::TPanel *shortPipe = f->panelOf(Pipe::HCVToLPRestrictor);
     const TBubble *outside = f->listOf(Pipe::HCVToLPRestrictor)->first();
     QCOMPARE(outside->y(), shortPipe->height());

@@ -56,7 +56,14 @@ const QImage &arrowHead(FlowDirection direction, tk::TColor color, qreal deviceP
 
 } // namespace
 
-void TBubble::Paint(QPainter &painter)
+void TBubble::Paint(QPainter &painter, const QRect &visible)
 {
-    painter.drawImage(0, 0, arrowHead(Direction, MarkerColor, painter.device()->devicePixelRatioF()));
+    const QImage &picture = arrowHead(Direction, MarkerColor, painter.device()->devicePixelRatioF());
+    const QRect part = visible & QRect(0, 0, ArrowBox, ArrowBox);
+    if (part.isEmpty())
+        return;
+    // The picture's part in its own (device) pixels.
+    const qreal ratio = picture.devicePixelRatio();
+    painter.drawImage(part.topLeft(), picture,
+        QRectF(part.x() * ratio, part.y() * ratio, part.width() * ratio, part.height() * ratio));
 }

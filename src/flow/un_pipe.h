@@ -49,5 +49,5 @@ public:
     void setLeft(int left) { move(left, y()); }
     void setTop(int top) { move(x(), top); }
 
-    void Paint(QPainter &painter) override;
+    void Paint(QPainter &painter, const QRect &visible) override;
 };

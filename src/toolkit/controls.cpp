@@ -292,11 +292,10 @@ void TPanel::paintGraphicControls(QPainter &painter, const QRect &dirty)
         const QRect box = control->geometry() & rect();
         if (!box.intersects(dirty))
             continue;
-        painter.save();
-        painter.setClipRect(box);
-        painter.translate(control->pos());
-        control->Paint(painter);
-        painter.restore();
+        const QPoint origin = control->pos();
+        painter.translate(origin);
+        control->Paint(painter, box.translated(-origin));
+        painter.translate(-origin);
     }
 }
 

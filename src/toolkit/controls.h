@@ -166,8 +166,11 @@ public:
     void move(int x, int y) { setGeometry(QRect(QPoint(x, y), geometry_.size())); }
     void move(const QPoint &position) { move(position.x(), position.y()); }
 
-    // Draws the control in its own coordinates, its top-left corner at 0,0.
-    virtual void Paint(QPainter &painter) = 0;
+    // Draws the part of the control that shows, `visible` (never empty), in the control's own
+    // coordinates, its top-left corner at 0,0. Nothing may be drawn outside `visible`: the panel sets
+    // no clip, which for hundreds of markers a second would cost more than drawing them. The painter's
+    // pen, brush and transform must be left as they were found.
+    virtual void Paint(QPainter &painter, const QRect &visible) = 0;
 
 private:
     friend class TPanel;
