@@ -25,6 +25,14 @@ long residentKilobytes()
     return -1;
 }
 
+// What the allocator has handed out and not got back, in kB. Beside the resident memory it tells memory
+// that is kept from memory that only the heap's fragmentation holds.
+long heapInUseKilobytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return long((info.uordblks + info.hblkhd) / 1024);
+}
+
 void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type == QtFatalMsg || type == QtCriticalMsg)
@@ -67,9 +75,11 @@ int main(int argc, char *argv[])
                 (unsigned long long)seed, violation->actionIndex + 1, qPrintable(violation->what),
                 qPrintable(Fuzz::listing(Fuzz::shrink(actions))));
         }
-        std::printf("seed %llu done: %zu actions, %zu windows, %s, resident %ld kB, %.1f s\n",
+        const long residentKb = residentKilobytes();
+        std::printf(
+            "seed %llu done: %zu actions, %zu windows, %s, resident %ld kB, heap in use %ld kB, %.1f s\n",
             (unsigned long long)seed, stats.actions, stats.windows, violation ? "VIOLATION" : "ok",
-            residentKilobytes(), clock.elapsed() / 1000.0);
+            residentKb, heapInUseKilobytes(), clock.elapsed() / 1000.0);
         std::fflush(stdout);
     }
     const long endKb = residentKilobytes();

@@ -10,10 +10,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSlider>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QToolTip>
+#include <memory>
 
 class tst_Window : public QObject {
     Q_OBJECT
@@ -40,6 +44,8 @@ private slots:
     void reactivationChangesNothing();
     void closeSequence_data();
     void closeSequence();
+    void paletteIsFusionsOwn();
+    void widgetsOfEveryWindowShareOnePalette();
 
 private:
     Model &shared() { return shared_.get(); }
@@ -512,3 +518,61 @@ void tst_Window::closeSequence()
 
 QTEST_MAIN(tst_Window)
 #include "tst_window.moc"
+
+namespace {
+// The first colour in which two palettes differ, or an empty string.
+QString firstDifference(const QPalette &actual, const QPalette &expected)
+{
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            if (actual.color(g, r) != expected.color(g, r))
+                return QStringLiteral("group %1, role %2: %3 instead of %4")
+                    .arg(group)
+                    .arg(role)
+                    .arg(actual.color(g, r).name(), expected.color(g, r).name());
+        }
+    }
+    return {};
+}
+} // namespace
+
+// The controls show Fusion's colours whatever the desktop's palette: the style turns the palette that a
+// desktop theme would give (here all red) into Fusion's own.
+void tst_Window::paletteIsFusionsOwn()
+{
+    Model model;
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QPalette expected = fusion->standardPalette();
+    QPalette themed(Qt::red);
+    QApplication::style()->polish(themed);
+    const QString themedDifference = firstDifference(themed, expected);
+    QVERIFY2(themedDifference.isEmpty(), qPrintable(themedDifference));
+    const QString widgetDifference = firstDifference(model.frm->btnStartEngine->palette(), expected);
+    QVERIFY2(widgetDifference.isEmpty(), qPrintable(widgetDifference));
+}
+
+// Fusion names the pixmaps it caches by the palette's cache key, and Qt keeps every name for the life of
+// the process: a palette copy per widget would make each new window and message box add names.
+void tst_Window::widgetsOfEveryWindowShareOnePalette()
+{
+    QSet<qint64> keys;
+    int messageBoxes = 0;
+    for (int window = 0; window < 2; ++window) {
+        Model model;
+        TfrmMain *f = model.frm;
+        for (const QWidget *widget : std::initializer_list<const QWidget *> {
+                 f, f->btnStartEngine, f->barAccPressure, f->rgrGear->button(0), model.about->OKButton })
+            keys.insert(widget->palette().cacheKey());
+        model.clock.scheduleAfter(1, [&] {
+            if (const QWidget *box = QApplication::activeModalWidget()) {
+                keys.insert(box->findChild<QPushButton *>()->palette().cacheKey());
+                ++messageBoxes;
+            }
+        });
+        tk::ShowMessage(QStringLiteral("A message"));
+    }
+    QCOMPARE(messageBoxes, 2);
+    QCOMPARE(keys.size(), 1);
+}

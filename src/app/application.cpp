@@ -6,8 +6,29 @@
 #include "window/mainunit.h"
 
 #include <QApplication>
-#include <QStyle>
+#include <QProxyStyle>
 #include <QStyleFactory>
+
+namespace {
+
+// Fusion, with Fusion's own palette on every desktop. The palette is the style's polish of the base
+// palette rather than a palette set on the application: with an application palette set, Qt gives every
+// widget a palette copy of its own, and Fusion names the pixmaps it caches by the palette, so every new
+// window or message box would add cache entries, and Qt keeps their names for the life of the process.
+class FixedPaletteStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::polish;
+    using QProxyStyle::QProxyStyle;
+
+    void polish(QPalette &palette) override
+    {
+        palette = baseStyle()->standardPalette();
+        // Not a palette the user chose: the widgets then share the application's palette.
+        palette.setResolveMask(0);
+    }
+};
+
+} // namespace
 
 void InitializeApplication(QApplication &app)
 {
@@ -16,10 +37,8 @@ void InitializeApplication(QApplication &app)
     // Lets the desktop match the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.CorvaneHydraulics"));
     // One style on every desktop, so the diagram's controls look and measure the same everywhere.
-    if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
-        QApplication::setStyle(fusion);
-        QApplication::setPalette(fusion->standardPalette());
-    }
+    if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(new FixedPaletteStyle(fusion));
     Q_UNUSED(app);
 }
 
