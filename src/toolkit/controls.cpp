@@ -15,8 +15,6 @@ namespace tk {
 namespace {
     constexpr const char *HintProperty = "corvaneHint";
 
-    // Shapes, paint boxes and images are drawings: assistive technology should present them as graphics
-    // (named by their hints) rather than as anonymous panes.
     // A shape presents the box of its figure, not the larger box its widget may keep.
     class ShapeAccessible : public QAccessibleWidget {
     public:
@@ -33,6 +31,8 @@ namespace {
         }
     };
 
+    // Shapes, paint boxes and images are drawings: assistive technology should present them as graphics
+    // (named by their hints) rather than as anonymous panes.
     QAccessibleInterface *graphicAccessible(const QString &className, QObject *object)
     {
         static const QStringList graphicClasses = { QString::fromLatin1(TShape::staticMetaObject.className()),
