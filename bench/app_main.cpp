@@ -196,6 +196,7 @@ struct Fidelity {
 int main(int argc, char *argv[])
 {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("startup");
+    PrepareDisplayConnection();
     QApplication app(argc, argv);
     InitializeApplication(app);
     const Forms forms = CreateForms();

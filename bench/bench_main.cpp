@@ -250,7 +250,11 @@ int main(int argc, char *argv[])
     std::fprintf(stderr,
         "bench: the busiest state beside the minimal mover (%s markers) under Xvfb, %d rounds...\n",
         qPrintable(moverCounts.join('/')), CpuRounds);
-    Results busy, mover, moverInPhase;
+    // The program sends its small repaints without X shared memory; the mover also runs that way once
+    // per round, to show how much of the difference that setting makes.
+    Platform xNoShm = x;
+    xNoShm.environment.insert(QStringLiteral("QT_XCB_NO_MITSHM"), QStringLiteral("1"));
+    Results busy, mover, moverInPhase, moverNoShm;
     for (int round = 0; round < CpuRounds; ++round) {
         const int windows = round == 0 ? BusyWindows : RoundWindows;
         const Results program = run(x, binary(QStringLiteral("corvane-bench-app")),
@@ -264,6 +268,8 @@ int main(int argc, char *argv[])
         const int moverTimeoutMs = (RoundWindows * 10 + 30) * 1000;
         mover += run(x, binary(QStringLiteral("bench-mover")), moverArguments + phases, moverTimeoutMs);
         moverInPhase += run(x, binary(QStringLiteral("bench-mover")), moverArguments, moverTimeoutMs);
+        moverNoShm
+            += run(xNoShm, binary(QStringLiteral("bench-mover")), moverArguments + phases, moverTimeoutMs);
     }
     const Results bareMemory
         = run(x, binary(QStringLiteral("bench-bare-window")), { QStringLiteral("memory") }, 30'000);
@@ -288,13 +294,16 @@ int main(int argc, char *argv[])
     const std::vector<double> busyWindows = all(busy, QStringLiteral("cpu_window_us"));
     const double busyCpuMs = median(busyWindows) / 1000,
                  moverCpuMs = median(all(mover, QStringLiteral("cpu_window_us"))) / 1000,
-                 moverInPhaseCpuMs = median(all(moverInPhase, QStringLiteral("cpu_window_us"))) / 1000;
+                 moverInPhaseCpuMs = median(all(moverInPhase, QStringLiteral("cpu_window_us"))) / 1000,
+                 moverNoShmCpuMs = median(all(moverNoShm, QStringLiteral("cpu_window_us"))) / 1000;
     std::printf("\n### Animation cost (busiest state under Xvfb, CPU time per 10 s, median of %zu windows; "
                 "the mover's timers at the program's phases, median of %zu windows)\n\n",
         busyWindows.size(), all(mover, QStringLiteral("cpu_window_us")).size());
     std::printf("| Measure | Program | Baseline | Ratio | Target | Met |\n|---|---|---|---|---|---|\n");
     printRatioRow("CPU per 10 s", busyCpuMs, moverCpuMs, "ms", "<= 1.2", busyCpuMs <= 1.2 * moverCpuMs);
     printRatioRow("CPU per 10 s, beside the mover with its timers in phase", busyCpuMs, moverInPhaseCpuMs,
+        "ms", "-", std::nullopt);
+    printRatioRow("CPU per 10 s, beside the mover also without X shared memory", busyCpuMs, moverNoShmCpuMs,
         "ms", "-", std::nullopt);
     std::printf("| Share of one core | %.2f %% | %.2f %% | | < 2 %% | %s |\n", busyCpuMs / 100,
         moverCpuMs / 100, verdict(busyCpuMs / 100 < 2.0));

@@ -30,6 +30,16 @@ public:
 
 } // namespace
 
+void PrepareDisplayConnection()
+{
+    // The animation repaints a few dozen small boxes some thirty-five times a second. Through X shared
+    // memory, every repaint that overlaps the previous one waits for the server to confirm it has read
+    // the image: a round trip and two thread wake-ups each time. Sent in the request stream the small
+    // boxes cost less, in the program and in the server alike; only the first frame is larger.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 void InitializeApplication(QApplication &app)
 {
     tk::setApplicationTitle(QStringLiteral("Corvane Hydraulics"));

@@ -10,6 +10,8 @@ struct Forms {
     TAboutBox *AboutBox;
 };
 
+// Settings the windowing system must have before the application connects to the display.
+void PrepareDisplayConnection();
 // Sets the title "Corvane Hydraulics" and the widget style the layout is drawn for.
 void InitializeApplication(QApplication &app);
 // Creates the main window first and the About box second; the caller owns both.

@@ -31,6 +31,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     const QtMessageHandler previousHandler = qInstallMessageHandler(startupMessageHandler);
+    PrepareDisplayConnection();
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
     InitializeApplication(app);
