@@ -62,8 +62,6 @@ int main(int argc, char *argv[])
             for (QWidget *marker : group.markers)
                 marker->move(marker->x() + group.offset, marker->y());
             group.offset = -group.offset;
-            if (qEnvironmentVariableIsSet("MOVER_PE") && group.intervalMs != 200)
-                QCoreApplication::processEvents(QEventLoop::AllEvents);
         });
         timers.push_back(timer);
     }
