@@ -51,8 +51,8 @@ bool atFullPressure(const TfrmMain &frm)
 // Wraps a timer's tick handler so that every tick is also passed to a probe.
 void observeTicks(tk::TTimer *timer, std::function<void()> probe)
 {
-    timer->OnTimer = [original = timer->OnTimer, probe = std::move(probe)] {
-        original();
+    timer->OnTimer = [handler = timer->OnTimer, probe = std::move(probe)] {
+        handler();
         probe();
     };
 }

@@ -324,20 +324,20 @@ int main(int argc, char *argv[])
         "MiB", "-", std::nullopt);
 
     std::printf("\n### Timing fidelity on the real clock (Xvfb, median of %d runs)\n\n", FidelityRuns);
-    std::printf("| Sequence | Measured | Specified | Ratio | Target | Met |\n|---|---|---|---|---|---|\n");
+    std::printf("| Sequence | Measured | Nominal | Ratio | Target | Met |\n|---|---|---|---|---|---|\n");
     struct Timed {
         const char *label;
         const char *result;
-        double specifiedMs;
+        double nominalMs;
     };
     for (const Timed &timed : { Timed { "Build-up 1000 to 2500 (15 ticks)", "buildup_ms", 3000 },
              Timed { "Bleed-down from 2500", "bleeddown_ms", 1500 },
              Timed { "Slow Empty-to-High load (11 x 300 ms)", "slow_load_ms", 3300 },
              Timed { "Vibration period on \"Hard\"", "vibration_period_ms", 100 } }) {
         const double measured = median(all(fidelity, QString::fromLatin1(timed.result)));
-        const double ratio = measured / timed.specifiedMs;
+        const double ratio = measured / timed.nominalMs;
         std::printf("| %s | %.1f ms | %.0f ms | %.3f | within 3 %% | %s |\n", timed.label, measured,
-            timed.specifiedMs, ratio, verdict(std::abs(ratio - 1) <= 0.03));
+            timed.nominalMs, ratio, verdict(std::abs(ratio - 1) <= 0.03));
     }
     return 0;
 }

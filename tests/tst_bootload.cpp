@@ -165,7 +165,7 @@ void tst_BootLoad::flowDirections()
     QCOMPARE(pipeNames(Model::movedPipes(before, after)), pipeNames(flow));
     for (std::size_t i = 0; i < flow.size(); ++i)
         QVERIFY2(firstMarkerShift(before, after, flow[i]) == oneStep(FlowDirection(directions[qsizetype(i)])),
-            specOf(flow[i]).name);
+            rowOf(flow[i]).name);
 }
 
 void tst_BootLoad::engineStoppedIgnoresSelection_data()

@@ -139,10 +139,10 @@ void tst_Brakes::singleSteps()
 
     QCOMPARE(pipeNames(Model::movedPipes(before, after)), pipeNames(moved));
     for (Pipe pipe : moved) {
-        const FlowDirection flow = specOf(pipe).flow;
+        const FlowDirection flow = rowOf(pipe).flow;
         const bool withFlow = way == Way::WithFlow || (way == Way::Release && isReturnPipe(pipe));
         QVERIFY2(firstMarkerShift(before, after, pipe) == oneStep(withFlow ? flow : Reversed(flow)),
-            specOf(pipe).name);
+            rowOf(pipe).name);
     }
 }
 
@@ -272,7 +272,7 @@ void tst_Brakes::engineRunning()
     for (Pipe pipe : Model::movedPipes(start, model.allMarkerPositions()))
         QVERIFY2(std::find(applied.begin(), applied.end(), pipe) != applied.end()
                 || std::find(vibrated.begin(), vibrated.end(), pipe) != vibrated.end(),
-            specOf(pipe).name);
+            rowOf(pipe).name);
 }
 
 // A second application with no release in between, then the faster-period vibration becomes the slower one.

@@ -276,7 +276,7 @@ void tst_Flow::beforeActivationNothingMoves()
     for (std::size_t i = 0; i < PipeCount; ++i) {
         QVERIFY(model.frm->BubbleLists[i] != nullptr);
         QVERIFY(model.frm->BubbleLists[i]->isEmpty());
-        model.frm->MovePipe(Pipe(i), specOf(Pipe(i)).flow);
+        model.frm->MovePipe(Pipe(i), rowOf(Pipe(i)).flow);
     }
     model.frm->MoveBubbles(nullptr, model.frm->panelOf(Pipe::HCVToReservoir), FlowDirection::Left);
 }

@@ -77,8 +77,8 @@ void tst_HighDpi::layoutKeepsItsLogicalPlaces()
     QWidget *widget = f->clientArea()->findChild<QWidget *>(component);
     QVERIFY(widget);
     if (place.isNull()) {
-        const PipeSpec &spec = specOf(Pipe::SolenoidSignal2);
-        place = QRect(spec.left, spec.top, spec.width, spec.height);
+        const PipeRow &row = rowOf(Pipe::SolenoidSignal2);
+        place = QRect(row.left, row.top, row.width, row.height);
     }
     QCOMPARE(widget->geometry(), place);
     QCOMPARE(f->StatusBar1->height(), 19);

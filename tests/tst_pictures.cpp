@@ -15,7 +15,7 @@ constexpr QRgb red = qRgb(255, 0, 0);
 constexpr QRgb yellow = qRgb(255, 255, 0);
 constexpr QRgb white = qRgb(255, 255, 255);
 
-constexpr std::array<QRgb, 16> classicColours { qRgb(0, 0, 0), qRgb(128, 0, 0), qRgb(0, 128, 0),
+constexpr std::array<QRgb, 16> paletteColours { qRgb(0, 0, 0), qRgb(128, 0, 0), qRgb(0, 128, 0),
     qRgb(128, 128, 0), qRgb(0, 0, 128), qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
     qRgb(128, 128, 128), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(255, 255, 0), qRgb(0, 0, 255),
     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255) };
@@ -69,8 +69,8 @@ class TestPictures : public QObject {
     Q_OBJECT
 
 private slots:
-    void everyPictureIsAClassicBitmapOnOlive_data() { addPictureRows(); }
-    void everyPictureIsAClassicBitmapOnOlive()
+    void everyPictureIsAPaletteBitmapOnOlive_data() { addPictureRows(); }
+    void everyPictureIsAPaletteBitmapOnOlive()
     {
         QFETCH(Picture, which);
         const QImage image = picture(which);
@@ -78,7 +78,7 @@ private slots:
         QVERIFY(!image.hasAlphaChannel());
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                QVERIFY2(std::ranges::find(classicColours, at(image, x, y)) != classicColours.end(),
+                QVERIFY2(std::ranges::find(paletteColours, at(image, x, y)) != paletteColours.end(),
                     qPrintable(QStringLiteral("(%1,%2) is %3").arg(x).arg(y).arg(describe(at(image, x, y)))));
         // The last column and row of the glyph stay background, so the glyph sits on an olive square.
         for (int i = 0; i < glyph; ++i) {
@@ -137,9 +137,9 @@ private slots:
         int drawnPixels = 0;
         for (int y = 0; y < glyph; ++y) {
             for (int x = 0; x < glyph; ++x) {
-                const QRgb original = at(image, x, y);
+                const QRgb glyphPixel = at(image, x, y);
                 const QRgb twin = at(image, glyph + x, y);
-                QCOMPARE(twin == olive, original == olive);
+                QCOMPARE(twin == olive, glyphPixel == olive);
                 if (twin != olive) {
                     QVERIFY2(isGrey(twin),
                         qPrintable(QStringLiteral("twin (%1,%2) is %3").arg(x).arg(y).arg(describe(twin))));

@@ -6,11 +6,11 @@ void TfrmMain::FormActivate(QObject *)
     if (LastBubble || FormClosed)
         return;
     for (std::size_t i = 0; i < PipeCount; ++i) {
-        const PipeSpec &spec = PipeTable[i];
-        const int lastMarker = spec.length() / 50;
+        const PipeRow &row = PipeTable[i];
+        const int lastMarker = row.length() / 50;
         for (int k = 0; k <= lastMarker; ++k) {
-            auto *bubble = new TBubble(this, PipePanels[i], spec.markerColor(), spec.flow, spec.length(),
-                spec.crossSize(), 10 + 50 * k);
+            auto *bubble = new TBubble(this, PipePanels[i], row.markerColor(), row.flow, row.length(),
+                row.crossSize(), 10 + 50 * k);
             LastBubble = bubble;
             BubbleLists[i]->append(bubble);
         }

@@ -91,7 +91,7 @@ enum class Pipe {
 
 constexpr std::size_t PipeCount = 79;
 
-struct PipeSpec {
+struct PipeRow {
     const char *name;
     int left, top, width, height;
     int tabOrder; // creation order of the panels: a later panel lies above an earlier one
@@ -114,7 +114,7 @@ struct PipeSpec {
     }
 };
 
-inline constexpr std::array<PipeSpec, PipeCount> PipeTable = { {
+inline constexpr std::array<PipeRow, PipeCount> PipeTable = { {
     { "ReservoirToFrontPump1", 200, 64, 7, 71, 2, tk::clYellow, FlowDirection::Down },
     { "ReservoirToFrontPump2", 206, 128, 78, 7, 79, tk::clYellow, FlowDirection::Right },
     { "PumpToFrontValve1", 302, 128, 34, 7, 29, tk::clYellow, FlowDirection::Right },
@@ -196,7 +196,7 @@ inline constexpr std::array<PipeSpec, PipeCount> PipeTable = { {
     { "SolenoidSignal4", 566, 112, 18, 7, 48, tk::clSignalOrange, FlowDirection::Right },
 } };
 
-constexpr const PipeSpec &specOf(Pipe pipe)
+constexpr const PipeRow &rowOf(Pipe pipe)
 {
     return PipeTable[std::size_t(pipe)];
 }

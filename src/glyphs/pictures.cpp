@@ -16,7 +16,7 @@ namespace {
 
     using PixelMap = std::array<std::string_view, glyphSize>;
 
-    // The 16 classic colours, and the letter each has in the pixel maps. '.' is the olive background.
+    // The sixteen colours of the palette, and the letter each has in the pixel maps. '.' is the olive background.
     struct PaletteEntry {
         char letter;
         QRgb rgb;

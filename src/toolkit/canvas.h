@@ -1,4 +1,5 @@
-// A drawing surface with the raster rules of the classic desktop canvas.
+// A drawing surface whose figures leave out their right and bottom edges: a rectangle from (x1, y1) to
+// (x2, y2) covers columns x1..x2-1 and rows y1..y2-1, and a line leaves out its end point.
 #pragma once
 
 #include "toolkit/colors.h"

@@ -31,7 +31,7 @@ void setClock(Clock *clock)
 
 quint32 RealClock::tickCount()
 {
-    // Monotonic milliseconds since the system started, truncated like the classic tick counter.
+    // Monotonic milliseconds since the system started; the count wraps at 2^32 ms.
     QElapsedTimer timer;
     timer.start();
     return quint32(timer.msecsSinceReference());

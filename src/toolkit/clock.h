@@ -36,7 +36,8 @@ Clock &clock();
 // Installs a clock (null restores the real one); the caller keeps ownership.
 void setClock(Clock *clock);
 
-// The calls the window's handlers make, by their classic names.
+// The calls the window's handlers make: a tick count in milliseconds that wraps at 2^32, a blocking
+// pause, and one round of message processing.
 inline quint32 GetTickCount()
 {
     return clock().tickCount();

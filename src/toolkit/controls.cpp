@@ -372,7 +372,7 @@ void TRadioGroup::resizeEvent(QResizeEvent *event)
 
 void TRadioGroup::layoutButtons()
 {
-    // The items share the room below the caption evenly, one column, as in the classic radio group.
+    // The items share the room below the caption evenly, one column.
     const QList<QAbstractButton *> items = buttons_->buttons();
     if (items.isEmpty())
         return;

@@ -7,7 +7,7 @@ class QSoundEffect;
 
 namespace tk {
 
-// Stands in for the media player of the original program. Opening checks that the file is a PCM WAV it can
+// Plays a short WAV without waiting; Play() fails while nothing is open. Opening checks that the file is a PCM WAV it can
 // play; playing never waits for the sound, and whatever the audio device reports while playing is ignored.
 class TMediaPlayer {
 public:

@@ -1,4 +1,4 @@
-// A timer with the classic Enabled / Interval / OnTimer shape, driven by the installed clock.
+// A timer that ticks every Interval ms while Enabled and calls OnTimer, driven by the installed clock.
 #pragma once
 
 #include <QObject>

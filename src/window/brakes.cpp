@@ -102,7 +102,7 @@ constexpr int CountReleasing()
 }
 
 static_assert(std::all_of(BrakePipes.begin(), BrakePipes.end(),
-                  [](const BrakePipe &row) { return row.flow == specOf(row.pipe).flow; }),
+                  [](const BrakePipe &row) { return row.flow == rowOf(row.pipe).flow; }),
     "a brake pipe's flow must be the one its markers were laid out in");
 // Pipes stepped on "Hard" and on "Soft": a wrong cell in the table shows here.
 static_assert(

@@ -22,8 +22,7 @@ constexpr int ClientWidth = 713;
 constexpr int ClientHeight = 540;
 constexpr int StatusBarHeight = 19;
 
-// "MS Sans Serif" does not exist here; Liberation Sans (metric twin of Arial) at the same pixel
-// height is the closest plain sans-serif face.
+// Liberation Sans at 11 px: the labels' and controls' widths in the layout are measured for it.
 QFont windowFont(int pixelSize = 11, bool bold = false)
 {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -33,13 +32,13 @@ QFont windowFont(int pixelSize = 11, bool bold = false)
     return font;
 }
 
-struct HintSpec {
+struct HintRow {
     const char *component;
     const char *hint;
 };
 
 // The explanatory hints: "short name|explanation", or a short name only.
-constexpr HintSpec Hints[] = {
+constexpr HintRow Hints[] = {
     { "FrontAcc",
         "Front Accumulator|Has a static nitrogen pressure of 1000 psi. It is built up by the hydraulic "
         "pumps to 2500 psi when the engine starts." },
@@ -227,22 +226,22 @@ void TfrmMain::CreateComponents()
     CreateTimers();
     CreateMenu();
     CreateStatusBar();
-    for (const HintSpec &spec : Hints)
-        setHint(client_->findChild<QWidget *>(QLatin1String(spec.component)), QString::fromUtf8(spec.hint));
+    for (const HintRow &row : Hints)
+        setHint(client_->findChild<QWidget *>(QLatin1String(row.component)), QString::fromUtf8(row.hint));
     setMouseTracking(true);
 }
 
 void TfrmMain::CreateShapes()
 {
     using Figure = TShape::Figure;
-    struct ShapeSpec {
+    struct ShapeRow {
         TShape *TfrmMain::*member;
         const char *name;
         int left, top, width, height;
         Figure figure;
         TColor fill;
     };
-    static constexpr ShapeSpec Shapes[] = {
+    static constexpr ShapeRow Shapes[] = {
         { &TfrmMain::FrontAcc, "FrontAcc", 316, 88, 10, 10, Figure::Circle, clSilver },
         { &TfrmMain::RearAcc, "RearAcc", 372, 88, 10, 10, Figure::Circle, clSilver },
         { &TfrmMain::Shape3, "Shape3", 204, 432, 49, 49, Figure::Circle, clWhite },
@@ -255,25 +254,25 @@ void TfrmMain::CreateShapes()
         { &TfrmMain::LeftRamPiston, "LeftRamPiston", 664, 288, 17, 10, Figure::Rectangle, clSilver },
         { &TfrmMain::BrakeLinkage, "BrakeLinkage", 112, 308, 323, 1, Figure::Rectangle, clWhite },
     };
-    for (const ShapeSpec &spec : Shapes) {
-        auto *shape = new TShape(client_, spec.figure, spec.fill);
-        shape->setObjectName(QLatin1String(spec.name));
-        shape->move(spec.left, spec.top);
-        shape->setWidth(spec.width);
-        shape->setHeight(spec.height);
-        this->*spec.member = shape;
+    for (const ShapeRow &row : Shapes) {
+        auto *shape = new TShape(client_, row.figure, row.fill);
+        shape->setObjectName(QLatin1String(row.name));
+        shape->move(row.left, row.top);
+        shape->setWidth(row.width);
+        shape->setHeight(row.height);
+        this->*row.member = shape;
     }
 }
 
 void TfrmMain::CreatePaintBoxes()
 {
-    struct PaintBoxSpec {
+    struct PaintBoxRow {
         TPaintBox *TfrmMain::*member;
         const char *name;
         int left, top, width, height;
         void (TfrmMain::*onPaint)(QObject *);
     };
-    static constexpr PaintBoxSpec PaintBoxes[] = {
+    static constexpr PaintBoxRow PaintBoxes[] = {
         { &TfrmMain::Ram_Right, "Ram_Right", 656, 112, 33, 41, &TfrmMain::Ram_RightPaint },
         { &TfrmMain::Ram_Left, "Ram_Left", 656, 248, 33, 41, &TfrmMain::Ram_LeftPaint },
         { &TfrmMain::Reservoir, "Reservoir", 176, 24, 80, 40, &TfrmMain::ReservoirPaint },
@@ -311,23 +310,23 @@ void TfrmMain::CreatePaintBoxes()
             &TfrmMain::GearShiftToSolenoidWirePaint },
         { &TfrmMain::GValve, "GValve", 520, 328, 30, 30, &TfrmMain::GValvePaint },
     };
-    for (const PaintBoxSpec &spec : PaintBoxes) {
-        auto *box = place(new TPaintBox(client_), spec.name, spec.left, spec.top, spec.width, spec.height);
-        box->OnPaint = [this, box, onPaint = spec.onPaint] { (this->*onPaint)(box); };
-        this->*spec.member = box;
+    for (const PaintBoxRow &row : PaintBoxes) {
+        auto *box = place(new TPaintBox(client_), row.name, row.left, row.top, row.width, row.height);
+        box->OnPaint = [this, box, onPaint = row.onPaint] { (this->*onPaint)(box); };
+        this->*row.member = box;
     }
 }
 
 void TfrmMain::CreateImages()
 {
-    struct ImageSpec {
+    struct ImageRow {
         TImage *TfrmMain::*member;
         const char *name;
         int left, top;
         bool visible;
         QImage (*picture)(int scale);
     };
-    static constexpr ImageSpec Images[] = {
+    static constexpr ImageRow Images[] = {
         { &TfrmMain::InteriorLightsOn, "InteriorLightsOn", 514, 112, false, &pictures::bulbLit },
         { &TfrmMain::InteriorLightsOff, "InteriorLightsOff", 514, 112, true, &pictures::bulbDark },
         { &TfrmMain::FrontAccWarningLampOff, "FrontAccWarningLampOff", 288, 72, true, &pictures::lampDark },
@@ -335,25 +334,25 @@ void TfrmMain::CreateImages()
         { &TfrmMain::RearAccWarningLampOff, "RearAccWarningLampOff", 424, 72, true, &pictures::lampDark },
         { &TfrmMain::RearAccWarningLampOn, "RearAccWarningLampOn", 424, 72, false, &pictures::lampLit },
     };
-    for (const ImageSpec &spec : Images) {
-        auto *image = new TImage(client_, spec.picture(1), spec.picture(2));
-        place(image, spec.name, spec.left, spec.top, 17, 17);
-        image->setVisible(spec.visible);
-        this->*spec.member = image;
+    for (const ImageRow &row : Images) {
+        auto *image = new TImage(client_, row.picture(1), row.picture(2));
+        place(image, row.name, row.left, row.top, 17, 17);
+        image->setVisible(row.visible);
+        this->*row.member = image;
     }
 }
 
 void TfrmMain::CreateLabels()
 {
     enum class Style { Plain, Bold, RightAligned, SmallArial };
-    struct LabelSpec {
+    struct LabelRow {
         TLabel *TfrmMain::*member;
         const char *name;
         int left, top, width, height;
         const char *caption;
         Style style;
     };
-    static constexpr LabelSpec Labels[] = {
+    static constexpr LabelRow Labels[] = {
         { &TfrmMain::lblEngineRuns, "lblEngineRuns", 32, 72, 89, 13, "Engine stopped", Style::Bold },
         // The layout stores 1200 in the gauges; creation shows the real pressure before the window shows.
         { &TfrmMain::lblAccumulatorPressure, "lblAccumulatorPressure", 336, 32, 24, 13, "1200",
@@ -370,29 +369,29 @@ void TfrmMain::CreateLabels()
         { &TfrmMain::Label5, "Label5", 304, 32, 25, 13, "Acc.:", Style::Plain },
         { &TfrmMain::Label8, "Label8", 368, 32, 37, 13, "System:", Style::Plain },
     };
-    for (const LabelSpec &spec : Labels) {
-        auto *label = new TLabel(client_, QString::fromUtf8(spec.caption), spec.style == Style::RightAligned);
-        place(label, spec.name, spec.left, spec.top, spec.width, spec.height);
-        if (spec.style == Style::Bold)
+    for (const LabelRow &row : Labels) {
+        auto *label = new TLabel(client_, QString::fromUtf8(row.caption), row.style == Style::RightAligned);
+        place(label, row.name, row.left, row.top, row.width, row.height);
+        if (row.style == Style::Bold)
             label->setFont(windowFont(11, true));
-        else if (spec.style == Style::SmallArial)
+        else if (row.style == Style::SmallArial)
             label->setFont(windowFont(9));
         label->setCaption(label->text()); // size to the text in the chosen font
-        this->*spec.member = label;
+        this->*row.member = label;
     }
-    struct BevelSpec {
+    struct BevelRow {
         TBevel *TfrmMain::*member;
         const char *name;
         int left, top, width, height;
     };
-    static constexpr BevelSpec Bevels[] = {
+    static constexpr BevelRow Bevels[] = {
         { &TfrmMain::Bevel1, "Bevel1", 288, 30, 153, 41 },
         { &TfrmMain::Bevel3, "Bevel3", 8, 24, 153, 97 },
         { &TfrmMain::Bevel2, "Bevel2", 456, 24, 233, 81 },
     };
-    for (const BevelSpec &spec : Bevels)
-        this->*spec.member
-            = place(new TBevel(client_), spec.name, spec.left, spec.top, spec.width, spec.height);
+    for (const BevelRow &row : Bevels)
+        this->*row.member
+            = place(new TBevel(client_), row.name, row.left, row.top, row.width, row.height);
 }
 
 void TfrmMain::CreatePipePanels()
@@ -402,11 +401,11 @@ void TfrmMain::CreatePipePanels()
     for (std::size_t i = 0; i < PipeCount; ++i)
         creationOrder[i] = Pipe(i);
     std::sort(creationOrder.begin(), creationOrder.end(),
-        [](Pipe a, Pipe b) { return specOf(a).tabOrder < specOf(b).tabOrder; });
+        [](Pipe a, Pipe b) { return rowOf(a).tabOrder < rowOf(b).tabOrder; });
     for (Pipe pipe : creationOrder) {
-        const PipeSpec &spec = specOf(pipe);
+        const PipeRow &row = rowOf(pipe);
         PipePanels[std::size_t(pipe)]
-            = place(new TPanel(client_, spec.color), spec.name, spec.left, spec.top, spec.width, spec.height);
+            = place(new TPanel(client_, row.color), row.name, row.left, row.top, row.width, row.height);
     }
 }
 
@@ -419,7 +418,7 @@ void TfrmMain::CreateControls()
     connect(btnStartEngine, &QPushButton::clicked, this, [this] { btnStartEngineClick(btnStartEngine); });
     connect(btnPushPedal, &QPushButton::clicked, this, [this] { btnPushPedalClick(btnPushPedal); });
 
-    struct GroupSpec {
+    struct GroupRow {
         TRadioGroup *TfrmMain::*member;
         const char *name;
         int left, top, width, height;
@@ -428,7 +427,7 @@ void TfrmMain::CreateControls()
         int itemIndex;
         void (TfrmMain::*onClick)(QObject *);
     };
-    const GroupSpec Groups[] = {
+    const GroupRow Groups[] = {
         { &TfrmMain::BootLoad, "BootLoad", 608, 32, 73, 65, "Boot Load", { "Empty", "Light", "High" }, 0,
             &TfrmMain::BootLoadClick },
         { &TfrmMain::Doors, "Doors", 536, 32, 65, 65, "Doors", { "Closed", "Open" }, 0,
@@ -438,11 +437,11 @@ void TfrmMain::CreateControls()
         { &TfrmMain::BrakePedal, "BrakePedal", 8, 256, 57, 81, "Brake", { "Hard", "Soft", "Off" }, 2,
             &TfrmMain::BrakePedalClick },
     };
-    for (const GroupSpec &spec : Groups) {
-        auto *group = new TRadioGroup(client_, QString::fromLatin1(spec.caption), spec.items, spec.itemIndex);
-        place(group, spec.name, spec.left, spec.top, spec.width, spec.height);
-        group->OnClick = [this, group, onClick = spec.onClick] { (this->*onClick)(group); };
-        this->*spec.member = group;
+    for (const GroupRow &row : Groups) {
+        auto *group = new TRadioGroup(client_, QString::fromLatin1(row.caption), row.items, row.itemIndex);
+        place(group, row.name, row.left, row.top, row.width, row.height);
+        group->OnClick = [this, group, onClick = row.onClick] { (this->*onClick)(group); };
+        this->*row.member = group;
     }
 
     // The two gauges overlap; the system gauge, created second, lies on top.
@@ -486,46 +485,46 @@ void TfrmMain::CreateControls()
 void TfrmMain::CreateLegend()
 {
     GroupBox1 = place(new QGroupBox(QStringLiteral("Legend"), client_), "GroupBox1", 8, 344, 153, 145);
-    struct LegendSpec {
+    struct LegendRow {
         TPanel *TfrmMain::*member;
         const char *name;
         int top;
         const char *caption;
         TColor color, fontColor;
     };
-    static constexpr LegendSpec Legend[] = {
+    static constexpr LegendRow Legend[] = {
         { &TfrmMain::Panel1, "Panel1", 24, "Unpowered master circuit", clGreen, clWhite },
         { &TfrmMain::Panel2, "Panel2", 48, "Power brakes and levelling", clBlue, clWhite },
         { &TfrmMain::Panel3, "Panel3", 72, "Power brakes", clYellow, clBlack },
         { &TfrmMain::Panel4, "Panel4", 96, "Solenoiod signal", clSignalOrange, clBlack },
         { &TfrmMain::Panel5, "Panel5", 120, "Return flow", clWhite, clBlack },
     };
-    for (const LegendSpec &spec : Legend) {
-        auto *panel = new TPanel(GroupBox1, spec.color, QString::fromLatin1(spec.caption), spec.fontColor);
-        this->*spec.member = place(panel, spec.name, 8, spec.top, 137, 17);
+    for (const LegendRow &row : Legend) {
+        auto *panel = new TPanel(GroupBox1, row.color, QString::fromLatin1(row.caption), row.fontColor);
+        this->*row.member = place(panel, row.name, 8, row.top, 137, 17);
     }
 }
 
 void TfrmMain::CreateTimers()
 {
-    struct TimerSpec {
+    struct TimerRow {
         TTimer *TfrmMain::*member;
         const char *name;
         int interval;
         void (TfrmMain::*onTimer)(QObject *);
     };
-    static constexpr TimerSpec Timers[] = {
+    static constexpr TimerRow Timers[] = {
         { &TfrmMain::TimerPump, "TimerPump", 200, &TfrmMain::TimerPumpTimer },
         { &TfrmMain::TimerBrake, "TimerBrake", 200, &TfrmMain::TimerBrakeTimer },
         { &TfrmMain::TimerBrakesOff, "TimerBrakesOff", 200, &TfrmMain::TimerBrakesOffTimer },
         { &TfrmMain::PushBrakesTimer, "PushBrakesTimer", 200, &TfrmMain::PushBrakesTimerTimer },
         { &TfrmMain::HCTimer, "HCTimer", 100, &TfrmMain::HCTimerTimer },
     };
-    for (const TimerSpec &spec : Timers) {
-        auto *timer = new TTimer(this, spec.interval);
-        timer->setObjectName(QLatin1String(spec.name));
-        timer->OnTimer = [this, timer, onTimer = spec.onTimer] { (this->*onTimer)(timer); };
-        this->*spec.member = timer;
+    for (const TimerRow &row : Timers) {
+        auto *timer = new TTimer(this, row.interval);
+        timer->setObjectName(QLatin1String(row.name));
+        timer->OnTimer = [this, timer, onTimer = row.onTimer] { (this->*onTimer)(timer); };
+        this->*row.member = timer;
     }
 }
 

@@ -77,7 +77,7 @@ std::vector<int> Model::markerPositions(Pipe pipe) const
     std::vector<int> positions;
     if (const TList *list = frm->listOf(pipe)) {
         for (const TBubble *bubble : *list)
-            positions.push_back(specOf(pipe).vertical() ? bubble->Top() : bubble->Left());
+            positions.push_back(rowOf(pipe).vertical() ? bubble->Top() : bubble->Left());
     }
     return positions;
 }

@@ -16,7 +16,7 @@ inline QStringList pipeNames(const PipeSet &pipes)
 {
     QStringList names;
     for (Pipe pipe : pipes)
-        names << QString::fromLatin1(specOf(pipe).name);
+        names << QString::fromLatin1(rowOf(pipe).name);
     names.sort();
     return names;
 }
