@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program and its benchmarks in Release in build-bench/ (build/ stays as setup.sh made it) and
-# prints the performance table. Takes about TIME; not part of the test suite. Installs what the build
-# needs and what the benchmark runs (Xvfb, valgrind) through apt-get when they are missing.
+# prints the performance table: about 15 minutes from a fresh clone on two busy cores, the build included.
+# Not part of the test suite. Installs what the build needs and what the benchmark runs (Xvfb, valgrind)
+# through apt-get when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-packages.sh xvfb valgrind
