@@ -1,5 +1,5 @@
 // The benchmark driver: measures the program beside its baselines and prints one table.
-//   corvane-bench             everything (a few minutes)
+//   corvane-bench             everything, as one table (about 7 minutes)
 //   corvane-bench economy     the repaint economy only (seconds)
 //   corvane-bench busy-second one virtual second of the busiest state, run by the driver under callgrind
 #include "economy.h"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the program and its benchmarks in Release in build-bench/ (build/ stays as setup.sh made it) and
-# prints the performance table: about 15 minutes from a fresh clone on two busy cores, the build included.
+# prints the performance table: about 16 minutes from a fresh clone on two busy cores, 9 of them the build.
 # Not part of the test suite. Installs what the build needs and what the benchmark runs (Xvfb, valgrind)
 # through apt-get when they are missing.
 set -euo pipefail
