@@ -98,7 +98,9 @@ record() {
 # Prints the table of steps and ends the run, failed if any step failed.
 finish() {
     echo
-    echo "Fresh-machine check of $commit ($suite, debootstrap minbase), $(as_minutes "$(seconds_since "$started")") in all:"
+    local total
+    total=$(as_minutes "$(seconds_since "$started")")
+    echo "Fresh-machine check of $commit ($suite, debootstrap minbase), $total in all:"
     local i
     for i in "${!step_names[@]}"; do
         printf '  %-52s %9s  %s\n' "${step_names[$i]}" "${step_times[$i]}" "${step_results[$i]}"
@@ -262,7 +264,8 @@ run_step "README test command: scripts/test.sh" test.log \
 grep -E 'tests passed|tests failed|Total Test time' "$logs/test.log" | sed 's/^/   /' || true
 
 run_step "Virtual display tools in the root (xvfb, x11-utils)" display-tools.log \
-    in_root bash -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq xvfb x11-utils'
+    in_root bash -c 'apt-get update -qq \
+        && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq xvfb x11-utils'
 
 # A display number no X server of this machine uses: the root shares the machine's abstract sockets.
 display_number() {
@@ -294,7 +297,9 @@ first_command() {
     background+=("$program")
     local start
     start=$(date +%s)
-    while ! in_root env DISPLAY="$display" xwininfo -root -tree 2> /dev/null | grep -qF "\"$window_title\""; do
+    # grep reads the whole list (no -q), so that xwininfo never fails on a closed pipe.
+    while ! in_root env DISPLAY="$display" xwininfo -root -tree 2> /dev/null \
+        | grep -F "\"$window_title\"" > /dev/null; do
         if ! kill -0 "$program" 2> /dev/null; then
             wait "$program" && echo "The first command ended without showing the window." \
                 || echo "The first command failed (exit $?) before the window appeared."
@@ -309,7 +314,10 @@ first_command() {
     echo "The window \"$window_title\" appeared $(seconds_since "$start") s after the command started:"
     in_root env DISPLAY="$display" xwininfo -root -tree | grep -F "\"$window_title\""
     sleep 3
-    kill -0 "$program" 2> /dev/null || { echo "The program ended within 3 s of showing its window."; return 1; }
+    if ! kill -0 "$program" 2> /dev/null; then
+        echo "The program ended within 3 s of showing its window."
+        return 1
+    fi
     echo "Still running 3 s later; stopping it."
     kill -TERM -- "-$program"
     wait "$program" || true
