@@ -2,7 +2,8 @@
 # Proves the README on a stock Debian 12: makes a minimal bookworm root with debootstrap, clones the
 # repository into it, runs the README's test command there (chroot), then its first command under a
 # virtual display until the program's window appears. Reports each step's time and result and deletes
-# the root afterwards, whatever happens. Downloads a few hundred MB; not part of the CI run.
+# the root afterwards, whatever happens. Downloads about 330 MB of packages and took an hour on two busy
+# shared cores, most of it the two builds of the test command. Not part of the CI run.
 #
 # Usage, as root: scripts/check-fresh-machine.sh [REPOSITORY [REF]]
 #   REPOSITORY  a path or URL git can clone; the repository this script lives in by default
@@ -103,7 +104,7 @@ finish() {
     echo "Fresh-machine check of $commit ($suite, debootstrap minbase), $total in all:"
     local i
     for i in "${!step_names[@]}"; do
-        printf '  %-52s %9s  %s\n' "${step_names[$i]}" "${step_times[$i]}" "${step_results[$i]}"
+        printf '  %-56s %8s  %s\n' "${step_names[$i]}" "${step_times[$i]}" "${step_results[$i]}"
     done
     if [ "$failed" -eq 0 ]; then
         echo "Result: both README commands work on a stock Debian 12."
