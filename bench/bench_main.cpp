@@ -289,7 +289,8 @@ int main(int argc, char *argv[])
         qPrintable(moverCounts.join('/')), CpuRounds);
     // Each program runs with its repaints sent in the request stream, as the program does, and again
     // through X shared memory; the mover beside it alike, its timers at the phases the program's had.
-    const QString appPath = binary(QStringLiteral("corvane-bench-app")), moverPath = binary(QStringLiteral("bench-mover"));
+    const QString appPath = binary(QStringLiteral("corvane-bench-app")),
+                  moverPath = binary(QStringLiteral("bench-mover"));
     const auto moverBeside = [&](const Platform &display, const Results &program) {
         const QStringList phases
             = { QStringLiteral("0"), QString::number(program.value(QStringLiteral("phase_brake_ms"))),
@@ -300,8 +301,8 @@ int main(int argc, char *argv[])
     Results firstBusy, busy, mover, busyShared, moverShared;
     for (int round = 0; round < CpuRounds; ++round) {
         const int windows = round == 0 ? BusyWindows : RoundWindows;
-        const Results program
-            = run(x, appPath, { QStringLiteral("busy"), QString::number(windows) }, (windows * 10 + 60) * 1000);
+        const Results program = run(
+            x, appPath, { QStringLiteral("busy"), QString::number(windows) }, (windows * 10 + 60) * 1000);
         if (round == 0)
             firstBusy = program;
         busy += program;
@@ -334,19 +335,21 @@ int main(int argc, char *argv[])
 
     const double busyMs = cpuMs(busy), moverMs = cpuMs(mover), busySharedMs = cpuMs(busyShared),
                  moverSharedMs = cpuMs(moverShared);
-    printRow(QStringLiteral("Busiest state, CPU per 10 s, both without X shared memory (as the program runs)"),
+    printRow(
+        QStringLiteral("Busiest state, CPU per 10 s, both without X shared memory (as the program runs)"),
         figure(busyMs, "ms"), figure(moverMs, "ms"), ratio(busyMs, moverMs), QStringLiteral("<= 1.2"),
         busyMs <= 1.2 * moverMs);
-    printRow(QStringLiteral("Busiest state, CPU per 10 s, both with X shared memory"), figure(busySharedMs, "ms"),
-        figure(moverSharedMs, "ms"), ratio(busySharedMs, moverSharedMs), QStringLiteral("<= 1.2"),
-        busySharedMs <= 1.2 * moverSharedMs);
+    printRow(QStringLiteral("Busiest state, CPU per 10 s, both with X shared memory"),
+        figure(busySharedMs, "ms"), figure(moverSharedMs, "ms"), ratio(busySharedMs, moverSharedMs),
+        QStringLiteral("<= 1.2"), busySharedMs <= 1.2 * moverSharedMs);
     printRow(QStringLiteral("Busiest state, share of one core (as the program runs)"),
         figure(busyMs / 100, "%", 2), figure(moverMs / 100, "%", 2), none, QStringLiteral("< 2 %"),
         busyMs / 100 < 2.0);
     std::vector<double> reached = all(busy, QStringLiteral("busy_state_ok"));
     for (double ok : all(busyShared, QStringLiteral("busy_state_ok")))
         reached.push_back(ok);
-    if (int(reached.size()) != 2 * CpuRounds || std::count(reached.begin(), reached.end(), 1.0) != 2 * CpuRounds)
+    if (int(reached.size()) != 2 * CpuRounds
+        || std::count(reached.begin(), reached.end(), 1.0) != 2 * CpuRounds)
         printRow(QStringLiteral("(a run did not reach the busiest state)"), none, none, none, none, false);
     printRow(QStringLiteral("Busiest state, instructions per virtual second (callgrind)"),
         instructions ? figure(*instructions / 1e6, "M") : QStringLiteral("not measured"), none, none, none,
