@@ -1,8 +1,10 @@
 // The program built exactly as its main() builds it, plus a first-paint probe and one measured scenario:
 //   startup   prints the time of the first painted frame and exits;
-//   busy N    holds the busiest steady state (engine at full pressure, "Hard" held, fast levelling with
+//   busy N [shared-memory]
+//             holds the busiest steady state (engine at full pressure, "Hard" held, fast levelling with
 //             the signal trembling) for N windows of 10 s, printing the CPU time of each and the resident
-//             memory after start and at the end;
+//             memory after start and at the end; with "shared-memory" the program keeps Qt's default of
+//             sending its repaints to the X server through X shared memory;
 //   fidelity  times the build-up, a vibration period on "Hard", a slow Empty-to-High load and the
 //             bleed-down on the real clock.
 #include "app/application.h"
@@ -196,7 +198,9 @@ struct Fidelity {
 int main(int argc, char *argv[])
 {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("startup");
-    PrepareDisplayConnection();
+    const bool sharedMemory = mode == "busy" && argc > 3 && qstrcmp(argv[3], "shared-memory") == 0;
+    if (!sharedMemory)
+        PrepareDisplayConnection();
     QApplication app(argc, argv);
     InitializeApplication(app);
     const Forms forms = CreateForms();
