@@ -198,7 +198,7 @@ int main(int argc, char *argv[])
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("startup");
     PrepareDisplayConnection();
     QApplication app(argc, argv);
-    InitializeApplication(app);
+    InitializeApplication();
     const Forms forms = CreateForms();
     std::unique_ptr<TfrmMain> frmMain(forms.frmMain);
     TfrmMain &frm = *frmMain;

@@ -1,5 +1,6 @@
 // Tests of the sound player and of the synthesised gear click.
-#include "app/clicksound.h"
+#include "clicksound.h"
+#include "support/files.h"
 #include "toolkit/soundplayer.h"
 
 #include <QtEndian>
@@ -73,12 +74,6 @@ QByteArray eightBitStereo()
     write32(wav, dataSizeOffset, 4);
     write32(wav, riffSizeOffset, quint32(wav.size() - 8));
     return wav;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // Removes the files and folders a test put beside the test executable, also when the test fails.

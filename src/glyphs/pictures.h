@@ -15,10 +15,13 @@ QImage lampLit(int scale = 1);
 QImage bulbDark(int scale = 1);
 QImage bulbLit(int scale = 1);
 
+// The usual sizes of a desktop program's icon; each is also offered at twice its resolution for dense
+// screens.
+inline constexpr int IconSizes[] = { 16, 32, 48, 64, 128, 256 };
+
 // The program icon at size x size pixels, with a transparent background.
 QImage programIcon(int size);
-// The program icon at 16, 32, 48, 64, 128, 256 and 512 pixels (the larger ones also serve as the twice-sized
-// versions of the smaller ones on high-density screens).
+// The program icon at each of IconSizes and at twice each.
 QIcon programIconSet();
 
 } // namespace pictures
