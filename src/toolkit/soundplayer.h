@@ -27,6 +27,9 @@ public:
 
     // Starts the sound from its beginning, cutting off a play still running. False when not open.
     bool Play();
+    // True once the open sound is loaded and decoded, ready to sound at once; false while closed, before
+    // the first play, while loading, and when the file could not be decoded.
+    bool IsReady() const;
 
 private:
     QSoundEffect *effect = nullptr; // shared, see effectFor() in the source
