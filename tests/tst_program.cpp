@@ -17,8 +17,8 @@ void tst_Program::withoutDisplayExplainsAndExits_data()
     QTest::addColumn<QString>("variable");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QByteArrayList>("said"); // what the one line says, Qt's own reason among it
-    QTest::newRow("no display at all") << QString() << QString()
-                                       << QByteArrayList { "needs a graphical display", "DISPLAY" };
+    QTest::newRow("no display at all")
+        << QString() << QString() << QByteArrayList { "needs a graphical display", "DISPLAY" };
     QTest::newRow("a display nobody runs")
         << QStringLiteral("DISPLAY") << QStringLiteral(":4093")
         << QByteArrayList { "graphical display", "could not connect to display :4093" };

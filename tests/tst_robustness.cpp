@@ -157,7 +157,8 @@ const std::vector<NestedClickCase> &nestedClickCases()
         // message processing, just before its own slow levelling.
         { "door opened before the slow levelling of engine start", { "gear:1" }, "start",
             [](Model &model) {
-                auto drain = std::make_shared<std::vector<std::vector<int>>>(positionsOf(model, DrainOnlyPipes));
+                auto drain
+                    = std::make_shared<std::vector<std::vector<int>>>(positionsOf(model, DrainOnlyPipes));
                 auto drainPasses = std::make_shared<int>(0);
                 return [&model, drain, drainPasses] {
                     auto now = positionsOf(model, DrainOnlyPipes);
@@ -177,6 +178,14 @@ const std::vector<NestedClickCase> &nestedClickCases()
             [](const TfrmMain *) { return true; }, "start", true, true },
     };
     return cases;
+}
+
+// A test's data from a table of cases: a row for each, named by the case and carrying its index.
+template <typename Case> void addRows(const std::vector<Case> &cases)
+{
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        QTest::newRow(cases[i].name) << int(i);
 }
 
 // The engine handlers are not part of these cases: the running engine is the state they leave.
@@ -220,9 +229,7 @@ void tst_Robustness::init()
 
 void tst_Robustness::closeInsideLoop_data()
 {
-    QTest::addColumn<int>("row");
-    for (std::size_t i = 0; i < loopCases().size(); ++i)
-        QTest::newRow(loopCases()[i].name) << int(i);
+    addRows(loopCases());
 }
 
 void tst_Robustness::closeInsideLoop()
@@ -404,9 +411,7 @@ void tst_Robustness::closeDuringLevelling()
 
 void tst_Robustness::nestedClickLeavesNoTrembling_data()
 {
-    QTest::addColumn<int>("row");
-    for (std::size_t i = 0; i < nestedClickCases().size(); ++i)
-        QTest::newRow(nestedClickCases()[i].name) << int(i);
+    addRows(nestedClickCases());
 }
 
 void tst_Robustness::nestedClickLeavesNoTrembling()

@@ -263,7 +263,8 @@ private slots:
         QByteArray floatSamples = clickSoundWav();
         floatSamples[formatTagOffset] = 3;
         QVERIFY(writeFile(path, floatSamples));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Error decoding source .*changing\\.wav")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("Error decoding source .*changing\\.wav")));
         QVERIFY(player.Play());
         QTest::qWait(300);
         QVERIFY(!player.IsReady());

@@ -17,7 +17,8 @@ namespace {
 
     using PixelMap = std::array<std::string_view, glyphSize>;
 
-    // The sixteen colours of the palette, and the letter each has in the pixel maps. '.' is the olive background.
+    // The sixteen colours of the palette, and the letter each has in the pixel maps. '.' is the olive
+    // background.
     struct PaletteEntry {
         char letter;
         QRgb rgb;

@@ -6,10 +6,10 @@
 
 namespace pictures {
 
-// Each picture is 32 x 16 in the sixteen colours of the palette: the glyph in the left 16 x 16 half, a greyed twin of it
-// in the right half, on an olive background. With scale 2 the same picture comes at twice the resolution for
-// high-density screens (device pixel ratio 2, same 32 x 16 logical size): the pixel map enlarged with
-// smoothed diagonal edges, still in the picture's own colours only.
+// Each picture is 32 x 16 in the sixteen colours of the palette: the glyph in the left 16 x 16 half, a greyed
+// twin of it in the right half, on an olive background. With scale 2 the same picture comes at twice the
+// resolution for high-density screens (device pixel ratio 2, same 32 x 16 logical size): the pixel map
+// enlarged with smoothed diagonal edges, still in the picture's own colours only.
 QImage lampDark(int scale = 1);
 QImage lampLit(int scale = 1);
 QImage bulbDark(int scale = 1);

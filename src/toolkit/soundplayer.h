@@ -7,8 +7,9 @@ class QSoundEffect;
 
 namespace tk {
 
-// Plays a short WAV without waiting; Play() fails while nothing is open. Opening checks that the file is a PCM WAV it can
-// play; playing never waits for the sound, and whatever the audio device reports while playing is ignored.
+// Plays a short WAV without waiting; Play() fails while nothing is open. Opening checks that the file is a
+// PCM WAV it can play; playing never waits for the sound, and whatever the audio device reports while playing
+// is ignored.
 class TMediaPlayer {
 public:
     TMediaPlayer();

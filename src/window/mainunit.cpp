@@ -390,8 +390,7 @@ void TfrmMain::CreateLabels()
         { &TfrmMain::Bevel2, "Bevel2", 456, 24, 233, 81 },
     };
     for (const BevelRow &row : Bevels)
-        this->*row.member
-            = place(new TBevel(client_), row.name, row.left, row.top, row.width, row.height);
+        this->*row.member = place(new TBevel(client_), row.name, row.left, row.top, row.width, row.height);
 }
 
 void TfrmMain::CreatePipePanels()

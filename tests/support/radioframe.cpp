@@ -92,7 +92,8 @@ QString itemOutsideTheFrame(tk::TRadioGroup *group, const RadioGroupDrawing &dra
         QStyleOptionButton option;
         option.initFrom(radio);
         option.text = radio->text();
-        const QRect indicator = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+        const QRect indicator
+            = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
         const QRect contents = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
         const QRect text = QStyle::alignedRect(option.direction, Qt::AlignLeft | Qt::AlignVCenter,
             option.fontMetrics.size(Qt::TextShowMnemonic, option.text), contents);
