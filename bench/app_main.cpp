@@ -202,7 +202,7 @@ int main(int argc, char *argv[])
     if (!sharedMemory)
         PrepareDisplayConnection();
     QApplication app(argc, argv);
-    InitializeApplication(app);
+    InitializeApplication();
     const Forms forms = CreateForms();
     std::unique_ptr<TfrmMain> frmMain(forms.frmMain);
     TfrmMain &frm = *frmMain;

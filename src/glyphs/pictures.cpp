@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,8 @@ namespace {
 
     using PixelMap = std::array<std::string_view, glyphSize>;
 
-    // The sixteen colours of the palette, and the letter each has in the pixel maps. '.' is the olive background.
+    // The sixteen colours of the palette, and the letter each has in the pixel maps. '.' is the olive
+    // background.
     struct PaletteEntry {
         char letter;
         QRgb rgb;
@@ -315,8 +317,13 @@ QImage programIcon(int size)
 
 QIcon programIconSet()
 {
+    std::set<int> sizes;
+    for (const int size : IconSizes) {
+        sizes.insert(size);
+        sizes.insert(2 * size);
+    }
     QIcon icon;
-    for (const int size : { 16, 32, 48, 64, 128, 256, 512 })
+    for (const int size : sizes)
         icon.addPixmap(QPixmap::fromImage(programIcon(size)));
     return icon;
 }
