@@ -12,7 +12,7 @@ struct Forms {
 
 // Settings the windowing system must have before the application connects to the display.
 void PrepareDisplayConnection();
-// Sets the title "Corvane Hydraulics" and the widget style the layout is drawn for.
+// Sets the title "Corvane Hydraulics", the widget style the layout is drawn for and the language.
 void InitializeApplication(QApplication &app);
 // Creates the main window first and the About box second; the caller owns both.
 Forms CreateForms();
