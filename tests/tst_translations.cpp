@@ -126,7 +126,8 @@ void checkButton(const QPushButton *button, QStringList &problems)
 }
 
 // A group's title must leave the frame's right corner showing, and every item (the style's indicator and
-// the spacing after it, then the text) must fit in the room inside the frame.
+// the spacing after it, then the text) must fit in the room inside the frame with two pixels to spare, so
+// that no text touches the frame.
 void checkGroup(const QGroupBox *group, QStringList &problems)
 {
     const QStyle *style = group->style();
@@ -143,7 +144,7 @@ void checkGroup(const QGroupBox *group, QStringList &problems)
     for (const QRadioButton *item : group->findChildren<QRadioButton *>()) {
         const int needed = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, item)
             + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, item)
-            + item->fontMetrics().horizontalAdvance(item->text());
+            + item->fontMetrics().horizontalAdvance(item->text()) + 2;
         if (needed > contents.width())
             problems << QStringLiteral("%1 item \"%2\" needs %3 px of %4")
                             .arg(group->objectName(), item->text())

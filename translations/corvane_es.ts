@@ -192,11 +192,11 @@
     </message>
     <message>
         <source>Acc.:</source>
-        <translation>Acum:</translation>
+        <translation>Acum</translation>
     </message>
     <message>
         <source>System:</source>
-        <translation>Sist.:</translation>
+        <translation>Sist</translation>
     </message>
     <message>
         <source>Start engine</source>
@@ -256,11 +256,11 @@
     </message>
     <message>
         <source>Soft</source>
-        <translation>Suave</translation>
+        <translation>Leve</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Suelto</translation>
+        <translation>Libre</translation>
     </message>
     <message>
         <source>Accumulator pressure</source>
