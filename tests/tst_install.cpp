@@ -1,4 +1,5 @@
 // The installed program: the tree that `cmake --install` makes, its validation, and the Debian package.
+#include "app/translations.h"
 #include "glyphs/pictures.h"
 #include "toolkit/soundplayer.h"
 
@@ -9,14 +10,20 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace {
 
 const QString AppId = QStringLiteral("org.example.CorvaneHydraulics");
+const QStringList Languages = { QStringLiteral("de"), QStringLiteral("es") };
 // Run as `tst_install --open-sound NAME`, this program only opens the sound by its bare name, the way the
 // program does, and exits with 0 if it was found and opened.
 constexpr const char *OpenSoundMode = "--open-sound";
+// Run as `tst_install --language LANGUAGE`, it only chooses that language the way the program does and
+// prints the language it got and the engine button's caption.
+constexpr const char *LanguageMode = "--language";
 
 struct Run {
     int exitCode = -1;
@@ -71,6 +78,7 @@ private slots:
     void metainfoValidates();
     void installedProgramRuns();
     void installedProgramFindsItsSound();
+    void installedProgramFindsItsTranslations();
     void debianPackageHoldsTheTreeAndRuns();
 
 private:
@@ -95,6 +103,9 @@ void tst_Install::installedFiles_data()
     QTest::addColumn<QString>("path");
     QTest::newRow("program") << "bin/corvane-hydraulics";
     QTest::newRow("sound") << "share/corvane-hydraulics/clickerx.wav";
+    for (const QString &language : Languages)
+        QTest::addRow("translation %s", qPrintable(language))
+            << QStringLiteral("share/corvane-hydraulics/translations/corvane_%1.qm").arg(language);
     QTest::newRow("desktop entry") << "share/applications/" + AppId + ".desktop";
     QTest::newRow("metainfo") << "share/metainfo/" + AppId + ".metainfo.xml";
     for (const int size : pictures::IconSizes) {
@@ -133,6 +144,7 @@ void tst_Install::iconsAreTheProgramIconAtEachSize()
 
 void tst_Install::desktopEntryNamesTheProgramAndItsIcon()
 {
+    // The entry names the program and describes it in every language the program speaks.
     QFile entry(installed("share/applications/" + AppId + ".desktop"));
     QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
@@ -140,6 +152,16 @@ void tst_Install::desktopEntryNamesTheProgramAndItsIcon()
     QVERIFY(lines.contains(QStringLiteral("Icon=") + AppId));
     QVERIFY(lines.contains(QStringLiteral("Type=Application")));
     QVERIFY(lines.contains(QStringLiteral("Name=Corvane Hydraulics")));
+    for (const QString &language : Languages) {
+        for (const char *key : { "Name", "Comment" }) {
+            const QString localized = QStringLiteral("%1[%2]=").arg(QLatin1String(key), language);
+            QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
+                         [&](const QString &line) {
+                             return line.startsWith(localized) && line.size() > localized.size();
+                         }),
+                qPrintable(localized));
+        }
+    }
 }
 
 void tst_Install::desktopEntryValidates()
@@ -187,6 +209,25 @@ void tst_Install::installedProgramFindsItsSound()
     QCOMPARE(run(probe, arguments, scratch_.path()).exitCode, 1);
 }
 
+// As the sound: a copy of this test program beside the installed one chooses German as the program does,
+// and gets it from the installed data folder.
+void tst_Install::installedProgramFindsItsTranslations()
+{
+    const QString probe = installed("bin/corvane-language-probe");
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), probe));
+    const auto removeProbe = qScopeGuard([&] { QFile::remove(probe); });
+    const QStringList arguments = { QString::fromLatin1(LanguageMode), QStringLiteral("de") };
+    QCOMPARE(run(probe, arguments, scratch_.path()).output.split(QLatin1Char('\n')).mid(0, 2),
+        QStringList({ QStringLiteral("de"), QStringLiteral("Motor starten") }));
+
+    const QString translation = installed("share/corvane-hydraulics/translations/corvane_de.qm");
+    const QString aside = scratch_.filePath(QStringLiteral("aside.qm"));
+    QVERIFY(QFile::rename(translation, aside));
+    const auto restore = qScopeGuard([&] { QFile::rename(aside, translation); });
+    QCOMPARE(run(probe, arguments, scratch_.path()).output.split(QLatin1Char('\n')).mid(0, 2),
+        QStringList({ QStringLiteral("en"), QStringLiteral("Start engine") }));
+}
+
 void tst_Install::debianPackageHoldsTheTreeAndRuns()
 {
     const QString dpkgDeb = QStandardPaths::findExecutable(QStringLiteral("dpkg-deb"));
@@ -207,6 +248,8 @@ void tst_Install::debianPackageHoldsTheTreeAndRuns()
              QStringLiteral("./usr/share/corvane-hydraulics/clickerx.wav"),
              "./usr/share/applications/" + AppId + ".desktop",
              "./usr/share/metainfo/" + AppId + ".metainfo.xml",
+             QStringLiteral("./usr/share/corvane-hydraulics/translations/corvane_de.qm"),
+             QStringLiteral("./usr/share/corvane-hydraulics/translations/corvane_es.qm"),
              "./usr/share/icons/hicolor/48x48/apps/" + AppId + ".png" })
         QVERIFY2(contents.output.contains(path), qPrintable(path));
 
@@ -226,6 +269,13 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         tk::TMediaPlayer player;
         return player.Open(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    }
+    if (argc == 3 && std::strcmp(argv[1], LanguageMode) == 0) {
+        QCoreApplication app(argc, argv);
+        const QString language = InstallTranslations(QLocale(QString::fromLocal8Bit(argv[2])));
+        std::printf("%s\n%s\n", qPrintable(language),
+            QCoreApplication::translate("TfrmMain", "Start engine").toUtf8().constData());
+        return 0;
     }
     QApplication app(argc, argv);
     tst_Install test;

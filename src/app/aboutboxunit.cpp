@@ -48,13 +48,21 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, QRect geom
     return result;
 }
 
+// A line keeps its place and grows to its text where the font or the language needs more room than the
+// layout gives.
+void widenToText(QLabel *line)
+{
+    line->resize(
+        std::max(line->width(), line->fontMetrics().horizontalAdvance(line->text())), line->height());
+}
+
 } // namespace
 
 TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setFixedSize(298, 213);
     setFont(tk::layoutFont());
 
@@ -69,15 +77,16 @@ TAboutBox::TAboutBox(QWidget *parent)
     icon.setDevicePixelRatio(iconScale);
     ProgramIcon->setPixmap(icon);
     ProgramIcon->setScaledContents(true);
-    ProductName = label(
-        Panel1, "ProductName", QStringLiteral("Corvane Hydraulics teaching model"), { 88, 16, 182, 13 });
-    Version = label(Panel1, "Version", QStringLiteral("Version 1.1  01. April 2005"), { 88, 40, 124, 13 });
-    Copyright = label(Panel1, "Copyright", QStringLiteral("\u00a9 2005 E. Marsh Ltd."), { 8, 80, 124, 13 });
-    Comments = label(Panel1, "Comments",
-        QStringLiteral("Please send your comments by e-mail to ed@example.org"), { 8, 104, 99, 52 });
+    ProductName = label(Panel1, "ProductName", tr("Corvane Hydraulics teaching model"), { 88, 16, 182, 13 });
+    Version = label(Panel1, "Version", tr("Version 1.1  01. April 2005"), { 88, 40, 124, 13 });
+    Copyright = label(Panel1, "Copyright", tr("\u00a9 2005 E. Marsh Ltd."), { 8, 80, 124, 13 });
+    Comments = label(
+        Panel1, "Comments", tr("Please send your comments by e-mail to ed@example.org"), { 8, 104, 99, 52 });
     Comments->setWordWrap(true);
+    for (QLabel *line : { ProductName, Version, Copyright })
+        widenToText(line);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(111, 180, 75, 25);
     OKButton->setDefault(true);

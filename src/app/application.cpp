@@ -2,6 +2,7 @@
 #include "app/application.h"
 
 #include "app/aboutboxunit.h"
+#include "app/translations.h"
 #include "toolkit/application.h"
 #include "window/mainunit.h"
 
@@ -49,6 +50,8 @@ void InitializeApplication()
     // One style on every desktop, so the diagram's controls look and measure the same everywhere.
     if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(new FixedPaletteStyle(fusion));
+    // The texts in the user's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), English where we have none.
+    InstallTranslations(QLocale::system());
 }
 
 Forms CreateForms()

@@ -119,7 +119,7 @@ void TfrmMain::rgrGearClick(QObject *Sender)
     }
     // The signal markers keep trembling while the message is up.
     if (!DoorsClosed)
-        ShowMessage(QStringLiteral("Driving with open doors....?"));
+        ShowMessage(tr("Driving with open doors....?"));
     HCTimer->setEnabled(false);
     ProcessMessages();
     if (FormClosed)
@@ -135,7 +135,7 @@ void TfrmMain::rgrGearClick(QObject *Sender)
 void TfrmMain::EnterFastLevelling()
 {
     SlowLevelling = false;
-    lblLevelling->setCaption(QStringLiteral("Fast"));
+    lblLevelling->setCaption(tr("Fast"));
     FastLevelling = true;
     SolenoidColor = clRed;
     DrawSolenoidValve();
@@ -153,7 +153,7 @@ void TfrmMain::EnterSlowLevelling()
 {
     FastLevelling = false;
     SlowLevelling = true;
-    lblLevelling->setCaption(QStringLiteral("Slow"));
+    lblLevelling->setCaption(tr("Slow"));
     SolenoidColor = clSilver;
     DrawSolenoidValve();
     // The callers disable the trembling before they process messages; a click handled there may have

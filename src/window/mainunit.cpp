@@ -4,6 +4,7 @@
 #include "glyphs/pictures.h"
 #include "toolkit/application.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMenuBar>
 #include <QPushButton>
@@ -22,6 +23,12 @@ constexpr int ClientWidth = 713;
 constexpr int ClientHeight = 540;
 constexpr int StatusBarHeight = 19;
 
+// The window's texts are translated in one context, so that a text shown in two places reads the same.
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("TfrmMain", text);
+}
+
 struct HintRow {
     const char *component;
     const char *hint;
@@ -30,80 +37,104 @@ struct HintRow {
 // The explanatory hints: "short name|explanation", or a short name only.
 constexpr HintRow Hints[] = {
     { "FrontAcc",
-        "Front Accumulator|Has a static nitrogen pressure of 1000 psi. It is built up by the hydraulic "
-        "pumps to 2500 psi when the engine starts." },
+        QT_TRANSLATE_NOOP("TfrmMain",
+            "Front Accumulator|Has a static nitrogen pressure of 1000 psi. It is built up by the hydraulic "
+            "pumps to 2500 psi when the engine starts.") },
     { "RearAcc",
-        "Rear Accumulator|Has a static nitrogen pressure of 1000 psi. It is built up by the hydraulic "
-        "pumps to 2500 psi when the engine starts." },
+        QT_TRANSLATE_NOOP("TfrmMain",
+            "Rear Accumulator|Has a static nitrogen pressure of 1000 psi. It is built up by the hydraulic "
+            "pumps to 2500 psi when the engine starts.") },
     { "RearPump",
-        "Rear Hydraulic Pump|Builds up the nitrogen pressure in the rear accumulator to 2500 psi when "
-        "the engine runs." },
+        QT_TRANSLATE_NOOP("TfrmMain",
+            "Rear Hydraulic Pump|Builds up the nitrogen pressure in the rear accumulator to 2500 psi when "
+            "the engine runs.") },
     { "FrontPump",
-        "Front Hydraulic Pump|Builds up the nitrogen pressure in the front accumulator to 2500 psi "
-        "when the engine runs." },
+        QT_TRANSLATE_NOOP("TfrmMain",
+            "Front Hydraulic Pump|Builds up the nitrogen pressure in the front accumulator to 2500 psi "
+            "when the engine runs.") },
     { "Ram_Right",
-        "Right Height Control Ram|Pushes the spring seat down when the boot is loaded so that the car "
-        "remains its standing height." },
+        QT_TRANSLATE_NOOP("TfrmMain",
+            "Right Height Control Ram|Pushes the spring seat down when the boot is loaded so that the car "
+            "remains its standing height.") },
     { "Ram_Left",
-        "Left Height Control Ram|Pushes the spring seat down when the boot is loaded so that the car "
-        "remains its standing height." },
-    { "Reservoir", "Hydraulic Fluid Reservoir|Contains the MX363 fluid in two chambers, front and rear." },
+        QT_TRANSLATE_NOOP("TfrmMain",
+            "Left Height Control Ram|Pushes the spring seat down when the boot is loaded so that the car "
+            "remains its standing height.") },
+    { "Reservoir",
+        QT_TRANSLATE_NOOP("TfrmMain",
+            "Hydraulic Fluid Reservoir|Contains the MX363 fluid in two chambers, front and rear.") },
     { "HCV_Right",
-        "Right Height Control Valve (HCV)|Opens for pressurized fluid to enter the ram when the boot "
-        "or the back seats are loaded." },
+        QT_TRANSLATE_NOOP("TfrmMain",
+            "Right Height Control Valve (HCV)|Opens for pressurized fluid to enter the ram when the boot "
+            "or the back seats are loaded.") },
     { "HCV_Left",
-        "Left Height Control Valve (HCV)|Opens for pressurized fluid to enter the ram when the boot or "
-        "the back seats are loaded." },
-    { "RightFrontCaliper", "Front Right Hand Front Wheel Caliper" },
-    { "LeftFrontCaliper", "Front Left Hand Front Wheel Caliper" },
-    { "RightRearCaliper", "Rear Right Hand Front Wheel Caliper" },
-    { "LeftRearCaliper", "Rear Left Hand Front Wheel Caliper" },
-    { "RightRearWheelCaliper", "Right Rear Wheel Caliper" },
-    { "LeftRearWheelCaliper", "Left Rear Wheel Caliper" },
+        QT_TRANSLATE_NOOP("TfrmMain",
+            "Left Height Control Valve (HCV)|Opens for pressurized fluid to enter the ram when the boot or "
+            "the back seats are loaded.") },
+    { "RightFrontCaliper", QT_TRANSLATE_NOOP("TfrmMain", "Front Right Hand Front Wheel Caliper") },
+    { "LeftFrontCaliper", QT_TRANSLATE_NOOP("TfrmMain", "Front Left Hand Front Wheel Caliper") },
+    { "RightRearCaliper", QT_TRANSLATE_NOOP("TfrmMain", "Rear Right Hand Front Wheel Caliper") },
+    { "LeftRearCaliper", QT_TRANSLATE_NOOP("TfrmMain", "Rear Left Hand Front Wheel Caliper") },
+    { "RightRearWheelCaliper", QT_TRANSLATE_NOOP("TfrmMain", "Right Rear Wheel Caliper") },
+    { "LeftRearWheelCaliper", QT_TRANSLATE_NOOP("TfrmMain", "Left Rear Wheel Caliper") },
     { "MasterCylinder",
-        "Master Cylinder|Non-powered circuit. Stepping on the brake pedal presses brake fluid "
-        "into the lower pistons of the rear wheel calipers." },
+        QT_TRANSLATE_NOOP("TfrmMain",
+            "Master Cylinder|Non-powered circuit. Stepping on the brake pedal presses brake fluid "
+            "into the lower pistons of the rear wheel calipers.") },
     { "UpperDistributionValve",
-        "Upper Distribution Valve|When the brake pedal is pressed, this valve opens for "
-        "fluid to enter the pipes for the rear calipers on the front wheels." },
+        QT_TRANSLATE_NOOP("TfrmMain",
+            "Upper Distribution Valve|When the brake pedal is pressed, this valve opens for "
+            "fluid to enter the pipes for the rear calipers on the front wheels.") },
     { "LowerDistributionValve",
-        "Lower Distribution Valve|This valve opens for fluid to the front calipers on "
-        "the front wheels and the upper pistons in the rear wheel calipers." },
+        QT_TRANSLATE_NOOP("TfrmMain",
+            "Lower Distribution Valve|This valve opens for fluid to the front calipers on "
+            "the front wheels and the upper pistons in the rear wheel calipers.") },
     { "FrontAccValve",
-        "Front Accumulator Valve|When the pressure in the accumulators reaches 2500 psi, the "
-        "valve opens and lets the fluid return unpressured to the reservoir." },
+        QT_TRANSLATE_NOOP("TfrmMain",
+            "Front Accumulator Valve|When the pressure in the accumulators reaches 2500 psi, the "
+            "valve opens and lets the fluid return unpressured to the reservoir.") },
     { "RearAccValve",
-        "Rear Accumulator Valve|When the pressure in the accumulators reaches 2500 psi, the valve "
-        "opens and lets the fluid return unpressured to the reservoir." },
+        QT_TRANSLATE_NOOP("TfrmMain",
+            "Rear Accumulator Valve|When the pressure in the accumulators reaches 2500 psi, the valve "
+            "opens and lets the fluid return unpressured to the reservoir.") },
     { "SolenoidValve",
-        "Solenoid Valve|When this valve is activated, it sends a \"signal pressure\" to the HCVs "
-        "putting them in \"Fast Leveling\" mode." },
+        QT_TRANSLATE_NOOP("TfrmMain",
+            "Solenoid Valve|When this valve is activated, it sends a \"signal pressure\" to the HCVs "
+            "putting them in \"Fast Leveling\" mode.") },
     { "RestrictorLowPressure",
-        "Low Pressure Restrictor|Ensures that the fluid is not pressurized when it enters "
-        "the return pipe." },
+        QT_TRANSLATE_NOOP("TfrmMain",
+            "Low Pressure Restrictor|Ensures that the fluid is not pressurized when it enters "
+            "the return pipe.") },
     { "RestrictorHighPressure",
-        "High Pressure Restrictor|Slows down the movement of the fluid before it enters "
-        "the solenoid valve." },
-    { "InteriorLightsOn", "Interior Lights" },
+        QT_TRANSLATE_NOOP("TfrmMain",
+            "High Pressure Restrictor|Slows down the movement of the fluid before it enters "
+            "the solenoid valve.") },
+    { "InteriorLightsOn", QT_TRANSLATE_NOOP("TfrmMain", "Interior Lights") },
     { "InteriorLightsOff",
-        "Interior Lights|Opening a door puts the interior lights on. This activates the "
-        "Solenoid valve." },
-    { "BrakeOperatingRod", "Brake linkage" },
+        QT_TRANSLATE_NOOP("TfrmMain",
+            "Interior Lights|Opening a door puts the interior lights on. This activates the "
+            "Solenoid valve.") },
+    { "BrakeOperatingRod", QT_TRANSLATE_NOOP("TfrmMain", "Brake linkage") },
     { "FrontAccWarningLampOff",
-        "Warning Lamp on Facia for Front Circuit|This warning lamp on the facia lights up "
-        "if the pressure in the front circuit is too low." },
+        QT_TRANSLATE_NOOP("TfrmMain",
+            "Warning Lamp on Facia for Front Circuit|This warning lamp on the facia lights up "
+            "if the pressure in the front circuit is too low.") },
     { "FrontAccWarningLampOn",
-        "Warning Lamp on Facia for Front Circuit|This warning lamp on the facia lights up "
-        "if the pressure in the front circuit is too low." },
+        QT_TRANSLATE_NOOP("TfrmMain",
+            "Warning Lamp on Facia for Front Circuit|This warning lamp on the facia lights up "
+            "if the pressure in the front circuit is too low.") },
     { "RearAccWarningLampOff",
-        "Warning Lamp on Facia for Rear Circuit|This warning lamp on the facia lights up "
-        "if the pressure in the rear circuit is too low." },
+        QT_TRANSLATE_NOOP("TfrmMain",
+            "Warning Lamp on Facia for Rear Circuit|This warning lamp on the facia lights up "
+            "if the pressure in the rear circuit is too low.") },
     { "RearAccWarningLampOn",
-        "Warning Lamp on Facia for Rear Circuit|This warning lamp on the facia lights up "
-        "if the pressure in the rear circuit is too low." },
+        QT_TRANSLATE_NOOP("TfrmMain",
+            "Warning Lamp on Facia for Rear Circuit|This warning lamp on the facia lights up "
+            "if the pressure in the rear circuit is too low.") },
     { "GValve",
-        "Deceleration conscious pressure limiting valve (G-valve)|Limits the pressure to the rear wheel "
-        "calipers on hard braking to keep the rear wheels from sliding." },
+        QT_TRANSLATE_NOOP("TfrmMain",
+            "Deceleration conscious pressure limiting valve (G-valve)|Limits the pressure to the rear wheel "
+            "calipers on hard braking to keep the rear wheels from sliding.") },
 };
 
 // Graphic components from lowest to highest; every windowed component lies above all of them.
@@ -190,7 +221,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     , client_(new QWidget(this))
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Maltrey Corvane Hydraulic System"));
+    setWindowTitle(tr("Maltrey Corvane Hydraulic System"));
     setWindowIcon(pictures::programIconSet());
     setFont(layoutFont());
     client_->setObjectName(QStringLiteral("ClientArea"));
@@ -227,7 +258,7 @@ void TfrmMain::CreateComponents()
     CreateMenu();
     CreateStatusBar();
     for (const HintRow &row : Hints)
-        setHint(namedComponent(client_, row.component), QString::fromUtf8(row.hint));
+        setHint(namedComponent(client_, row.component), translated(row.hint));
     setMouseTracking(true);
 }
 
@@ -353,24 +384,34 @@ void TfrmMain::CreateLabels()
         Style style;
     };
     static constexpr LabelRow Labels[] = {
-        { &TfrmMain::lblEngineRuns, "lblEngineRuns", 32, 72, 89, 13, "Engine stopped", Style::Bold },
+        { &TfrmMain::lblEngineRuns, "lblEngineRuns", 32, 72, 89, 13,
+            QT_TRANSLATE_NOOP("TfrmMain", "Engine stopped"), Style::Bold },
         // Placeholder readings: FormCreate replaces them, and sets the gauges, before the window shows.
         { &TfrmMain::lblAccumulatorPressure, "lblAccumulatorPressure", 336, 32, 24, 13, "1200",
             Style::RightAligned },
         { &TfrmMain::lblSystemPressure, "lblSystemPressure", 408, 32, 24, 13, "1200", Style::RightAligned },
-        { &TfrmMain::Label6, "Label6", 192, 488, 60, 13, "Front wheels", Style::Plain },
-        { &TfrmMain::Label7, "Label7", 584, 488, 59, 13, "Rear wheels", Style::Plain },
-        { &TfrmMain::Label2, "Label2", 336, 16, 41, 13, "Pressure", Style::Plain },
-        { &TfrmMain::lblLevelling, "lblLevelling", 584, 144, 23, 13, "Slow", Style::Plain },
-        { &TfrmMain::Label3, "Label3", 584, 160, 36, 13, "leveling", Style::Plain },
-        { &TfrmMain::Label1, "Label1", 8, 496, 97, 12, "This computer model is", Style::SmallArial },
+        { &TfrmMain::Label6, "Label6", 192, 488, 60, 13, QT_TRANSLATE_NOOP("TfrmMain", "Front wheels"),
+            Style::Plain },
+        { &TfrmMain::Label7, "Label7", 584, 488, 59, 13, QT_TRANSLATE_NOOP("TfrmMain", "Rear wheels"),
+            Style::Plain },
+        { &TfrmMain::Label2, "Label2", 336, 16, 41, 13, QT_TRANSLATE_NOOP("TfrmMain", "Pressure"),
+            Style::Plain },
+        { &TfrmMain::lblLevelling, "lblLevelling", 584, 144, 23, 13, QT_TRANSLATE_NOOP("TfrmMain", "Slow"),
+            Style::Plain },
+        { &TfrmMain::Label3, "Label3", 584, 160, 36, 13, QT_TRANSLATE_NOOP("TfrmMain", "leveling"),
+            Style::Plain },
+        { &TfrmMain::Label1, "Label1", 8, 496, 97, 12,
+            QT_TRANSLATE_NOOP("TfrmMain", "This computer model is"), Style::SmallArial },
         { &TfrmMain::Label4, "Label4", 8, 508, 215, 12,
-            "\u00a9 2005 E. Marsh Ltd. Model and drawings by E. Marsh", Style::SmallArial },
-        { &TfrmMain::Label5, "Label5", 304, 32, 25, 13, "Acc.:", Style::Plain },
-        { &TfrmMain::Label8, "Label8", 368, 32, 37, 13, "System:", Style::Plain },
+            QT_TRANSLATE_NOOP("TfrmMain", "\u00a9 2005 E. Marsh Ltd. Model and drawings by E. Marsh"),
+            Style::SmallArial },
+        { &TfrmMain::Label5, "Label5", 304, 32, 25, 13, QT_TRANSLATE_NOOP("TfrmMain", "Acc.:"),
+            Style::Plain },
+        { &TfrmMain::Label8, "Label8", 368, 32, 37, 13, QT_TRANSLATE_NOOP("TfrmMain", "System:"),
+            Style::Plain },
     };
     for (const LabelRow &row : Labels) {
-        auto *label = new TLabel(client_, QString::fromUtf8(row.caption), row.style == Style::RightAligned);
+        auto *label = new TLabel(client_, translated(row.caption), row.style == Style::RightAligned);
         place(label, row.name, row.left, row.top, row.width, row.height);
         if (row.style == Style::Bold)
             label->setFont(layoutFont(11, true));
@@ -410,10 +451,9 @@ void TfrmMain::CreatePipePanels()
 
 void TfrmMain::CreateControls()
 {
-    btnStartEngine
-        = place(new QPushButton(QStringLiteral("Start engine"), client_), "btnStartEngine", 40, 40, 81, 25);
-    btnPushPedal = place(
-        new QPushButton(QStringLiteral("Push brakes 30 times"), client_), "btnPushPedal", 16, 88, 137, 25);
+    btnStartEngine = place(new QPushButton(tr("Start engine"), client_), "btnStartEngine", 40, 40, 81, 25);
+    btnPushPedal
+        = place(new QPushButton(tr("Push brakes 30 times"), client_), "btnPushPedal", 16, 88, 137, 25);
     connect(btnStartEngine, &QPushButton::clicked, this, [this] { btnStartEngineClick(btnStartEngine); });
     connect(btnPushPedal, &QPushButton::clicked, this, [this] { btnPushPedalClick(btnPushPedal); });
 
@@ -422,22 +462,31 @@ void TfrmMain::CreateControls()
         const char *name;
         int left, top, width, height;
         const char *caption;
-        QStringList items;
+        std::vector<const char *> items;
         int itemIndex;
         void (TfrmMain::*onClick)(QObject *);
     };
     const GroupRow Groups[] = {
-        { &TfrmMain::BootLoad, "BootLoad", 608, 32, 73, 65, "Boot Load", { "Empty", "Light", "High" }, 0,
-            &TfrmMain::BootLoadClick },
-        { &TfrmMain::Doors, "Doors", 536, 32, 65, 65, "Doors", { "Closed", "Open" }, 0,
+        { &TfrmMain::BootLoad, "BootLoad", 608, 32, 73, 65, QT_TRANSLATE_NOOP("TfrmMain", "Boot Load"),
+            { QT_TRANSLATE_NOOP("TfrmMain", "Empty"), QT_TRANSLATE_NOOP("TfrmMain", "Light"),
+                QT_TRANSLATE_NOOP("TfrmMain", "High") },
+            0, &TfrmMain::BootLoadClick },
+        { &TfrmMain::Doors, "Doors", 536, 32, 65, 65, QT_TRANSLATE_NOOP("TfrmMain", "Doors"),
+            { QT_TRANSLATE_NOOP("TfrmMain", "Closed"), QT_TRANSLATE_NOOP("TfrmMain", "Open") }, 0,
             &TfrmMain::DoorsClick },
-        { &TfrmMain::rgrGear, "rgrGear", 464, 32, 65, 65, "Gear", { "P/N", "D/R" }, 0,
+        { &TfrmMain::rgrGear, "rgrGear", 464, 32, 65, 65, QT_TRANSLATE_NOOP("TfrmMain", "Gear"),
+            { QT_TRANSLATE_NOOP("TfrmMain", "P/N"), QT_TRANSLATE_NOOP("TfrmMain", "D/R") }, 0,
             &TfrmMain::rgrGearClick },
-        { &TfrmMain::BrakePedal, "BrakePedal", 8, 256, 57, 81, "Brake", { "Hard", "Soft", "Off" }, 2,
-            &TfrmMain::BrakePedalClick },
+        { &TfrmMain::BrakePedal, "BrakePedal", 8, 256, 57, 81, QT_TRANSLATE_NOOP("TfrmMain", "Brake"),
+            { QT_TRANSLATE_NOOP("TfrmMain", "Hard"), QT_TRANSLATE_NOOP("TfrmMain", "Soft"),
+                QT_TRANSLATE_NOOP("TfrmMain", "Off") },
+            2, &TfrmMain::BrakePedalClick },
     };
     for (const GroupRow &row : Groups) {
-        auto *group = new TRadioGroup(client_, QString::fromLatin1(row.caption), row.items, row.itemIndex);
+        QStringList items;
+        for (const char *item : row.items)
+            items << translated(item);
+        auto *group = new TRadioGroup(client_, translated(row.caption), items, row.itemIndex);
         place(group, row.name, row.left, row.top, row.width, row.height);
         group->OnClick = [this, group, onClick = row.onClick] { (this->*onClick)(group); };
         this->*row.member = group;
@@ -455,11 +504,13 @@ void TfrmMain::CreateControls()
     }
     // A gauge's position is only hundreds of psi: it reads out the exact pressure of its label.
     for (auto [bar, name, reading] :
-        { std::tuple { barAccPressure, "Accumulator pressure", lblAccumulatorPressure },
-            std::tuple { barSystemPressure, "System pressure", lblSystemPressure } }) {
-        bar->setAccessibleName(QString::fromLatin1(name));
+        { std::tuple {
+              barAccPressure, QT_TRANSLATE_NOOP("TfrmMain", "Accumulator pressure"), lblAccumulatorPressure },
+            std::tuple {
+                barSystemPressure, QT_TRANSLATE_NOOP("TfrmMain", "System pressure"), lblSystemPressure } }) {
+        bar->setAccessibleName(translated(name));
         const auto describe
-            = [bar](const QString &psi) { bar->setAccessibleDescription(psi + QStringLiteral(" psi")); };
+            = [bar](const QString &psi) { bar->setAccessibleDescription(tr("%1 psi").arg(psi)); };
         describe(reading->text());
         connect(reading, &TLabel::captionChanged, bar, describe);
     }
@@ -482,7 +533,7 @@ void TfrmMain::CreateControls()
 
 void TfrmMain::CreateLegend()
 {
-    GroupBox1 = place(new QGroupBox(QStringLiteral("Legend"), client_), "GroupBox1", 8, 344, 153, 145);
+    GroupBox1 = place(new QGroupBox(tr("Legend"), client_), "GroupBox1", 8, 344, 153, 145);
     struct LegendRow {
         TPanel *TfrmMain::*member;
         const char *name;
@@ -491,14 +542,17 @@ void TfrmMain::CreateLegend()
         TColor color, fontColor;
     };
     static constexpr LegendRow Legend[] = {
-        { &TfrmMain::Panel1, "Panel1", 24, "Unpowered master circuit", clGreen, clWhite },
-        { &TfrmMain::Panel2, "Panel2", 48, "Power brakes and levelling", clBlue, clWhite },
-        { &TfrmMain::Panel3, "Panel3", 72, "Power brakes", clYellow, clBlack },
-        { &TfrmMain::Panel4, "Panel4", 96, "Solenoiod signal", clSignalOrange, clBlack },
-        { &TfrmMain::Panel5, "Panel5", 120, "Return flow", clWhite, clBlack },
+        { &TfrmMain::Panel1, "Panel1", 24, QT_TRANSLATE_NOOP("TfrmMain", "Unpowered master circuit"), clGreen,
+            clWhite },
+        { &TfrmMain::Panel2, "Panel2", 48, QT_TRANSLATE_NOOP("TfrmMain", "Power brakes and levelling"),
+            clBlue, clWhite },
+        { &TfrmMain::Panel3, "Panel3", 72, QT_TRANSLATE_NOOP("TfrmMain", "Power brakes"), clYellow, clBlack },
+        { &TfrmMain::Panel4, "Panel4", 96, QT_TRANSLATE_NOOP("TfrmMain", "Solenoiod signal"), clSignalOrange,
+            clBlack },
+        { &TfrmMain::Panel5, "Panel5", 120, QT_TRANSLATE_NOOP("TfrmMain", "Return flow"), clWhite, clBlack },
     };
     for (const LegendRow &row : Legend) {
-        auto *panel = new TPanel(GroupBox1, row.color, QString::fromLatin1(row.caption), row.fontColor);
+        auto *panel = new TPanel(GroupBox1, row.color, translated(row.caption), row.fontColor);
         this->*row.member = place(panel, row.name, 8, row.top, 137, 17);
     }
 }
@@ -529,15 +583,15 @@ void TfrmMain::CreateTimers()
 void TfrmMain::CreateMenu()
 {
     // The "&" marks the mnemonic letter: Alt+F and Alt+H open the menus, X and A choose their items.
-    File1 = menuBar()->addMenu(QStringLiteral("&File"));
+    File1 = menuBar()->addMenu(tr("&File"));
     File1->setObjectName(QStringLiteral("File1"));
     N1 = File1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    Exit1 = File1->addAction(QStringLiteral("E&xit"));
+    Exit1 = File1->addAction(tr("E&xit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
-    Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
+    Help1 = menuBar()->addMenu(tr("&Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
-    About1 = Help1->addAction(QStringLiteral("&About"));
+    About1 = Help1->addAction(tr("&About"));
     About1->setObjectName(QStringLiteral("About1"));
     connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(Exit1); });
     connect(About1, &QAction::triggered, this, [this] { About1Click(About1); });

@@ -34,8 +34,8 @@ constexpr PipeStep SupplyFlow[] = {
 
 void StartEngine(TfrmMain &frm)
 {
-    frm.btnStartEngine->setText(QStringLiteral("Stop engine"));
-    frm.lblEngineRuns->setCaption(QStringLiteral("Engine running"));
+    frm.btnStartEngine->setText(TfrmMain::tr("Stop engine"));
+    frm.lblEngineRuns->setCaption(TfrmMain::tr("Engine running"));
     frm.btnPushPedal->setEnabled(false);
     frm.EngineRunning = true; // before the levelling handlers, which ignore a stopped engine
     frm.BrakePedal->setEnabled(true);
@@ -68,8 +68,8 @@ void BleedDown(TfrmMain &frm)
 
 void StopEngine(TfrmMain &frm)
 {
-    frm.btnStartEngine->setText(QStringLiteral("Start engine"));
-    frm.lblEngineRuns->setCaption(QStringLiteral("Engine stopped"));
+    frm.btnStartEngine->setText(TfrmMain::tr("Start engine"));
+    frm.lblEngineRuns->setCaption(TfrmMain::tr("Engine stopped"));
     frm.btnPushPedal->setEnabled(true);
     frm.BootLoad->setEnabled(false);
     // Cleared before the groups are reset, so that their handlers ignore the reset.

@@ -2,6 +2,7 @@
 #include "support/model.h"
 
 #include "app/application.h"
+#include "app/translations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,13 +11,21 @@
 #include <QScreen>
 #include <QTest>
 
-Model::Model(bool activate)
+void InitializeTestApplication()
 {
     static bool initialised = false;
-    if (!initialised) {
-        InitializeApplication();
-        initialised = true;
-    }
+    if (initialised)
+        return;
+    InitializeApplication();
+    // The suites check the English texts whatever the machine's locale; the translation tests choose
+    // their languages themselves.
+    InstallTranslations(QLocale(QLocale::English));
+    initialised = true;
+}
+
+Model::Model(bool activate)
+{
+    InitializeTestApplication();
     tk::setClock(&clock);
     const Forms forms = CreateForms();
     owner_.reset(forms.frmMain);

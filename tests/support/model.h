@@ -12,6 +12,9 @@
 class QAbstractButton;
 class QMessageBox;
 
+// Sets the application up as the program does, once, in English.
+void InitializeTestApplication();
+
 class Model {
 public:
     // Installs a virtual clock, creates both forms as the program does, shows the main window and

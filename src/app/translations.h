@@ -1,0 +1,14 @@
+// The program's texts in the user's language: the translation files and the choice among them.
+#pragma once
+
+#include <QLocale>
+#include <QStringList>
+
+// Where the translation files are looked for, in order: beside the executable (the build puts them in
+// its translations folder) and in the installed data folder.
+QStringList TranslationFolders();
+
+// Installs the translation for the first of the locale's languages that the program speaks, with Qt's
+// own translation for the standard buttons when the system has one; English is built in. Replaces what
+// an earlier call installed. Returns the language chosen, e.g. "de", or "en" when it is English.
+QString InstallTranslations(const QLocale &locale);

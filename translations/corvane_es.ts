@@ -1,0 +1,326 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Corvane Hydraulics teaching model</source>
+        <translation>Modelo didáctico Corvane Hydraulics</translation>
+    </message>
+    <message>
+        <source>Version 1.1  01. April 2005</source>
+        <translation>Versión 1.1  1 de abril de 2005</translation>
+    </message>
+    <message>
+        <source>© 2005 E. Marsh Ltd.</source>
+        <translation>© 2005 E. Marsh Ltd.</translation>
+    </message>
+    <message>
+        <source>Please send your comments by e-mail to ed@example.org</source>
+        <translation>Envíe sus comentarios por correo electrónico a ed@example.org</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Driving with open doors....?</source>
+        <translation>¿Conducir con las puertas abiertas....?</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Front Accumulator|Has a static nitrogen pressure of 1000 psi. It is built up by the hydraulic pumps to 2500 psi when the engine starts.</source>
+        <translation>Acumulador delantero|Tiene una presión estática de nitrógeno de 1000 psi. Al arrancar el motor, las bombas hidráulicas la elevan a 2500 psi.</translation>
+    </message>
+    <message>
+        <source>Rear Accumulator|Has a static nitrogen pressure of 1000 psi. It is built up by the hydraulic pumps to 2500 psi when the engine starts.</source>
+        <translation>Acumulador trasero|Tiene una presión estática de nitrógeno de 1000 psi. Al arrancar el motor, las bombas hidráulicas la elevan a 2500 psi.</translation>
+    </message>
+    <message>
+        <source>Rear Hydraulic Pump|Builds up the nitrogen pressure in the rear accumulator to 2500 psi when the engine runs.</source>
+        <translation>Bomba hidráulica trasera|Con el motor en marcha, eleva a 2500 psi la presión de nitrógeno del acumulador trasero.</translation>
+    </message>
+    <message>
+        <source>Front Hydraulic Pump|Builds up the nitrogen pressure in the front accumulator to 2500 psi when the engine runs.</source>
+        <translation>Bomba hidráulica delantera|Con el motor en marcha, eleva a 2500 psi la presión de nitrógeno del acumulador delantero.</translation>
+    </message>
+    <message>
+        <source>Right Height Control Ram|Pushes the spring seat down when the boot is loaded so that the car remains its standing height.</source>
+        <translation>Cilindro de control de altura derecho|Empuja hacia abajo el asiento del muelle cuando se carga el maletero, para que el coche conserve su altura normal.</translation>
+    </message>
+    <message>
+        <source>Left Height Control Ram|Pushes the spring seat down when the boot is loaded so that the car remains its standing height.</source>
+        <translation>Cilindro de control de altura izquierdo|Empuja hacia abajo el asiento del muelle cuando se carga el maletero, para que el coche conserve su altura normal.</translation>
+    </message>
+    <message>
+        <source>Hydraulic Fluid Reservoir|Contains the MX363 fluid in two chambers, front and rear.</source>
+        <translation>Depósito de líquido hidráulico|Contiene el líquido MX363 en dos cámaras, delantera y trasera.</translation>
+    </message>
+    <message>
+        <source>Right Height Control Valve (HCV)|Opens for pressurized fluid to enter the ram when the boot or the back seats are loaded.</source>
+        <translation>Válvula de control de altura derecha|Se abre para que el líquido a presión entre en el cilindro cuando se cargan el maletero o los asientos traseros.</translation>
+    </message>
+    <message>
+        <source>Left Height Control Valve (HCV)|Opens for pressurized fluid to enter the ram when the boot or the back seats are loaded.</source>
+        <translation>Válvula de control de altura izquierda|Se abre para que el líquido a presión entre en el cilindro cuando se cargan el maletero o los asientos traseros.</translation>
+    </message>
+    <message>
+        <source>Front Right Hand Front Wheel Caliper</source>
+        <translation>Pinza de freno delantera de la rueda delantera derecha</translation>
+    </message>
+    <message>
+        <source>Front Left Hand Front Wheel Caliper</source>
+        <translation>Pinza de freno delantera de la rueda delantera izquierda</translation>
+    </message>
+    <message>
+        <source>Rear Right Hand Front Wheel Caliper</source>
+        <translation>Pinza de freno trasera de la rueda delantera derecha</translation>
+    </message>
+    <message>
+        <source>Rear Left Hand Front Wheel Caliper</source>
+        <translation>Pinza de freno trasera de la rueda delantera izquierda</translation>
+    </message>
+    <message>
+        <source>Right Rear Wheel Caliper</source>
+        <translation>Pinza de freno de la rueda trasera derecha</translation>
+    </message>
+    <message>
+        <source>Left Rear Wheel Caliper</source>
+        <translation>Pinza de freno de la rueda trasera izquierda</translation>
+    </message>
+    <message>
+        <source>Master Cylinder|Non-powered circuit. Stepping on the brake pedal presses brake fluid into the lower pistons of the rear wheel calipers.</source>
+        <translation>Cilindro maestro|Circuito sin servofreno. Al pisar el pedal de freno, empuja líquido de frenos hacia los pistones inferiores de las pinzas de freno de las ruedas traseras.</translation>
+    </message>
+    <message>
+        <source>Upper Distribution Valve|When the brake pedal is pressed, this valve opens for fluid to enter the pipes for the rear calipers on the front wheels.</source>
+        <translation>Válvula distribuidora superior|Al pisar el pedal de freno, esta válvula se abre para que el líquido entre en las tuberías de las pinzas de freno traseras de las ruedas delanteras.</translation>
+    </message>
+    <message>
+        <source>Lower Distribution Valve|This valve opens for fluid to the front calipers on the front wheels and the upper pistons in the rear wheel calipers.</source>
+        <translation>Válvula distribuidora inferior|Esta válvula abre el paso del líquido hacia las pinzas de freno delanteras de las ruedas delanteras y hacia los pistones superiores de las pinzas de freno de las ruedas traseras.</translation>
+    </message>
+    <message>
+        <source>Front Accumulator Valve|When the pressure in the accumulators reaches 2500 psi, the valve opens and lets the fluid return unpressured to the reservoir.</source>
+        <translation>Válvula del acumulador delantero|Cuando la presión de los acumuladores llega a 2500 psi, la válvula se abre y deja que el líquido vuelva sin presión al depósito.</translation>
+    </message>
+    <message>
+        <source>Rear Accumulator Valve|When the pressure in the accumulators reaches 2500 psi, the valve opens and lets the fluid return unpressured to the reservoir.</source>
+        <translation>Válvula del acumulador trasero|Cuando la presión de los acumuladores llega a 2500 psi, la válvula se abre y deja que el líquido vuelva sin presión al depósito.</translation>
+    </message>
+    <message>
+        <source>Solenoid Valve|When this valve is activated, it sends a &quot;signal pressure&quot; to the HCVs putting them in &quot;Fast Leveling&quot; mode.</source>
+        <translation>Electroválvula|Cuando esta válvula se activa, envía una «presión de señal» a las válvulas de control de altura y las pone en modo de «nivelación rápida».</translation>
+    </message>
+    <message>
+        <source>Low Pressure Restrictor|Ensures that the fluid is not pressurized when it enters the return pipe.</source>
+        <translation>Restrictor de baja presión|Hace que el líquido entre sin presión en la tubería de retorno.</translation>
+    </message>
+    <message>
+        <source>High Pressure Restrictor|Slows down the movement of the fluid before it enters the solenoid valve.</source>
+        <translation>Restrictor de alta presión|Frena el paso del líquido antes de que entre en la electroválvula.</translation>
+    </message>
+    <message>
+        <source>Interior Lights</source>
+        <translation>Luces interiores</translation>
+    </message>
+    <message>
+        <source>Interior Lights|Opening a door puts the interior lights on. This activates the Solenoid valve.</source>
+        <translation>Luces interiores|Al abrir una puerta se encienden las luces interiores. Esto activa la electroválvula.</translation>
+    </message>
+    <message>
+        <source>Brake linkage</source>
+        <translation>Varillaje del freno</translation>
+    </message>
+    <message>
+        <source>Warning Lamp on Facia for Front Circuit|This warning lamp on the facia lights up if the pressure in the front circuit is too low.</source>
+        <translation>Testigo del salpicadero para el circuito delantero|Este testigo del salpicadero se enciende si la presión en el circuito delantero es demasiado baja.</translation>
+    </message>
+    <message>
+        <source>Warning Lamp on Facia for Rear Circuit|This warning lamp on the facia lights up if the pressure in the rear circuit is too low.</source>
+        <translation>Testigo del salpicadero para el circuito trasero|Este testigo del salpicadero se enciende si la presión en el circuito trasero es demasiado baja.</translation>
+    </message>
+    <message>
+        <source>Deceleration conscious pressure limiting valve (G-valve)|Limits the pressure to the rear wheel calipers on hard braking to keep the rear wheels from sliding.</source>
+        <translation>Válvula limitadora de presión sensible a la deceleración (válvula G)|En una frenada fuerte, limita la presión en las pinzas de freno de las ruedas traseras para que estas no patinen.</translation>
+    </message>
+    <message>
+        <source>Maltrey Corvane Hydraulic System</source>
+        <translation>Sistema hidráulico del Maltrey Corvane</translation>
+    </message>
+    <message>
+        <source>Engine stopped</source>
+        <translation>Motor parado</translation>
+    </message>
+    <message>
+        <source>Front wheels</source>
+        <translation>Ruedas delanteras</translation>
+    </message>
+    <message>
+        <source>Rear wheels</source>
+        <translation>Ruedas traseras</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <source>leveling</source>
+        <translation>nivelación</translation>
+    </message>
+    <message>
+        <source>This computer model is</source>
+        <translation>Este modelo informático es</translation>
+    </message>
+    <message>
+        <source>© 2005 E. Marsh Ltd. Model and drawings by E. Marsh</source>
+        <translation>© 2005 E. Marsh Ltd. Modelo y dibujos de E. Marsh</translation>
+    </message>
+    <message>
+        <source>Acc.:</source>
+        <translation>Acum</translation>
+    </message>
+    <message>
+        <source>System:</source>
+        <translation>Sist</translation>
+    </message>
+    <message>
+        <source>Start engine</source>
+        <translation>Arrancar</translation>
+    </message>
+    <message>
+        <source>Push brakes 30 times</source>
+        <translation>Pisar el freno 30 veces</translation>
+    </message>
+    <message>
+        <source>Boot Load</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Ligera</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Pesada</translation>
+    </message>
+    <message>
+        <source>Doors</source>
+        <translation>Puertas</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Gear</source>
+        <translation>Marcha</translation>
+    </message>
+    <message>
+        <source>P/N</source>
+        <translation>P/N</translation>
+    </message>
+    <message>
+        <source>D/R</source>
+        <translation>D/R</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Freno</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Firme</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Leve</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Accumulator pressure</source>
+        <translation>Presión del acumulador</translation>
+    </message>
+    <message>
+        <source>System pressure</source>
+        <translation>Presión del sistema</translation>
+    </message>
+    <message>
+        <source>%1 psi</source>
+        <translation>%1 psi</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Leyenda</translation>
+    </message>
+    <message>
+        <source>Unpowered master circuit</source>
+        <translation>Circuito maestro sin servo</translation>
+    </message>
+    <message>
+        <source>Power brakes and levelling</source>
+        <translation>Servofreno y nivelación</translation>
+    </message>
+    <message>
+        <source>Power brakes</source>
+        <translation>Servofreno</translation>
+    </message>
+    <message>
+        <source>Solenoiod signal</source>
+        <translation>Señal de la electroválvula</translation>
+    </message>
+    <message>
+        <source>Return flow</source>
+        <translation>Retorno</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Stop engine</source>
+        <translation>Parar motor</translation>
+    </message>
+    <message>
+        <source>Engine running</source>
+        <translation>Motor en marcha</translation>
+    </message>
+</context>
+</TS>
