@@ -200,6 +200,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     move(203, 120);
     resize(ClientWidth, menuBar()->sizeHint().height() + ClientHeight);
     FormCreate(this);
+    RecordPressures(); // the chart's history starts with the pressures at start
 }
 
 TfrmMain::~TfrmMain()
@@ -537,6 +538,7 @@ void TfrmMain::CreateMenu()
     N1->setObjectName(QStringLiteral("N1"));
     Exit1 = File1->addAction(QStringLiteral("E&xit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
+    CreateViewMenu();
     Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
     About1 = Help1->addAction(QStringLiteral("&About"));
