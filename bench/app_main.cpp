@@ -2,13 +2,14 @@
 //   startup   prints the time of the first painted frame and exits;
 //   busy N    holds the busiest steady state (engine at full pressure, "Hard" held, fast levelling with
 //             the signal trembling) for N windows of 10 s, printing the CPU time of each and the resident
-//             memory after start and at the end;
+//             memory after start and at the end; "busy N chart" with the pressure chart open throughout;
 //   fidelity  times the build-up, a vibration period on "Hard", a slow Empty-to-High load and the
 //             bleed-down on the real clock.
 #include "app/application.h"
 #include "probe.h"
 #include "window/mainunit.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -208,7 +209,11 @@ int main(int argc, char *argv[])
         if (mode == "startup")
             std::_Exit(0);
         if (mode == "busy")
-            after(1000, [&frm, argc, argv] { runBusy(frm, argc > 2 ? std::atoi(argv[2]) : 1); });
+            after(1000, [&frm, argc, argv] {
+                if (argc > 3 && qstrcmp(argv[3], "chart") == 0)
+                    frm.PressureChart1->trigger();
+                runBusy(frm, argc > 2 ? std::atoi(argv[2]) : 1);
+            });
         else if (mode == "fidelity")
             after(500, [&fidelity] { fidelity.start(); });
     });

@@ -2,6 +2,8 @@
 //   corvane-bench             everything (a few minutes)
 //   corvane-bench economy     the repaint economy only (seconds)
 //   corvane-bench busy-second one virtual second of the busiest state, run by the driver under callgrind
+//   corvane-bench classroom [APP]  start-up (beside the bare window and, if given, another build's
+//                             corvane-bench-app) and the busiest state with the pressure chart closed and open
 #include "economy.h"
 #include "probe.h"
 
@@ -132,28 +134,33 @@ Results run(const Platform &display, const QString &program, const QStringList &
     return results;
 }
 
-double startupMs(const Results &results)
+// From the process start to a reported moment ("first_paint_ns" or "mapped_ns").
+double startupMs(const Results &results, const char *moment = "first_paint_ns")
 {
-    if (!results.contains(QStringLiteral("first_paint_ns")))
+    if (!results.contains(QLatin1String(moment)))
         return -1;
-    return (results.value(QStringLiteral("first_paint_ns")) - results.value(QStringLiteral("spawn_ns")))
-        / 1e6;
+    return (results.value(QLatin1String(moment)) - results.value(QStringLiteral("spawn_ns"))) / 1e6;
 }
 
 struct Startup {
     double program = 0, bare = 0;
+    double programMapped = 0, bareMapped = 0;
 };
 
 // Alternates the two programs so that a busy moment of the machine falls on both alike.
 Startup measureStartup(const Platform &display)
 {
-    std::vector<double> program, bare;
+    std::vector<double> program, bare, programMapped, bareMapped;
     for (int i = 0; i < StartupRuns; ++i) {
-        program.push_back(startupMs(run(
-            display, binary(QStringLiteral("corvane-bench-app")), { QStringLiteral("startup") }, 30'000)));
-        bare.push_back(startupMs(run(display, binary(QStringLiteral("bench-bare-window")), {}, 30'000)));
+        const Results app
+            = run(display, binary(QStringLiteral("corvane-bench-app")), { QStringLiteral("startup") }, 30'000);
+        const Results window = run(display, binary(QStringLiteral("bench-bare-window")), {}, 30'000);
+        program.push_back(startupMs(app));
+        bare.push_back(startupMs(window));
+        programMapped.push_back(startupMs(app, "mapped_ns"));
+        bareMapped.push_back(startupMs(window, "mapped_ns"));
     }
-    return { median(program), median(bare) };
+    return { median(program), median(bare), median(programMapped), median(bareMapped) };
 }
 
 std::optional<double> callgrindInstructions()
@@ -206,6 +213,65 @@ void printEconomy(const Economy &economy)
     }
 }
 
+
+// The figures of the classroom additions: start-up to the window mapped beside the bare window (and
+// beside another build of the program, to compare before and after), and the busiest state with the
+// pressure chart closed and open, in turn.
+int runClassroomBench(const QString &otherApp)
+{
+    constexpr int Runs = 15, Rounds = 3;
+    Xvfb server;
+    if (server.display().isEmpty()) {
+        std::fprintf(stderr, "bench: Xvfb did not start\n");
+        return 1;
+    }
+    const Platform x = xvfb(server.display());
+    std::vector<double> program, bare, other, programPaint, barePaint, otherPaint;
+    for (int i = 0; i < Runs; ++i) {
+        const Results app
+            = run(x, binary(QStringLiteral("corvane-bench-app")), { QStringLiteral("startup") }, 30'000);
+        const Results window = run(x, binary(QStringLiteral("bench-bare-window")), {}, 30'000);
+        program.push_back(startupMs(app, "mapped_ns"));
+        programPaint.push_back(startupMs(app));
+        bare.push_back(startupMs(window, "mapped_ns"));
+        barePaint.push_back(startupMs(window));
+        if (!otherApp.isEmpty()) {
+            const Results before = run(x, otherApp, { QStringLiteral("startup") }, 30'000);
+            other.push_back(startupMs(before, "mapped_ns"));
+            otherPaint.push_back(startupMs(before));
+        }
+    }
+    std::printf("\n### Start-up under Xvfb (process start to the window mapped / first painted frame, median of "
+                "%d)\n\n",
+        Runs);
+    std::printf("| Program | Mapped | First frame | Mapped, ratio to the bare window |\n|---|---|---|---|\n");
+    const auto row = [&](const char *name, const std::vector<double> &mapped, const std::vector<double> &paint) {
+        std::printf("| %s | %.1f ms | %.1f ms | %.2f |\n", name, median(mapped), median(paint),
+            median(mapped) / median(bare));
+    };
+    row("this build", program, programPaint);
+    if (!otherApp.isEmpty())
+        row(qPrintable(otherApp), other, otherPaint);
+    row("bare Qt window", bare, barePaint);
+
+    Results closed, open;
+    for (int round = 0; round < Rounds; ++round) {
+        const QStringList busy = { QStringLiteral("busy"), QString::number(RoundWindows) };
+        const int timeoutMs = (RoundWindows * 10 + 60) * 1000;
+        closed += run(x, binary(QStringLiteral("corvane-bench-app")), busy, timeoutMs);
+        open += run(x, binary(QStringLiteral("corvane-bench-app")), busy + QStringList { QStringLiteral("chart") },
+            timeoutMs);
+    }
+    std::printf("\n### Busiest state under Xvfb, CPU time per 10 s (median of %zu windows each)\n\n",
+        all(closed, QStringLiteral("cpu_window_us")).size());
+    std::printf("| Pressure chart | CPU per 10 s | Share of one core |\n|---|---|---|\n");
+    for (const auto &[name, results] : { std::pair { "closed", &closed }, std::pair { "open", &open } }) {
+        const double ms = median(all(*results, QStringLiteral("cpu_window_us"))) / 1000;
+        std::printf("| %s | %.0f ms | %.2f %% |\n", name, ms, ms / 100);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -220,6 +286,8 @@ int main(int argc, char *argv[])
         printEconomy(measureRepaintEconomy());
         return 0;
     }
+    if (argc > 1 && qstrcmp(argv[1], "classroom") == 0)
+        return runClassroomBench(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
 
     std::fprintf(stderr, "bench: repaint economy...\n");
     const Economy economy = measureRepaintEconomy();
@@ -254,12 +322,15 @@ int main(int argc, char *argv[])
     // per round, to show how much of the difference that setting makes.
     Platform xNoShm = x;
     xNoShm.environment.insert(QStringLiteral("QT_XCB_NO_MITSHM"), QStringLiteral("1"));
-    Results busy, mover, moverInPhase, moverNoShm;
+    Results busy, busyChart, mover, moverInPhase, moverNoShm;
     for (int round = 0; round < CpuRounds; ++round) {
         const int windows = round == 0 ? BusyWindows : RoundWindows;
         const Results program = run(x, binary(QStringLiteral("corvane-bench-app")),
             { QStringLiteral("busy"), QString::number(windows) }, (windows * 10 + 60) * 1000);
         busy += program;
+        busyChart += run(x, binary(QStringLiteral("corvane-bench-app")),
+            { QStringLiteral("busy"), QString::number(RoundWindows), QStringLiteral("chart") },
+            (RoundWindows * 10 + 60) * 1000);
         // The mover's pump group starts at 0, its brake and levelling groups at the program's phases.
         const QStringList phases
             = { QStringLiteral("0"), QString::number(program.value(QStringLiteral("phase_brake_ms"))),
@@ -288,6 +359,8 @@ int main(int argc, char *argv[])
     std::printf("| Measure | Program | Baseline | Ratio | Target | Met |\n|---|---|---|---|---|---|\n");
     printRatioRow("Startup, offscreen", startOffscreen.program, startOffscreen.bare, "ms", "-", std::nullopt);
     printRatioRow("Startup, Xvfb", startXvfb.program, startXvfb.bare, "ms", "-", std::nullopt);
+    printRatioRow("Startup to the window mapped, Xvfb", startXvfb.programMapped, startXvfb.bareMapped, "ms", "-",
+        std::nullopt);
 
     printEconomy(economy);
 
@@ -305,6 +378,8 @@ int main(int argc, char *argv[])
         "ms", "-", std::nullopt);
     printRatioRow("CPU per 10 s, beside the mover also without X shared memory", busyCpuMs, moverNoShmCpuMs,
         "ms", "-", std::nullopt);
+    const double busyChartCpuMs = median(all(busyChart, QStringLiteral("cpu_window_us"))) / 1000;
+    printRatioRow("CPU per 10 s, pressure chart open", busyChartCpuMs, moverCpuMs, "ms", "-", std::nullopt);
     std::printf("| Share of one core | %.2f %% | %.2f %% | | < 2 %% | %s |\n", busyCpuMs / 100,
         moverCpuMs / 100, verdict(busyCpuMs / 100 < 2.0));
     if (!busy.contains(QStringLiteral("busy_state_ok")) || busy.value(QStringLiteral("busy_state_ok")) != 1)

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # The last four let the install test validate the desktop entry and metainfo and build the Debian package.
-packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev fonts-liberation
+packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-charts-dev libgl-dev fonts-liberation
     desktop-file-utils appstream dpkg-dev file)
 
 missing=()

@@ -74,7 +74,7 @@ TPressureChart::TPressureChart(TfrmMain *frm)
     setWindowTitle(translated(QT_TRANSLATE_NOOP("PressureChart", "Pressure chart")));
     setAccessibleName(windowTitle());
 
-    acc_->setName(translated(QT_TRANSLATE_NOOP("PressureChart", "Accumulator (Acc.)")));
+    acc_->setName(translated(QT_TRANSLATE_NOOP("PressureChart", "Accumulator")));
     acc_->setColor(QColor(0, 0, 255));
     system_->setName(translated(QT_TRANSLATE_NOOP("PressureChart", "System")));
     system_->setColor(QColor(192, 128, 0));
@@ -98,7 +98,7 @@ TPressureChart::TPressureChart(TfrmMain *frm)
     timeAxis_->setRange(-WindowSeconds, 0);
     timeAxis_->setTickCount(7);
     timeAxis_->setLabelFormat(QStringLiteral("%d"));
-    timeAxis_->setTitleText(translated(QT_TRANSLATE_NOOP("PressureChart", "Seconds before now")));
+    timeAxis_->setTitleText(translated(QT_TRANSLATE_NOOP("PressureChart", "Time in seconds (0 = now)")));
     pressureAxis_->setRange(0, AxisTop);
     pressureAxis_->setTickCount(7);
     pressureAxis_->setLabelFormat(QStringLiteral("%d"));
