@@ -89,10 +89,6 @@ Observed observe(Model &model)
 void compareObserved(const Observed &actual, const Observed &expected)
 {
     QCOMPARE(actual.state, expected.state);
-    if (actual.picture != expected.picture) {
-        actual.picture.save(QStringLiteral("/tmp/classroom-actual.png"));
-        expected.picture.save(QStringLiteral("/tmp/classroom-expected.png"));
-    }
     QVERIFY2(actual.picture == expected.picture, "the diagram is drawn differently from a fresh window's");
 }
 

@@ -75,12 +75,13 @@ TPressureChart::TPressureChart(TfrmMain *frm)
     setAccessibleName(windowTitle());
 
     acc_->setName(translated(QT_TRANSLATE_NOOP("PressureChart", "Accumulator")));
-    acc_->setColor(QColor(0, 0, 255));
+    acc_->setColor(QColor(80, 140, 255));
     system_->setName(translated(QT_TRANSLATE_NOOP("PressureChart", "System")));
     system_->setColor(QColor(192, 128, 0));
-    for (QLineSeries *series : { acc_, system_ }) {
+    // Both pressures often agree: the accumulator's broad band shows beneath the system's narrow line.
+    for (auto [series, width] : { std::pair { acc_, 6 }, std::pair { system_, 2 } }) {
         QPen pen = series->pen();
-        pen.setWidth(2);
+        pen.setWidth(width);
         series->setPen(pen);
         chart_->addSeries(series);
     }
