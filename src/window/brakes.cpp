@@ -181,6 +181,7 @@ void TfrmMain::BrakePedalClick(QObject *)
     DrawBrakeOperatingRod();
 
     const int item = BrakePedal->ItemIndex();
+    // The chart's brake marks come in the order of the items.
     if (item == Hard || item == Soft || item == Off)
         MarkPressureEvent(TPressureHistory::Event(int(TPressureHistory::Event::BrakeHard) + item));
     if (item == Off) {

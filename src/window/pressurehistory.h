@@ -19,6 +19,7 @@ public:
         std::int32_t acc;
         std::int32_t system;
     };
+    // The brake marks come in the order of the brake group's items.
     enum class Event { EngineStarted, EngineStopped, BrakeHard, BrakeSoft, BrakeOff };
     struct Mark {
         quint32 atMs;

@@ -5,6 +5,7 @@
 #include "window/pressurechart.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -37,7 +38,7 @@ void TfrmMain::CreateViewMenu()
     SpeedGroup = new QActionGroup(this);
     SpeedGroup->setExclusive(true);
     for (const SpeedRow &row : Speeds) {
-        QAction *item = Speed1->addAction(tr(row.caption));
+        QAction *item = Speed1->addAction(QCoreApplication::translate("TfrmMain", row.caption));
         item->setObjectName(QLatin1String(row.name));
         item->setCheckable(true);
         item->setChecked(tk::clock().slowdown() == row.slowdown);
