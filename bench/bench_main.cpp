@@ -2,7 +2,7 @@
 //   corvane-bench             everything (a few minutes)
 //   corvane-bench economy     the repaint economy only (seconds)
 //   corvane-bench busy-second one virtual second of the busiest state, run by the driver under callgrind
-//   corvane-bench classroom [APP]  start-up (beside the bare window and, if given, another build's
+//   corvane-bench classroom [APP...]  start-up (beside the bare window and, if given, other builds'
 //                             corvane-bench-app) and the busiest state with the pressure chart closed and open
 #include "economy.h"
 #include "probe.h"
@@ -215,9 +215,9 @@ void printEconomy(const Economy &economy)
 
 
 // The figures of the classroom additions: start-up to the window mapped beside the bare window (and
-// beside another build of the program, to compare before and after), and the busiest state with the
+// beside other builds of the program, to compare before and after), and the busiest state with the
 // pressure chart closed and open, in turn.
-int runClassroomBench(const QString &otherApp)
+int runClassroomBench(const QStringList &otherApps)
 {
     constexpr int Runs = 15, Rounds = 3;
     Xvfb server;
@@ -226,7 +226,8 @@ int runClassroomBench(const QString &otherApp)
         return 1;
     }
     const Platform x = xvfb(server.display());
-    std::vector<double> program, bare, other, programPaint, barePaint, otherPaint;
+    std::vector<double> program, bare, programPaint, barePaint;
+    std::vector<std::vector<double>> other(std::size_t(otherApps.size())), otherPaint(other.size());
     for (int i = 0; i < Runs; ++i) {
         const Results app
             = run(x, binary(QStringLiteral("corvane-bench-app")), { QStringLiteral("startup") }, 30'000);
@@ -235,10 +236,10 @@ int runClassroomBench(const QString &otherApp)
         programPaint.push_back(startupMs(app));
         bare.push_back(startupMs(window, "mapped_ns"));
         barePaint.push_back(startupMs(window));
-        if (!otherApp.isEmpty()) {
-            const Results before = run(x, otherApp, { QStringLiteral("startup") }, 30'000);
-            other.push_back(startupMs(before, "mapped_ns"));
-            otherPaint.push_back(startupMs(before));
+        for (std::size_t k = 0; k < other.size(); ++k) {
+            const Results before = run(x, otherApps[qsizetype(k)], { QStringLiteral("startup") }, 30'000);
+            other[k].push_back(startupMs(before, "mapped_ns"));
+            otherPaint[k].push_back(startupMs(before));
         }
     }
     std::printf("\n### Start-up under Xvfb (process start to the window mapped / first painted frame, median of "
@@ -250,8 +251,8 @@ int runClassroomBench(const QString &otherApp)
             median(mapped) / median(bare));
     };
     row("this build", program, programPaint);
-    if (!otherApp.isEmpty())
-        row(qPrintable(otherApp), other, otherPaint);
+    for (std::size_t k = 0; k < other.size(); ++k)
+        row(qPrintable(otherApps[qsizetype(k)]), other[k], otherPaint[k]);
     row("bare Qt window", bare, barePaint);
 
     Results closed, open;
@@ -286,8 +287,12 @@ int main(int argc, char *argv[])
         printEconomy(measureRepaintEconomy());
         return 0;
     }
-    if (argc > 1 && qstrcmp(argv[1], "classroom") == 0)
-        return runClassroomBench(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
+    if (argc > 1 && qstrcmp(argv[1], "classroom") == 0) {
+        QStringList otherApps;
+        for (int i = 2; i < argc; ++i)
+            otherApps << QString::fromLocal8Bit(argv[i]);
+        return runClassroomBench(otherApps);
+    }
 
     std::fprintf(stderr, "bench: repaint economy...\n");
     const Economy economy = measureRepaintEconomy();

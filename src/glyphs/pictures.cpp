@@ -315,8 +315,10 @@ QImage programIcon(int size)
 
 QIcon programIconSet()
 {
+    // The window hands every size to the window system when it first shows, which holds up the start; no
+    // window switcher shows more than 256 pixels, and larger pictures come from the installed icon theme.
     QIcon icon;
-    for (const int size : { 16, 32, 48, 64, 128, 256, 512 })
+    for (const int size : { 16, 32, 48, 64, 128, 256 })
         icon.addPixmap(QPixmap::fromImage(programIcon(size)));
     return icon;
 }
