@@ -1,8 +1,11 @@
 // The program built exactly as its main() builds it, plus a first-paint probe and one measured scenario:
 //   startup   prints the time of the first painted frame and exits;
-//   busy N    holds the busiest steady state (engine at full pressure, "Hard" held, fast levelling with
+//   busy N [shared-memory] [chart]
+//             holds the busiest steady state (engine at full pressure, "Hard" held, fast levelling with
 //             the signal trembling) for N windows of 10 s, printing the CPU time of each and the resident
-//             memory after start and at the end; "busy N chart" with the pressure chart open throughout;
+//             memory after start and at the end; with "shared-memory" the program keeps Qt's default of
+//             sending its repaints to the X server through X shared memory; with "chart" the pressure
+//             chart is open throughout;
 //   fidelity  times the build-up, a vibration period on "Hard", a slow Empty-to-High load and the
 //             bleed-down on the real clock.
 #include "app/application.h"
@@ -197,9 +200,11 @@ struct Fidelity {
 int main(int argc, char *argv[])
 {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("startup");
-    PrepareDisplayConnection();
+    const bool sharedMemory = mode == "busy" && argc > 3 && qstrcmp(argv[3], "shared-memory") == 0;
+    if (!sharedMemory)
+        PrepareDisplayConnection();
     QApplication app(argc, argv);
-    InitializeApplication(app);
+    InitializeApplication();
     const Forms forms = CreateForms();
     std::unique_ptr<TfrmMain> frmMain(forms.frmMain);
     TfrmMain &frm = *frmMain;
@@ -210,8 +215,10 @@ int main(int argc, char *argv[])
             std::_Exit(0);
         if (mode == "busy")
             after(1000, [&frm, argc, argv] {
-                if (argc > 3 && qstrcmp(argv[3], "chart") == 0)
-                    frm.PressureChart1->trigger();
+                for (int i = 3; i < argc; ++i) {
+                    if (qstrcmp(argv[i], "chart") == 0)
+                        frm.PressureChart1->trigger();
+                }
                 runBusy(frm, argc > 2 ? std::atoi(argv[2]) : 1);
             });
         else if (mode == "fidelity")

@@ -1,5 +1,5 @@
 // The benchmark driver: measures the program beside its baselines and prints one table.
-//   corvane-bench             everything (a few minutes)
+//   corvane-bench             everything, as one table (about 7 minutes)
 //   corvane-bench economy     the repaint economy only (seconds)
 //   corvane-bench busy-second one virtual second of the busiest state, run by the driver under callgrind
 //   corvane-bench classroom [APP...]  start-up (beside the bare window and, if given, other builds'
@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -101,11 +102,16 @@ Platform offscreen()
     return { QStringLiteral("offscreen"), env };
 }
 
-Platform xvfb(const QString &display)
+// The program sends its repaints to the X server without X shared memory, and so does every baseline on
+// this platform; with sharedMemory, programs keep Qt's default of using it.
+Platform xvfb(const QString &display, bool sharedMemory)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_XCB_NO_MITSHM"));
+    if (!sharedMemory)
+        env.insert(QStringLiteral("QT_XCB_NO_MITSHM"), QStringLiteral("1"));
     env.insert(QStringLiteral("DISPLAY"), display);
     return { QStringLiteral("Xvfb"), env };
 }
@@ -190,11 +196,22 @@ const char *verdict(bool met)
     return met ? "yes" : "**no**";
 }
 
-void printRatioRow(const char *measure, double program, double baseline, const char *unit, const char *target,
-    std::optional<bool> met)
+QString figure(double value, const char *unit, int decimals = 1)
 {
-    std::printf("| %s | %.1f %s | %.1f %s | %.2f | %s | %s |\n", measure, program, unit, baseline, unit,
-        baseline > 0 ? program / baseline : 0.0, target, met ? verdict(*met) : "-");
+    return QStringLiteral("%1 %2").arg(value, 0, 'f', decimals).arg(QLatin1String(unit));
+}
+
+QString ratio(double program, double baseline, int decimals = 2)
+{
+    return baseline > 0 ? QString::number(program / baseline, 'f', decimals) : QStringLiteral("-");
+}
+
+// One row of the table; what does not apply prints as "-".
+void printRow(const QString &measure, const QString &program, const QString &baseline, const QString &ratio,
+    const QString &goal, std::optional<bool> met)
+{
+    std::printf("| %s | %s | %s | %s | %s | %s |\n", qPrintable(measure), qPrintable(program),
+        qPrintable(baseline), qPrintable(ratio), qPrintable(goal), met ? verdict(*met) : "-");
 }
 
 void printEconomy(const Economy &economy)
@@ -213,7 +230,24 @@ void printEconomy(const Economy &economy)
     }
 }
 
+// The row of the repaint economy: the worst ratio of any step kind, and whether every kind met the goal.
+void printEconomyRow(const Economy &economy)
+{
+    double worst = 0;
+    bool met = !economy.kinds.empty();
+    for (const StepKind &kind : economy.kinds) {
+        worst = std::max(worst, kind.ratio());
+        met = met && kind.ratio() <= 1.25 && !kind.wholeWindow && kind.covered;
+    }
+    printRow(QStringLiteral("Repaint economy: repainted / least pixels, worst step kind"),
+        QString::number(worst, 'f', 2), QStringLiteral("-"), QStringLiteral("-"),
+        QStringLiteral("<= 1.25, no whole-window repaint"), met);
+}
 
+double cpuMs(const Results &results)
+{
+    return median(all(results, QStringLiteral("cpu_window_us"))) / 1000;
+}
 // The figures of the classroom additions: start-up to the window mapped beside the bare window (and
 // beside other builds of the program, to compare before and after), and the busiest state with the
 // pressure chart closed and open, in turn.
@@ -309,7 +343,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "bench: Xvfb did not start\n");
         return 1;
     }
-    const Platform x = xvfb(server.display());
+    const Platform x = xvfb(server.display(), false);
+    const Platform xShared = xvfb(server.display(), true);
 
     std::fprintf(stderr, "bench: startup...\n");
     const Startup startOffscreen = measureStartup(offscreen());
@@ -323,29 +358,34 @@ int main(int argc, char *argv[])
     std::fprintf(stderr,
         "bench: the busiest state beside the minimal mover (%s markers) under Xvfb, %d rounds...\n",
         qPrintable(moverCounts.join('/')), CpuRounds);
-    // The program sends its small repaints without X shared memory; the mover also runs that way once
-    // per round, to show how much of the difference that setting makes.
-    Platform xNoShm = x;
-    xNoShm.environment.insert(QStringLiteral("QT_XCB_NO_MITSHM"), QStringLiteral("1"));
-    Results busy, busyChart, mover, moverInPhase, moverNoShm;
-    for (int round = 0; round < CpuRounds; ++round) {
-        const int windows = round == 0 ? BusyWindows : RoundWindows;
-        const Results program = run(x, binary(QStringLiteral("corvane-bench-app")),
-            { QStringLiteral("busy"), QString::number(windows) }, (windows * 10 + 60) * 1000);
-        busy += program;
-        busyChart += run(x, binary(QStringLiteral("corvane-bench-app")),
-            { QStringLiteral("busy"), QString::number(RoundWindows), QStringLiteral("chart") },
-            (RoundWindows * 10 + 60) * 1000);
-        // The mover's pump group starts at 0, its brake and levelling groups at the program's phases.
+    // Each program runs with its repaints sent in the request stream, as the program does, and again
+    // through X shared memory; the mover beside it alike, its timers at the phases the program's had.
+    const QString appPath = binary(QStringLiteral("corvane-bench-app")),
+                  moverPath = binary(QStringLiteral("bench-mover"));
+    const auto moverBeside = [&](const Platform &display, const Results &program) {
         const QStringList phases
             = { QStringLiteral("0"), QString::number(program.value(QStringLiteral("phase_brake_ms"))),
                   QString::number(program.value(QStringLiteral("phase_levelling_ms"))) };
-        const QStringList moverArguments = moverCounts + QStringList { QString::number(RoundWindows) };
-        const int moverTimeoutMs = (RoundWindows * 10 + 30) * 1000;
-        mover += run(x, binary(QStringLiteral("bench-mover")), moverArguments + phases, moverTimeoutMs);
-        moverInPhase += run(x, binary(QStringLiteral("bench-mover")), moverArguments, moverTimeoutMs);
-        moverNoShm
-            += run(xNoShm, binary(QStringLiteral("bench-mover")), moverArguments + phases, moverTimeoutMs);
+        return run(display, moverPath, moverCounts + QStringList { QString::number(RoundWindows) } + phases,
+            (RoundWindows * 10 + 30) * 1000);
+    };
+    Results firstBusy, busy, busyChart, mover, busyShared, moverShared;
+    for (int round = 0; round < CpuRounds; ++round) {
+        const int windows = round == 0 ? BusyWindows : RoundWindows;
+        const Results program = run(
+            x, appPath, { QStringLiteral("busy"), QString::number(windows) }, (windows * 10 + 60) * 1000);
+        if (round == 0)
+            firstBusy = program;
+        busy += program;
+        busyChart += run(x, appPath,
+            { QStringLiteral("busy"), QString::number(RoundWindows), QStringLiteral("chart") },
+            (RoundWindows * 10 + 60) * 1000);
+        mover += moverBeside(x, program);
+        const Results programShared = run(xShared, appPath,
+            { QStringLiteral("busy"), QString::number(RoundWindows), QStringLiteral("shared-memory") },
+            (RoundWindows * 10 + 60) * 1000);
+        busyShared += programShared;
+        moverShared += moverBeside(xShared, programShared);
     }
     const Results bareMemory
         = run(x, binary(QStringLiteral("bench-bare-window")), { QStringLiteral("memory") }, 30'000);
@@ -353,71 +393,68 @@ int main(int argc, char *argv[])
     std::fprintf(stderr, "bench: timing fidelity...\n");
     Results fidelity;
     for (int i = 0; i < FidelityRuns; ++i)
-        fidelity
-            += run(x, binary(QStringLiteral("corvane-bench-app")), { QStringLiteral("fidelity") }, 60'000);
+        fidelity += run(x, appPath, { QStringLiteral("fidelity") }, 60'000);
 
     std::fprintf(stderr, "bench: instruction count under callgrind...\n");
     const std::optional<double> instructions = callgrindInstructions();
 
     // ---- the table ----
-    std::printf("\n### Startup (process start to first painted frame, median of %d)\n\n", StartupRuns);
-    std::printf("| Measure | Program | Baseline | Ratio | Target | Met |\n|---|---|---|---|---|---|\n");
-    printRatioRow("Startup, offscreen", startOffscreen.program, startOffscreen.bare, "ms", "-", std::nullopt);
-    printRatioRow("Startup, Xvfb", startXvfb.program, startXvfb.bare, "ms", "-", std::nullopt);
-    printRatioRow("Startup to the window mapped, Xvfb", startXvfb.programMapped, startXvfb.bareMapped, "ms", "-",
-        std::nullopt);
+    const QString none = QStringLiteral("-");
+    std::printf("| Measure | Program | Baseline | Ratio | Goal | Met |\n|---|---|---|---|---|---|\n");
+    printRow(QStringLiteral("Startup to the first frame, offscreen"), figure(startOffscreen.program, "ms"),
+        figure(startOffscreen.bare, "ms"), ratio(startOffscreen.program, startOffscreen.bare), none, {});
+    printRow(QStringLiteral("Startup to the first frame, Xvfb"), figure(startXvfb.program, "ms"),
+        figure(startXvfb.bare, "ms"), ratio(startXvfb.program, startXvfb.bare), none, {});
+    printEconomyRow(economy);
+    printRow(QStringLiteral("Startup to the window mapped, Xvfb"), figure(startXvfb.programMapped, "ms"),
+        figure(startXvfb.bareMapped, "ms"), ratio(startXvfb.programMapped, startXvfb.bareMapped), none, {});
 
-    printEconomy(economy);
+    const double busyMs = cpuMs(busy), moverMs = cpuMs(mover), busySharedMs = cpuMs(busyShared),
+                 moverSharedMs = cpuMs(moverShared);
+    printRow(
+        QStringLiteral("Busiest state, CPU per 10 s, both without X shared memory (as the program runs)"),
+        figure(busyMs, "ms"), figure(moverMs, "ms"), ratio(busyMs, moverMs), QStringLiteral("<= 1.2"),
+        busyMs <= 1.2 * moverMs);
+    printRow(QStringLiteral("Busiest state, CPU per 10 s, both with X shared memory"),
+        figure(busySharedMs, "ms"), figure(moverSharedMs, "ms"), ratio(busySharedMs, moverSharedMs),
+        QStringLiteral("<= 1.2"), busySharedMs <= 1.2 * moverSharedMs);
+    printRow(QStringLiteral("Busiest state, share of one core (as the program runs)"),
+        figure(busyMs / 100, "%", 2), figure(moverMs / 100, "%", 2), none, QStringLiteral("< 2 %"),
+        busyMs / 100 < 2.0);
+    std::vector<double> reached = all(busy, QStringLiteral("busy_state_ok"));
+    for (double ok : all(busyShared, QStringLiteral("busy_state_ok")))
+        reached.push_back(ok);
+    if (int(reached.size()) != 2 * CpuRounds
+        || std::count(reached.begin(), reached.end(), 1.0) != 2 * CpuRounds)
+        printRow(QStringLiteral("(a run did not reach the busiest state)"), none, none, none, none, false);
+    printRow(QStringLiteral("Busiest state, instructions per virtual second (callgrind)"),
+        instructions ? figure(*instructions / 1e6, "M") : QStringLiteral("not measured"), none, none, none,
+        {});
 
-    const std::vector<double> busyWindows = all(busy, QStringLiteral("cpu_window_us"));
-    const double busyCpuMs = median(busyWindows) / 1000,
-                 moverCpuMs = median(all(mover, QStringLiteral("cpu_window_us"))) / 1000,
-                 moverInPhaseCpuMs = median(all(moverInPhase, QStringLiteral("cpu_window_us"))) / 1000,
-                 moverNoShmCpuMs = median(all(moverNoShm, QStringLiteral("cpu_window_us"))) / 1000;
-    std::printf("\n### Animation cost (busiest state under Xvfb, CPU time per 10 s, median of %zu windows; "
-                "the mover's timers at the program's phases, median of %zu windows)\n\n",
-        busyWindows.size(), all(mover, QStringLiteral("cpu_window_us")).size());
-    std::printf("| Measure | Program | Baseline | Ratio | Target | Met |\n|---|---|---|---|---|---|\n");
-    printRatioRow("CPU per 10 s", busyCpuMs, moverCpuMs, "ms", "<= 1.2", busyCpuMs <= 1.2 * moverCpuMs);
-    printRatioRow("CPU per 10 s, beside the mover with its timers in phase", busyCpuMs, moverInPhaseCpuMs,
-        "ms", "-", std::nullopt);
-    printRatioRow("CPU per 10 s, beside the mover also without X shared memory", busyCpuMs, moverNoShmCpuMs,
-        "ms", "-", std::nullopt);
-    const double busyChartCpuMs = median(all(busyChart, QStringLiteral("cpu_window_us"))) / 1000;
-    printRatioRow("CPU per 10 s, pressure chart open", busyChartCpuMs, moverCpuMs, "ms", "-", std::nullopt);
-    std::printf("| Share of one core | %.2f %% | %.2f %% | | < 2 %% | %s |\n", busyCpuMs / 100,
-        moverCpuMs / 100, verdict(busyCpuMs / 100 < 2.0));
-    if (!busy.contains(QStringLiteral("busy_state_ok")) || busy.value(QStringLiteral("busy_state_ok")) != 1)
-        std::printf("| (the busiest state was not reached) | | | | | |\n");
-    if (instructions)
-        std::printf(
-            "| Instructions, one virtual second (callgrind) | %.1f M | | | | |\n", *instructions / 1e6);
-    else
-        std::printf("| Instructions, one virtual second (callgrind) | not measured | | | | |\n");
+    const double busyChartMs = cpuMs(busyChart);
+    printRow(QStringLiteral("Busiest state, CPU per 10 s, pressure chart open (as the program runs)"),
+        figure(busyChartMs, "ms"), figure(moverMs, "ms"), ratio(busyChartMs, moverMs), none, {});
+    const double bareMiB = bareMemory.value(QStringLiteral("rss_start_kb")) / 1024;
+    const double startMiB = firstBusy.value(QStringLiteral("rss_start_kb")) / 1024;
+    const double busyMiB = firstBusy.value(QStringLiteral("rss_busy_kb")) / 1024;
+    printRow(QStringLiteral("Resident memory after start"), figure(startMiB, "MiB"), figure(bareMiB, "MiB"),
+        ratio(startMiB, bareMiB), none, {});
+    printRow(QStringLiteral("Resident memory after %1 s of the busiest state").arg(BusyWindows * 10),
+        figure(busyMiB, "MiB"), figure(bareMiB, "MiB"), ratio(busyMiB, bareMiB), none, {});
 
-    std::printf("\n### Memory (resident, under Xvfb)\n\n");
-    std::printf("| Measure | Program | Baseline | Ratio | Target | Met |\n|---|---|---|---|---|---|\n");
-    const double bareKb = bareMemory.value(QStringLiteral("rss_start_kb"));
-    printRatioRow("After start", busy.value(QStringLiteral("rss_start_kb")) / 1024, bareKb / 1024, "MiB", "-",
-        std::nullopt);
-    printRatioRow("After 60 s busiest", busy.value(QStringLiteral("rss_busy_kb")) / 1024, bareKb / 1024,
-        "MiB", "-", std::nullopt);
-
-    std::printf("\n### Timing fidelity on the real clock (Xvfb, median of %d runs)\n\n", FidelityRuns);
-    std::printf("| Sequence | Measured | Nominal | Ratio | Target | Met |\n|---|---|---|---|---|---|\n");
     struct Timed {
         const char *label;
         const char *result;
         double nominalMs;
     };
-    for (const Timed &timed : { Timed { "Build-up 1000 to 2500 (15 ticks)", "buildup_ms", 3000 },
-             Timed { "Bleed-down from 2500", "bleeddown_ms", 1500 },
+    for (const Timed &timed : { Timed { "Build-up 1000 to 2500 psi (15 ticks)", "buildup_ms", 3000 },
+             Timed { "Bleed-down from 2500 psi", "bleeddown_ms", 1500 },
              Timed { "Slow Empty-to-High load (11 x 300 ms)", "slow_load_ms", 3300 },
              Timed { "Vibration period on \"Hard\"", "vibration_period_ms", 100 } }) {
         const double measured = median(all(fidelity, QString::fromLatin1(timed.result)));
-        const double ratio = measured / timed.nominalMs;
-        std::printf("| %s | %.1f ms | %.0f ms | %.3f | within 3 %% | %s |\n", timed.label, measured,
-            timed.nominalMs, ratio, verdict(std::abs(ratio - 1) <= 0.03));
+        printRow(QStringLiteral("%1, nominal %2 ms").arg(QLatin1String(timed.label)).arg(timed.nominalMs),
+            figure(measured, "ms"), none, ratio(measured, timed.nominalMs, 3), QStringLiteral("within 3 %"),
+            std::abs(measured / timed.nominalMs - 1) <= 0.03);
     }
     return 0;
 }

@@ -259,7 +259,7 @@ namespace {
         ShownModel()
         {
             tk::setClock(&clock);
-            InitializeApplication(*qApp);
+            InitializeApplication();
             owner.reset(CreateForms().frmMain);
             frm = owner.get();
             frm->show();

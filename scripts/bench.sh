@@ -1,17 +1,11 @@
 #!/usr/bin/env bash
-# Builds the program and its benchmarks in Release and prints the performance table (a few minutes).
-# Not part of the test suite. Installs Xvfb and valgrind through apt-get when they are missing.
+# Builds the program and its benchmarks in Release in build-bench/ (build/ stays as setup.sh made it) and
+# prints the performance table: about 16 minutes from a fresh clone on two busy cores, 9 of them the build.
+# Not part of the test suite. Installs what the build needs and what the benchmark runs (Xvfb, valgrind)
+# through apt-get when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-missing=()
-command -v Xvfb > /dev/null || missing+=(xvfb)
-command -v valgrind > /dev/null || missing+=(valgrind)
-if ((${#missing[@]})); then
-    sudo_cmd=()
-    [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get update
-    "${sudo_cmd[@]}" apt-get install -y "${missing[@]}"
-fi
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
-cmake --build build -j2 --target corvane-bench
-build/bench/corvane-bench
+scripts/install-packages.sh xvfb valgrind
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANE_BENCH=ON > /dev/null
+cmake --build build-bench -j "$(nproc)" --target corvane-bench
+build-bench/bench/corvane-bench

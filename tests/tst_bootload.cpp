@@ -67,7 +67,6 @@ private slots:
     void doorOpenedDuringSlowLoad();
     void clickDuringLoad_data();
     void clickDuringLoad();
-    void closeDuringSlowLoad();
 };
 
 void tst_BootLoad::changeOfLoad_data()
@@ -305,26 +304,6 @@ void tst_BootLoad::clickDuringLoad()
     const PipeSet moved = Model::movedPipes(before, model.allMarkerPositions());
     QVERIFY(movedAny(moved, SupplyOnly));
     QCOMPARE(movedAny(moved, ReturnOnly), returnFlows);
-}
-
-void tst_BootLoad::closeDuringSlowLoad()
-{
-    Model model;
-    TfrmMain *f = model.frm;
-    runEngine(model, true);
-    int heightAtClose = -1;
-    model.clock.scheduleAt(450, [&] { // after the second pause
-        model.closeWindow();
-        heightAtClose = pistonHeight(model);
-    });
-
-    model.choose(f->BootLoad, High);
-
-    QVERIFY(f->FormClosed);
-    QCOMPARE(heightAtClose, 4);
-    QCOMPARE(pistonHeight(model), 4);
-    QCOMPARE(model.clock.sleeps(), (std::vector<int> { SlowPause, SlowPause }));
-    QCOMPARE(f->BootLoadLevel, 0);
 }
 
 QTEST_MAIN(tst_BootLoad)

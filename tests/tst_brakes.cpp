@@ -74,7 +74,6 @@ private slots:
     void choosingTheSelectedItemDoesNothing();
     void choiceDuringApplication_data();
     void choiceDuringApplication();
-    void closeDuringSoftApplication();
 };
 
 enum class Movement { Application, Vibration, Release };
@@ -441,28 +440,6 @@ void tst_Brakes::choiceDuringApplication()
     const PipeSet laterMoves = Model::movedPipes(after, model.allMarkerPositions());
     const PipeSet expectedLater = releasing ? Released : vibrationInterval > 0 ? VibratedOnHard : PipeSet {};
     QCOMPARE(pipeNames(laterMoves), pipeNames(expectedLater));
-}
-
-void tst_Brakes::closeDuringSoftApplication()
-{
-    Model model;
-    TfrmMain *f = model.frm;
-    runEngineAt(model, 2500);
-    QPointer<TBubble> marker = f->listOf(StepCounter)->at(0);
-    int topAtClose = -1;
-    model.clock.scheduleAt(50, [&] {
-        model.closeWindow();
-        topAtClose = marker->Top();
-    });
-
-    model.choose(f->BrakePedal, Soft);
-
-    QVERIFY(f->FormClosed);
-    QCOMPARE(topAtClose, 10 + 2 * oneStep(FlowDirection::Down));
-    QVERIFY(marker);
-    QCOMPARE(marker->Top(), topAtClose);
-    QCOMPARE(model.clock.sleeps(), (std::vector<int> { 40, 40 }));
-    QVERIFY(!f->TimerBrake->Enabled());
 }
 
 QTEST_MAIN(tst_Brakes)

@@ -1,5 +1,6 @@
 // The window on a screen of twice the pixel density: same logical layout, sharp pictures, doubled drawings.
 #include "support/model.h"
+#include "support/radioframe.h"
 
 #include "app/aboutboxunit.h"
 #include "glyphs/pictures.h"
@@ -22,6 +23,8 @@ private slots:
     void layoutKeepsItsLogicalPlaces_data();
     void layoutKeepsItsLogicalPlaces();
     void textFitsItsControls();
+    void radioItemsLieInsideTheFrame_data();
+    void radioItemsLieInsideTheFrame();
     void figuresAreTheRatioOnePixelsDoubled_data();
     void figuresAreTheRatioOnePixelsDoubled();
     void picturesShowTheirSharpVersion_data();
@@ -106,6 +109,22 @@ void tst_HighDpi::textFitsItsControls()
         const QFontMetrics metrics(button->font());
         QVERIFY2(button->width() > metrics.horizontalAdvance(button->text()), qPrintable(button->text()));
     }
+}
+
+void tst_HighDpi::radioItemsLieInsideTheFrame_data()
+{
+    addRadioGroupRows();
+}
+
+// At ratio 2 too, each item lies inside the frame and draws nothing over its lines or outside it.
+void tst_HighDpi::radioItemsLieInsideTheFrame()
+{
+    QFETCH(QString, group);
+    auto *radioGroup = shared().frm->clientArea()->findChild<tk::TRadioGroup *>(group);
+    QVERIFY(radioGroup);
+    QCOMPARE(radioGroup->devicePixelRatioF(), 2.0);
+    const QString flaw = radioGroupFlaw(radioGroup, 2);
+    QVERIFY2(flaw.isEmpty(), qPrintable(flaw));
 }
 
 // Shapes and pipe panels drawn at ratio 2 are exactly their ratio-1 pixels, each made a 2 x 2 block: the

@@ -14,7 +14,6 @@
 namespace {
 
 const QString AppId = QStringLiteral("org.example.CorvaneHydraulics");
-constexpr int IconSizes[] = { 16, 32, 48, 64, 128, 256 };
 // Run as `tst_install --open-sound NAME`, this program only opens the sound by its bare name, the way the
 // program does, and exits with 0 if it was found and opened.
 constexpr const char *OpenSoundMode = "--open-sound";
@@ -98,7 +97,7 @@ void tst_Install::installedFiles_data()
     QTest::newRow("sound") << "share/corvane-hydraulics/clickerx.wav";
     QTest::newRow("desktop entry") << "share/applications/" + AppId + ".desktop";
     QTest::newRow("metainfo") << "share/metainfo/" + AppId + ".metainfo.xml";
-    for (const int size : IconSizes) {
+    for (const int size : pictures::IconSizes) {
         QTest::addRow("icon %d", size)
             << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(AppId);
         QTest::addRow("icon %d@2", size)
@@ -118,7 +117,7 @@ void tst_Install::installedFiles()
 
 void tst_Install::iconsAreTheProgramIconAtEachSize()
 {
-    for (const int size : IconSizes) {
+    for (const int size : pictures::IconSizes) {
         for (const int scale : { 1, 2 }) {
             const QString path = QStringLiteral("share/icons/hicolor/%1x%1%2/apps/%3.png")
                                      .arg(size)

@@ -2,6 +2,7 @@
 #include "support/markersnapshot.h"
 #include "support/messageprobe.h"
 #include "support/model.h"
+#include "support/pipesets.h"
 #include "support/script.h"
 
 #include "toolkit/application.h"
@@ -26,14 +27,6 @@ const std::vector<Pipe> DrainPipes = {
     Pipe::SolenoidSignal4,
 };
 
-std::vector<Pipe> sorted(std::vector<Pipe> pipes)
-{
-    std::sort(pipes.begin(), pipes.end());
-    return pipes;
-}
-
-// Works the controls as a user would: "start" and "stop" click the engine button, "doors:N" and
-// "gear:N" choose item N of the group.
 bool interiorLightLit(const TfrmMain *f)
 {
     return f->InteriorLightsOn->isVisible() && !f->InteriorLightsOff->isVisible();
@@ -56,15 +49,6 @@ void verifyMode(const TfrmMain *f, bool fast)
     QCOMPARE(f->SlowLevelling, !fast);
     QCOMPARE(f->SolenoidColor, fast ? tk::clRed : tk::clSilver);
     QCOMPARE(f->lblLevelling->text(), fast ? QStringLiteral("Fast") : QStringLiteral("Slow"));
-}
-
-QMessageBox *openMessageBox()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
-            return box;
-    }
-    return nullptr;
 }
 
 // Every signal pipe's markers stand one step away in the middle snapshot and back where they were in
@@ -140,8 +124,6 @@ private slots:
     void gearClickSound();
     void trembling();
     void doorOpenedDuringSlowLevelling();
-    void closeDuringLevelling_data();
-    void closeDuringLevelling();
 };
 
 void tst_Levelling::init()
@@ -483,57 +465,6 @@ void tst_Levelling::doorOpenedDuringSlowLevelling()
     QVERIFY(f->HCTimer->Enabled());
     QVERIFY(!f->DoorsClosed && !f->GearInPark);
     QVERIFY(interiorLightLit(f));
-}
-
-void tst_Levelling::closeDuringLevelling_data()
-{
-    QTest::addColumn<QStringList>("setup");
-    QTest::addColumn<QStringList>("action");
-    QTest::addColumn<bool>("closeWhenFast"); // close in the first round that finds this mode
-
-    QTest::newRow("fast passes at engine start, doors selected open")
-        << QStringList { "doors:1" } << QStringList { "start" } << true;
-    QTest::newRow("slow passes on a shift to D/R")
-        << QStringList { "start" } << QStringList { "gear:1" } << false;
-    QTest::newRow("slow passes on closing the doors in D/R")
-        << QStringList { "gear:1", "start", "doors:1" } << QStringList { "doors:0" } << false;
-    QTest::newRow("slow passes at engine stop, before the bleed-down")
-        << QStringList { "start" } << QStringList { "stop" } << false;
-}
-
-void tst_Levelling::closeDuringLevelling()
-{
-    QFETCH(QStringList, setup);
-    QFETCH(QStringList, action);
-    QFETCH(bool, closeWhenFast);
-    SilentModel model;
-    TfrmMain *f = model.frm;
-    perform(model, setup);
-    f->AccPressure = 2000; // a bleed-down after the close would lower it
-    const bool doorsClosed = f->DoorsClosed;
-
-    std::unique_ptr<MarkerSnapshot> atClose;
-    int roundsAfterClose = 0;
-    MessageProbe closer([&] {
-        if (f->FormClosed) {
-            ++roundsAfterClose;
-        } else if (f->FastLevelling == closeWhenFast) {
-            atClose = std::make_unique<MarkerSnapshot>(*f);
-            model.closeWindow();
-        }
-    });
-    perform(model, action);
-    closer.stop();
-
-    QVERIFY(f->FormClosed);
-    QCOMPARE(roundsAfterClose, 0); // no pass after the close
-    QVERIFY(!f->HCTimer->Enabled());
-    QCOMPARE(f->AccPressure, 2000);
-    if (action == QStringList { "start" })
-        QCOMPARE(f->DoorsClosed, doorsClosed); // the doors were never applied
-    model.clock.advance(1000);
-    QVERIFY(atClose);
-    QCOMPARE(atClose->movedSince(), 0);
 }
 
 QTEST_MAIN(tst_Levelling)

@@ -236,7 +236,7 @@ private slots:
     void iconIsDrawnAtEverySize_data()
     {
         QTest::addColumn<int>("size");
-        for (const int size : { 16, 32, 48, 64, 128, 256 })
+        for (const int size : pictures::IconSizes)
             QTest::newRow(qPrintable(QString::number(size))) << size;
     }
     void iconIsDrawnAtEverySize()
@@ -273,8 +273,10 @@ private slots:
         const QIcon icon = pictures::programIconSet();
         QVERIFY(!icon.isNull());
         const QList<QSize> sizes = icon.availableSizes();
-        for (const int size : { 16, 32, 48, 64, 128, 256 })
+        for (const int size : pictures::IconSizes) {
             QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+            QVERIFY2(sizes.contains(QSize(2 * size, 2 * size)), qPrintable(QString::number(2 * size)));
+        }
     }
 };
 

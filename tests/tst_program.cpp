@@ -14,21 +14,31 @@ private slots:
 
 void tst_Program::withoutDisplayExplainsAndExits_data()
 {
-    QTest::addColumn<QString>("display");
-    QTest::newRow("no display at all") << QString();
-    QTest::newRow("a display nobody runs") << QStringLiteral(":4093");
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArrayList>("said"); // what the one line says, Qt's own reason among it
+    QTest::newRow("no display at all")
+        << QString() << QString() << QByteArrayList { "needs a graphical display", "DISPLAY" };
+    QTest::newRow("a display nobody runs")
+        << QStringLiteral("DISPLAY") << QStringLiteral(":4093")
+        << QByteArrayList { "graphical display", "could not connect to display :4093" };
+    QTest::newRow("a platform plugin that is missing")
+        << QStringLiteral("QT_QPA_PLATFORM") << QStringLiteral("nosuchplugin")
+        << QByteArrayList { "graphical display", "Could not find the Qt platform plugin \"nosuchplugin\"" };
 }
 
 void tst_Program::withoutDisplayExplainsAndExits()
 {
-    QFETCH(QString, display);
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QFETCH(QByteArrayList, said);
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    if (!display.isEmpty())
-        env.insert(QStringLiteral("DISPLAY"), display);
+    if (!variable.isEmpty())
+        env.insert(variable, value);
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(CORVANE_BUILD_DIR "/corvane-hydraulics"), {});
     QVERIFY(program.waitForFinished(30000));
@@ -36,7 +46,8 @@ void tst_Program::withoutDisplayExplainsAndExits()
     QCOMPARE(program.exitCode(), 1);
     const QList<QByteArray> lines = program.readAllStandardError().trimmed().split('\n');
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines.first().contains("graphical display"), lines.first().constData());
+    for (const QByteArray &part : said)
+        QVERIFY2(lines.first().contains(part), lines.first().constData());
 }
 
 void tst_Program::snapshotWritesTheWindow()

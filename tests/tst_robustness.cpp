@@ -1,17 +1,20 @@
 // Robustness: a close inside every loop that yields to the message queue, clicks that re-enter the levelling,
 // bad sound files, a window closed at once, and a whole scripted session.
+#include "support/files.h"
 #include "support/markersnapshot.h"
 #include "support/messageprobe.h"
 #include "support/model.h"
+#include "support/pipesets.h"
 #include "support/script.h"
 
-#include "app/clicksound.h"
+#include "clicksound.h"
 
 #include <QApplication>
 #include <QAudioDevice>
 #include <QFile>
 #include <QMediaDevices>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,15 +64,6 @@ struct Fields {
     }
     bool operator==(const Fields &) const = default;
 };
-
-QMessageBox *openMessageBox()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
-            return box;
-    }
-    return nullptr;
-}
 
 // One loop that yields to the message queue, and how a close gets into it.
 struct LoopCase {
@@ -127,12 +121,6 @@ const std::vector<LoopCase> &loopCases()
     return cases;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 QByteArray littleEndian32(quint32 value)
 {
     QByteArray bytes(4, '\0');
@@ -140,16 +128,74 @@ QByteArray littleEndian32(quint32 value)
     return bytes;
 }
 
-// The engine runs in slow levelling, and the signal markers stay where they are.
-void verifyRunningSlowAndStill(Model &model)
+// A click made inside a handler's message processing that starts or stops the trembling of the signal
+// pressure; whatever it does, the handler's own slow levelling that follows leaves no trembling.
+struct NestedClickCase {
+    const char *name;
+    QStringList setup;
+    QString action; // the step whose handler processes messages
+    // Made once the setup is done: true in the round of message processing that gets the nested click.
+    std::function<std::function<bool()>(Model &)> round;
+    std::function<bool(const TfrmMain *)> before; // holds in that round
+    QString click; // the nested step
+    bool startsTrembling; // the nested step enters fast levelling
+    bool runningAfter;
+};
+
+const std::vector<NestedClickCase> &nestedClickCases()
 {
-    const TfrmMain *f = model.frm;
-    QVERIFY(f->EngineRunning);
-    QVERIFY(f->SlowLevelling);
-    QVERIFY(!f->HCTimer->Enabled());
-    const auto signal = positionsOf(model, SignalPipes);
-    model.clock.advance(1000);
-    QVERIFY(positionsOf(model, SignalPipes) == signal);
+    static const std::vector<NestedClickCase> cases = {
+        // The passes of fast levelling at engine start run on, but the stopped engine's solenoid must
+        // not tremble afterwards.
+        { "engine stop inside the fast levelling of engine start", {}, "start",
+            [](Model &model) { return [f = model.frm] { return f->EngineRunning && f->FastLevelling; }; },
+            [](const TfrmMain *) { return true; }, "stop", false, false },
+        // Engine start with D/R and doors closed: the doors handler disables the trembling, processes
+        // messages and then enters slow levelling. A door opened in that message processing enters fast
+        // levelling and starts the trembling; the slow levelling that follows must stop it again. The gear
+        // handler's slow levelling makes four drain passes; the round after them is the doors handler's
+        // message processing, just before its own slow levelling.
+        { "door opened before the slow levelling of engine start", { "gear:1" }, "start",
+            [](Model &model) {
+                auto drain
+                    = std::make_shared<std::vector<std::vector<int>>>(positionsOf(model, DrainOnlyPipes));
+                auto drainPasses = std::make_shared<int>(0);
+                return [&model, drain, drainPasses] {
+                    auto now = positionsOf(model, DrainOnlyPipes);
+                    const bool moved = now != *drain;
+                    *drain = std::move(now);
+                    *drainPasses += moved;
+                    return !moved && *drainPasses == 4;
+                };
+            },
+            [](const TfrmMain *f) { return f->SlowLevelling && f->DoorsClosed && !f->HCTimer->Enabled(); },
+            "doors:1", true, true },
+        // The same through the engine stop: stopping in D/R resets the gear group to P/N, so an engine start
+        // clicked in the stop's message processing enters fast levelling; the stop then goes on into slow
+        // levelling.
+        { "engine start inside the stop", { "start", "gear:1" }, "stop",
+            [](Model &model) { return [f = model.frm] { return !f->EngineRunning; }; },
+            [](const TfrmMain *) { return true; }, "start", true, true },
+    };
+    return cases;
+}
+
+// A test's data from a table of cases: a row for each, named by the case and carrying its index.
+template <typename Case> void addRows(const std::vector<Case> &cases)
+{
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        QTest::newRow(cases[i].name) << int(i);
+}
+
+// The engine handlers are not part of these cases: the running engine is the state they leave.
+void runEngineAt(Model &model, int pressure, bool slowLevelling)
+{
+    model.frm->EngineRunning = true;
+    model.frm->AccPressure = pressure;
+    model.frm->SystemPressure = pressure;
+    model.frm->SlowLevelling = slowLevelling;
+    model.frm->FastLevelling = !slowLevelling;
 }
 
 } // namespace
@@ -160,9 +206,13 @@ private slots:
     void init();
     void closeInsideLoop_data();
     void closeInsideLoop();
-    void engineStopInsideFastLevellingLeavesNoTrembling();
-    void doorOpenedBeforeSlowLevellingLeavesNoTrembling();
-    void engineStartInsideStopLeavesNoTrembling();
+    void closeDuringBleedDown();
+    void closeDuringSoftApplication();
+    void closeDuringSlowLoad();
+    void closeDuringLevelling_data();
+    void closeDuringLevelling();
+    void nestedClickLeavesNoTrembling_data();
+    void nestedClickLeavesNoTrembling();
     void badSoundFile_data();
     void badSoundFile();
     void playableSoundWithoutAudioDevice();
@@ -179,9 +229,7 @@ void tst_Robustness::init()
 
 void tst_Robustness::closeInsideLoop_data()
 {
-    QTest::addColumn<int>("row");
-    for (std::size_t i = 0; i < loopCases().size(); ++i)
-        QTest::newRow(loopCases()[i].name) << int(i);
+    addRows(loopCases());
 }
 
 void tst_Robustness::closeInsideLoop()
@@ -234,85 +282,170 @@ void tst_Robustness::closeInsideLoop()
     QCOMPARE(enabledTimers(f), QStringList());
 }
 
-// An engine stop clicked during the passes of fast levelling at engine start: the passes run on, but the
-// stopped engine's solenoid must not tremble afterwards.
-void tst_Robustness::engineStopInsideFastLevellingLeavesNoTrembling()
+// A close inside the bleed-down of an engine stop ends it in the round that closed the window.
+void tst_Robustness::closeDuringBleedDown()
 {
+    Model model;
+    TfrmMain *f = model.frm;
+    model.click(f->btnStartEngine);
+    f->AccPressure = f->SystemPressure = 2500;
+    f->ShowAccPressure();
+    f->ShowSystemPressure();
+    model.clock.clearSleeps();
+
+    std::unique_ptr<MarkerSnapshot> atClose;
+    int roundsSeenClosed = 0;
+    MessageProbe probe([&] { roundsSeenClosed += f->FormClosed; });
+    model.clock.scheduleAfter(500, [&] {
+        atClose = std::make_unique<MarkerSnapshot>(*f);
+        model.closeWindow();
+    });
+    model.click(f->btnStartEngine);
+    probe.stop();
+
+    QVERIFY(f->FormClosed);
+    QCOMPARE(roundsSeenClosed, 1); // the round that closed the window, and no further pass
+    QCOMPARE(f->AccPressure, 2000);
+    QCOMPARE(model.clock.sleeps(), std::vector<int>(5, 100));
+    QVERIFY(atClose && !atClose->isEmpty());
+    model.clock.advance(1000);
+    QCOMPARE(atClose->movedSince(), 0);
+}
+
+// A close inside a "Soft" application leaves the markers where the close found them.
+void tst_Robustness::closeDuringSoftApplication()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    runEngineAt(model, 2500, true);
+    // A pipe long enough that its first marker does not wrap in a whole application.
+    QPointer<TBubble> marker = f->listOf(Pipe::FrontValveToRatTrap1)->at(0);
+    int topAtClose = -1;
+    model.clock.scheduleAt(50, [&] {
+        model.closeWindow();
+        topAtClose = marker->Top();
+    });
+
+    perform(model, { "brake:1" }); // Soft
+
+    QVERIFY(f->FormClosed);
+    QCOMPARE(topAtClose, 10 + 2 * oneStep(FlowDirection::Down));
+    QVERIFY(marker);
+    QCOMPARE(marker->Top(), topAtClose);
+    QCOMPARE(model.clock.sleeps(), (std::vector<int> { 40, 40 }));
+    QVERIFY(!f->TimerBrake->Enabled());
+}
+
+// A close inside a slow boot load (Empty to High) stops the piston where the close found it.
+void tst_Robustness::closeDuringSlowLoad()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    runEngineAt(model, f->AccPressure, true);
+    int heightAtClose = -1;
+    model.clock.scheduleAt(450, [&] { // after the second pause
+        model.closeWindow();
+        heightAtClose = f->RightRamPiston->Height();
+    });
+
+    perform(model, { "load:2" }); // High
+
+    QVERIFY(f->FormClosed);
+    QCOMPARE(heightAtClose, 4);
+    QCOMPARE(f->RightRamPiston->Height(), 4);
+    constexpr int SlowLoadPause = 300;
+    QCOMPARE(model.clock.sleeps(), (std::vector<int> { SlowLoadPause, SlowLoadPause }));
+    QCOMPARE(f->BootLoadLevel, 0);
+}
+
+void tst_Robustness::closeDuringLevelling_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QStringList>("action");
+    QTest::addColumn<bool>("closeWhenFast"); // close in the first round that finds this mode
+
+    QTest::newRow("fast passes at engine start, doors selected open")
+        << QStringList { "doors:1" } << QStringList { "start" } << true;
+    QTest::newRow("slow passes on a shift to D/R")
+        << QStringList { "start" } << QStringList { "gear:1" } << false;
+    QTest::newRow("slow passes on closing the doors in D/R")
+        << QStringList { "gear:1", "start", "doors:1" } << QStringList { "doors:0" } << false;
+    QTest::newRow("slow passes at engine stop, before the bleed-down")
+        << QStringList { "start" } << QStringList { "stop" } << false;
+}
+
+void tst_Robustness::closeDuringLevelling()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QStringList, action);
+    QFETCH(bool, closeWhenFast);
     SilentModel model;
     TfrmMain *f = model.frm;
-    bool stopped = false;
-    MessageProbe stopper([&] {
-        if (!stopped && f->EngineRunning && f->FastLevelling) { // inside the passes, P/N and doors closed
-            stopped = true;
-            model.click(f->btnStartEngine);
+    perform(model, setup);
+    f->AccPressure = 2000; // a bleed-down after the close would lower it
+    const bool doorsClosed = f->DoorsClosed;
+
+    std::unique_ptr<MarkerSnapshot> atClose;
+    int roundsAfterClose = 0;
+    MessageProbe closer([&] {
+        if (f->FormClosed) {
+            ++roundsAfterClose;
+        } else if (f->FastLevelling == closeWhenFast) {
+            atClose = std::make_unique<MarkerSnapshot>(*f);
+            model.closeWindow();
         }
     });
-    perform(model, { "start" });
-    stopper.stop();
+    perform(model, action);
+    closer.stop();
 
-    QVERIFY(stopped);
-    QVERIFY(!f->EngineRunning);
+    QVERIFY(f->FormClosed);
+    QCOMPARE(roundsAfterClose, 0); // no pass after the close
+    QVERIFY(!f->HCTimer->Enabled());
+    QCOMPARE(f->AccPressure, 2000);
+    if (action == QStringList { "start" })
+        QCOMPARE(f->DoorsClosed, doorsClosed); // the doors were never applied
+    model.clock.advance(1000);
+    QVERIFY(atClose);
+    QCOMPARE(atClose->movedSince(), 0);
+}
+
+void tst_Robustness::nestedClickLeavesNoTrembling_data()
+{
+    addRows(nestedClickCases());
+}
+
+void tst_Robustness::nestedClickLeavesNoTrembling()
+{
+    QFETCH(int, row);
+    const NestedClickCase &nested = nestedClickCases()[std::size_t(row)];
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(model, nested.setup);
+    const std::function<bool()> isTheRound = nested.round(model);
+    bool clicked = false;
+    bool asExpected = true;
+    MessageProbe clicker([&] {
+        if (clicked || !isTheRound())
+            return;
+        clicked = true;
+        asExpected = nested.before(f);
+        perform(model, { nested.click });
+        if (nested.startsTrembling) // the nested click did start it
+            asExpected = asExpected && f->FastLevelling && f->HCTimer->Enabled();
+    });
+    perform(model, { nested.action });
+    clicker.stop();
+
+    QVERIFY(clicked);
+    QVERIFY2(asExpected, "the nested click did not find or leave the state the case describes");
+    QCOMPARE(f->EngineRunning, nested.runningAfter);
     QVERIFY(f->SlowLevelling);
-    QCOMPARE(enabledTimers(f), QStringList());
+    QVERIFY(!f->HCTimer->Enabled());
+    if (!nested.runningAfter)
+        QCOMPARE(enabledTimers(f), QStringList());
     const auto signal = positionsOf(model, SignalPipes);
     model.clock.advance(1000);
     QVERIFY(positionsOf(model, SignalPipes) == signal);
-}
-
-// Engine start with D/R and doors closed: the doors handler disables the trembling, processes messages and
-// then enters slow levelling. A door opened in that message processing enters fast levelling and starts the
-// trembling; the slow levelling that follows must stop it again.
-void tst_Robustness::doorOpenedBeforeSlowLevellingLeavesNoTrembling()
-{
-    SilentModel model;
-    TfrmMain *f = model.frm;
-    perform(model, { "gear:1" });
-    // The gear handler's slow levelling makes four drain passes; the round after them is the doors
-    // handler's message processing, just before its own slow levelling.
-    int drainPasses = 0;
-    auto drain = positionsOf(model, DrainOnlyPipes);
-    bool doorOpened = false;
-    MessageProbe opener([&] {
-        if (doorOpened)
-            return;
-        auto now = positionsOf(model, DrainOnlyPipes);
-        if (now != drain)
-            ++drainPasses;
-        else if (drainPasses == 4) {
-            doorOpened = true;
-            QVERIFY(f->SlowLevelling && f->DoorsClosed && !f->HCTimer->Enabled());
-            model.choose(f->Doors, 1);
-            QVERIFY(f->FastLevelling && f->HCTimer->Enabled()); // the nested door did start it
-        }
-        drain = std::move(now);
-    });
-    perform(model, { "start" });
-    opener.stop();
-
-    QVERIFY(doorOpened);
-    verifyRunningSlowAndStill(model);
-}
-
-// The same through the engine stop: stopping in D/R resets the gear group to P/N, so an engine start clicked
-// in the stop's message processing enters fast levelling; the stop then goes on into slow levelling.
-void tst_Robustness::engineStartInsideStopLeavesNoTrembling()
-{
-    SilentModel model;
-    TfrmMain *f = model.frm;
-    perform(model, { "start", "gear:1" }); // slow levelling, engine running
-    bool restarted = false;
-    MessageProbe starter([&] {
-        if (!restarted && !f->EngineRunning) { // the stop's first message processing
-            restarted = true;
-            model.click(f->btnStartEngine);
-            QVERIFY(f->FastLevelling && f->HCTimer->Enabled());
-        }
-    });
-    perform(model, { "stop" });
-    starter.stop();
-
-    QVERIFY(restarted);
-    verifyRunningSlowAndStill(model);
 }
 
 void tst_Robustness::badSoundFile_data()

@@ -1,5 +1,6 @@
 // Tests of the sound player and of the synthesised gear click.
-#include "app/clicksound.h"
+#include "clicksound.h"
+#include "support/files.h"
 #include "toolkit/soundplayer.h"
 
 #include <QtEndian>
@@ -73,12 +74,6 @@ QByteArray eightBitStereo()
     write32(wav, dataSizeOffset, 4);
     write32(wav, riffSizeOffset, quint32(wav.size() - 8));
     return wav;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // Removes the files and folders a test put beside the test executable, also when the test fails.
@@ -236,20 +231,48 @@ private slots:
     }
 
     // The gear click: three plays 180 ms apart, with the event loop running between them, then again at once.
+    // The sound stays loaded and ready throughout. (A file of its own: rewriting one that an earlier test's
+    // effect is still loading would race that load.)
     void playsRepeatedlyWithoutWaiting()
     {
-        const QString good = scratch.filePath(QStringLiteral("good.wav"));
-        QVERIFY(writeFile(good, clickSoundWav()));
+        const QString click = scratch.filePath(QStringLiteral("repeated.wav"));
+        QVERIFY(writeFile(click, clickSoundWav()));
         tk::TMediaPlayer player;
-        QVERIFY(player.Open(good));
+        QVERIFY(player.Open(click));
+        QVERIFY(!player.IsReady()); // loading starts with the first play
         for (int round = 0; round < 3; ++round) {
             QVERIFY(player.Play());
             QTest::qWait(180);
         }
+        QVERIFY(player.IsReady());
         for (int round = 0; round < 10; ++round)
             QVERIFY(player.Play());
         QTest::qWait(100);
         QVERIFY(player.IsOpen());
+        QVERIFY(player.IsReady());
+    }
+
+    // A file that changed after opening and failed to load (here: float samples written over it) plays
+    // again once it is mended: the next play loads it afresh instead of staying silent.
+    void aSoundThatFailedToLoadLoadsAgain()
+    {
+        const QString path = scratch.filePath(QStringLiteral("changing.wav"));
+        QVERIFY(writeFile(path, clickSoundWav()));
+        tk::TMediaPlayer player;
+        QVERIFY(player.Open(path));
+        QByteArray floatSamples = clickSoundWav();
+        floatSamples[formatTagOffset] = 3;
+        QVERIFY(writeFile(path, floatSamples));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("Error decoding source .*changing\\.wav")));
+        QVERIFY(player.Play());
+        QTest::qWait(300);
+        QVERIFY(!player.IsReady());
+
+        QVERIFY(writeFile(path, clickSoundWav()));
+        QVERIFY(player.Open(path));
+        QVERIFY(player.Play());
+        QTRY_VERIFY_WITH_TIMEOUT(player.IsReady(), 5000);
     }
 
     void bareNameIsFoundInTheSearchFolders_data()

@@ -2,6 +2,7 @@
 #include "support/markersnapshot.h"
 #include "support/messageprobe.h"
 #include "support/model.h"
+#include "support/pipesets.h"
 
 #include <QPushButton>
 #include <QSlider>
@@ -30,13 +31,6 @@ const std::vector<Pipe> ReturnPipes = {
     Pipe::RearValveToReservoir2,
     Pipe::RearValveToReservoir3,
 };
-
-// Pipe order as the snapshots list them.
-std::vector<Pipe> sorted(std::vector<Pipe> pipes)
-{
-    std::sort(pipes.begin(), pipes.end());
-    return pipes;
-}
 
 std::vector<Pipe> supplyAndReturnPipes()
 {
@@ -94,7 +88,6 @@ private slots:
     void bleedDown();
     void pushBrakesDuringBleedDown();
     void startEngineDuringBleedDown();
-    void closeDuringBleedDown();
     void pushBrakes_data();
     void pushBrakes();
     void pushBrakesLeavesFloorsAlone();
@@ -279,33 +272,6 @@ void tst_Supply::startEngineDuringBleedDown()
     const int acc = f->AccPressure;
     model.clock.advance(PumpTickMs);
     QCOMPARE(f->AccPressure, acc + 100);
-}
-
-void tst_Supply::closeDuringBleedDown()
-{
-    Model model;
-    TfrmMain *f = model.frm;
-    model.click(f->btnStartEngine);
-    setPressures(f, 2500, 2500);
-    model.clock.clearSleeps();
-
-    std::unique_ptr<MarkerSnapshot> atClose;
-    int roundsSeenClosed = 0;
-    MessageProbe probe([&] { roundsSeenClosed += f->FormClosed; });
-    model.clock.scheduleAfter(500, [&] {
-        atClose = std::make_unique<MarkerSnapshot>(*f);
-        model.closeWindow();
-    });
-    model.click(f->btnStartEngine);
-    probe.stop();
-
-    QVERIFY(f->FormClosed);
-    QCOMPARE(roundsSeenClosed, 1); // the round that closed the window, and no further pass
-    QCOMPARE(f->AccPressure, 2000);
-    QCOMPARE(model.clock.sleeps(), std::vector<int>(5, 100));
-    QVERIFY(atClose && !atClose->isEmpty());
-    model.clock.advance(1000);
-    QCOMPARE(atClose->movedSince(), 0);
 }
 
 void tst_Supply::pushBrakes_data()

@@ -1,5 +1,6 @@
 // The main window as it starts: layout, defaults, hints, menus, About box and the close sequence.
 #include "support/model.h"
+#include "support/radioframe.h"
 
 #include "glyphs/pictures.h"
 #include "toolkit/application.h"
@@ -15,6 +16,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QToolTip>
 #include <memory>
@@ -34,6 +36,10 @@ private slots:
     void shrunkShapeShowsWhatLiesBeneath();
     void layoutPixels_data();
     void layoutPixels();
+    void radioItemsLieInsideTheFrame_data();
+    void radioItemsLieInsideTheFrame();
+    void clickOnADrawnIndicatorChoosesItsItem_data();
+    void clickOnADrawnIndicatorChoosesItsItem();
     void picturesShowUnscaledOnTheirPlace();
     void statusBarSpansTheWindow();
     void controlsAtStart();
@@ -300,6 +306,60 @@ void tst_Window::layoutPixels()
     QCOMPARE(QColor(client.pixel(where)), QColor(color));
 }
 
+void tst_Window::radioItemsLieInsideTheFrame_data()
+{
+    addRadioGroupRows();
+}
+
+// Each item, indicator and text, lies inside the frame the style draws, and draws nothing over its lines,
+// the caption or what lies outside.
+void tst_Window::radioItemsLieInsideTheFrame()
+{
+    QFETCH(QString, group);
+    auto *radioGroup = shared().frm->clientArea()->findChild<tk::TRadioGroup *>(group);
+    QVERIFY(radioGroup);
+    const QString flaw = radioGroupFlaw(radioGroup, 1);
+    QVERIFY2(flaw.isEmpty(), qPrintable(flaw));
+}
+
+void tst_Window::clickOnADrawnIndicatorChoosesItsItem_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<int>("item");
+    const struct {
+        const char *group;
+        int items, selected;
+    } groups[] = { { "BootLoad", 3, 0 }, { "Doors", 2, 0 }, { "rgrGear", 2, 0 }, { "BrakePedal", 3, 2 } };
+    for (const auto &g : groups) {
+        for (int item = 0; item < g.items; ++item) {
+            if (item != g.selected)
+                QTest::addRow("%s %d", g.group, item) << g.group << item;
+        }
+    }
+}
+
+// The middle of the indicator as drawn, clicked where the window receives it, chooses that item.
+void tst_Window::clickOnADrawnIndicatorChoosesItsItem()
+{
+    QFETCH(QString, group);
+    QFETCH(int, item);
+    Model model;
+    QWidget *client = model.frm->clientArea();
+    auto *radioGroup = client->findChild<tk::TRadioGroup *>(group);
+    QVERIFY(radioGroup);
+    radioGroup->OnClick = {}; // the item's choice alone, without the model's handler
+    QRadioButton *radio = radioGroup->button(item);
+    QStyleOptionButton option;
+    option.initFrom(radio);
+    const QRect indicator = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+    const QPoint middle = radio->mapTo(client, indicator.center());
+    QWidget *under = client->childAt(middle);
+    QCOMPARE(under, radio);
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(client, middle));
+    QCOMPARE(radioGroup->ItemIndex(), item);
+    QVERIFY(radio->isChecked());
+}
+
 void tst_Window::picturesShowUnscaledOnTheirPlace()
 {
     Model model;
@@ -517,9 +577,6 @@ void tst_Window::closeSequence()
     QVERIFY(f->LastBubble == nullptr);
 }
 
-QTEST_MAIN(tst_Window)
-#include "tst_window.moc"
-
 namespace {
 // The first colour in which two palettes differ, or an empty string.
 QString firstDifference(const QPalette &actual, const QPalette &expected)
@@ -577,3 +634,6 @@ void tst_Window::widgetsOfEveryWindowShareOnePalette()
     QCOMPARE(messageBoxes, 2);
     QCOMPARE(keys.size(), 1);
 }
+
+QTEST_MAIN(tst_Window)
+#include "tst_window.moc"

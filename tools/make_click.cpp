@@ -1,5 +1,5 @@
 // Writes the gear-change click sound to the WAV file named on the command line.
-#include "app/clicksound.h"
+#include "clicksound.h"
 
 #include <QFile>
 #include <cstdio>

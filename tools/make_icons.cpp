@@ -7,9 +7,6 @@
 
 namespace {
 
-// The usual sizes of a desktop program's icon, each also at twice its resolution for dense screens.
-constexpr int IconSizes[] = { 16, 32, 48, 64, 128, 256 };
-
 bool writeIcon(const QDir &theme, const QString &name, int size, int scale)
 {
     const QString folder = QStringLiteral("%1x%1%2/apps")
@@ -36,7 +33,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     const QDir theme(QString::fromLocal8Bit(argv[1]));
     const QString name = QString::fromLocal8Bit(argv[2]);
-    for (const int size : IconSizes) {
+    for (const int size : pictures::IconSizes) {
         for (const int scale : { 1, 2 }) {
             if (!writeIcon(theme, name, size, scale))
                 return 1;

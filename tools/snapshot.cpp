@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
     if (!HasGraphicalDisplay())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    InitializeApplication(app);
+    InitializeApplication();
     tk::VirtualClock clock;
     tk::setClock(&clock);
     std::unique_ptr<TfrmMain> frmMain(CreateForms().frmMain);

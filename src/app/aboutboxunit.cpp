@@ -56,10 +56,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(298, 213);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(tk::layoutFont());
 
     Panel1 = new TBevelledPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -40,7 +40,7 @@ void PrepareDisplayConnection()
         qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
-void InitializeApplication(QApplication &app)
+void InitializeApplication()
 {
     tk::setApplicationTitle(QStringLiteral("Corvane Hydraulics"));
     QApplication::setApplicationName(QStringLiteral("corvane-hydraulics"));
@@ -49,7 +49,6 @@ void InitializeApplication(QApplication &app)
     // One style on every desktop, so the diagram's controls look and measure the same everywhere.
     if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(new FixedPaletteStyle(fusion));
-    Q_UNUSED(app);
 }
 
 Forms CreateForms()

@@ -1,7 +1,6 @@
 // Program start: the application's title and look, and the creation of its two forms.
 #pragma once
 
-class QApplication;
 class TfrmMain;
 class TAboutBox;
 
@@ -12,8 +11,9 @@ struct Forms {
 
 // Settings the windowing system must have before the application connects to the display.
 void PrepareDisplayConnection();
-// Sets the title "Corvane Hydraulics" and the widget style the layout is drawn for.
-void InitializeApplication(QApplication &app);
+// Once the application exists: sets the title "Corvane Hydraulics" and the widget style the layout is
+// drawn for.
+void InitializeApplication();
 // Creates the main window first and the About box second; the caller owns both.
 Forms CreateForms();
 // True where a graphical display can be reached (X11, Wayland, or a Qt platform named explicitly).

@@ -12,14 +12,25 @@ namespace {
 constexpr const char *NoDisplayMessage
     = "corvane-hydraulics: needs a graphical display (set DISPLAY or WAYLAND_DISPLAY to a running one)\n";
 
-// While the application connects to the display, Qt's complaints are held back: if it cannot connect,
-// the user gets one clear line and exit status 1 instead of an abort.
-void startupMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &)
+// What Qt has said so far while connecting to the display.
+QStringList &connectionMessages()
 {
-    if (type == QtFatalMsg) {
-        std::fputs(NoDisplayMessage, stderr);
-        std::_Exit(1);
-    }
+    static QStringList messages;
+    return messages;
+}
+
+// While the application connects to the display, Qt's messages are held back. If it cannot connect, the
+// user gets one line that keeps Qt's reasons (a display that refuses, a platform plugin that is missing)
+// and exit status 1 instead of an abort.
+void startupMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    connectionMessages() << message.simplified();
+    if (type != QtFatalMsg)
+        return;
+    const QString line = QStringLiteral("corvane-hydraulics: cannot open the graphical display: %1\n")
+                             .arg(connectionMessages().join(QStringLiteral("; ")));
+    std::fputs(qPrintable(line), stderr);
+    std::_Exit(1);
 }
 
 } // namespace
@@ -34,7 +45,7 @@ int main(int argc, char *argv[])
     PrepareDisplayConnection();
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
-    InitializeApplication(app);
+    InitializeApplication();
     const Forms forms = CreateForms();
     std::unique_ptr<TfrmMain> frmMain(forms.frmMain); // owns the About box too
     frmMain->show();

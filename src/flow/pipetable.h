@@ -101,8 +101,6 @@ struct PipeRow {
     constexpr bool vertical() const { return IsVertical(flow); }
     constexpr int length() const { return vertical() ? height : width; }
     constexpr int crossSize() const { return vertical() ? width : height; }
-    // Markers stand at 10, 60, 110, ... along the pipe, one more than whole 50-pixel lengths.
-    constexpr int markerCount() const { return length() / 50 + 1; }
     // The markers' colour is fixed by the circuit's colour.
     constexpr tk::TColor markerColor() const
     {

@@ -35,9 +35,9 @@ constexpr bool IsVertical(FlowDirection direction)
 class TBubble : public tk::TGraphicControl {
     Q_OBJECT
 public:
-    // The owner and the pipe length are not used: the parent
-    // panel owns and paints the marker (a parent that is no panel shows nothing). Position is the
-    // leading edge's distance from the panel's top (vertical pipe) or left edge (horizontal pipe).
+    // The owner and the pipe length are not used: the parent panel owns and paints the marker (a parent
+    // that is no panel shows nothing). Position is the leading edge's distance from the panel's top
+    // (vertical pipe) or left edge (horizontal pipe).
     TBubble(QObject *owner, QWidget *parent, tk::TColor color, FlowDirection direction, int pipeLength,
         int crossSize, int position);
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,8 @@ namespace {
 
     using PixelMap = std::array<std::string_view, glyphSize>;
 
-    // The sixteen colours of the palette, and the letter each has in the pixel maps. '.' is the olive background.
+    // The sixteen colours of the palette, and the letter each has in the pixel maps. '.' is the olive
+    // background.
     struct PaletteEntry {
         char letter;
         QRgb rgb;
@@ -315,10 +317,13 @@ QImage programIcon(int size)
 
 QIcon programIconSet()
 {
-    // The window hands every size to the window system when it first shows, which holds up the start; no
-    // window switcher shows more than 256 pixels, and larger pictures come from the installed icon theme.
+    std::set<int> sizes;
+    for (const int size : IconSizes) {
+        sizes.insert(size);
+        sizes.insert(2 * size);
+    }
     QIcon icon;
-    for (const int size : { 16, 32, 48, 64, 128, 256 })
+    for (const int size : sizes)
         icon.addPixmap(QPixmap::fromImage(programIcon(size)));
     return icon;
 }

@@ -6,19 +6,22 @@
 
 namespace pictures {
 
-// Each picture is 32 x 16 in the sixteen colours of the palette: the glyph in the left 16 x 16 half, a greyed twin of it
-// in the right half, on an olive background. With scale 2 the same picture comes at twice the resolution for
-// high-density screens (device pixel ratio 2, same 32 x 16 logical size): the pixel map enlarged with
-// smoothed diagonal edges, still in the picture's own colours only.
+// Each picture is 32 x 16 in the sixteen colours of the palette: the glyph in the left 16 x 16 half, a greyed
+// twin of it in the right half, on an olive background. With scale 2 the same picture comes at twice the
+// resolution for high-density screens (device pixel ratio 2, same 32 x 16 logical size): the pixel map
+// enlarged with smoothed diagonal edges, still in the picture's own colours only.
 QImage lampDark(int scale = 1);
 QImage lampLit(int scale = 1);
 QImage bulbDark(int scale = 1);
 QImage bulbLit(int scale = 1);
 
+// The usual sizes of a desktop program's icon; each is also offered at twice its resolution for dense
+// screens.
+inline constexpr int IconSizes[] = { 16, 32, 48, 64, 128, 256 };
+
 // The program icon at size x size pixels, with a transparent background.
 QImage programIcon(int size);
-// The program icon at 16, 32, 48, 64, 128, 256 and 512 pixels (the larger ones also serve as the twice-sized
-// versions of the smaller ones on high-density screens).
+// The program icon at each of IconSizes and at twice each.
 QIcon programIconSet();
 
 } // namespace pictures

@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStyleOptionGroupBox>
 #include <QToolTip>
 #include <QVariant>
 
@@ -372,16 +373,19 @@ void TRadioGroup::resizeEvent(QResizeEvent *event)
 
 void TRadioGroup::layoutButtons()
 {
-    // The items share the room below the caption evenly, one column.
-    const QList<QAbstractButton *> items = buttons_->buttons();
-    if (items.isEmpty())
-        return;
-    const int top = fontMetrics().height();
-    const int slot = std::max(1, (height() - top - 4) / int(items.size()));
-    const int buttonHeight = std::min(slot, 17);
-    for (int i = 0; i < items.size(); ++i)
-        buttons_->button(i)->setGeometry(
-            6, top + i * slot + (slot - buttonHeight) / 2, width() - 8, buttonHeight);
+    // The items share the room the style leaves inside the frame it draws, evenly, one column. The frame's
+    // top line lies below the caption, where the style's contents begin (a group's layout would add its
+    // own margin there): the items start below the line and its light inner edge, a frame width each.
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    QRect room = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
+    room.setTop(room.top() + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this));
+    const int items = count();
+    for (int i = 0; i < items; ++i) {
+        const int top = room.top() + i * room.height() / items;
+        const int bottom = room.top() + (i + 1) * room.height() / items;
+        button(i)->setGeometry(room.left(), top, room.width(), bottom - top);
+    }
 }
 
 bool TRadioGroup::eventFilter(QObject *watched, QEvent *event)
@@ -438,6 +442,17 @@ void TRadioGroup::buttonToggled(int index, bool checked)
     itemIndex_ = index;
     if (OnClick)
         OnClick();
+}
+
+// ---- fonts ----
+
+QFont layoutFont(int pixelSize, bool bold)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
 }
 
 // ---- hit testing ----

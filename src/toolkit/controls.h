@@ -36,7 +36,6 @@ public:
     int Height() const { return height_; }
     void setWidth(int width);
     void setHeight(int height);
-    Figure figure() const { return figure_; }
     // The figure's box in the widget's coordinates.
     QRect figureBox() const;
 
@@ -68,7 +67,6 @@ public:
     // screen straight away.
     TCanvas *CanvasForDrawing();
     CanvasState &canvasState() { return state_; }
-    bool isPainting() const { return canvas_ != nullptr; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -205,6 +203,10 @@ private:
     QButtonGroup *buttons_;
     int itemIndex_;
 };
+
+// The font the windows' layouts are measured in: Liberation Sans at the given pixel size (11 for text
+// in general), which sets the widths of the labels and controls.
+QFont layoutFont(int pixelSize = 11, bool bold = false);
 
 // The component under a point of a window, as the user sees it: childAt(), except that the part of a
 // shape's box beyond its figure lets the point through to whatever lies beneath.

@@ -109,6 +109,18 @@ namespace {
         return effect;
     }
 
+    // Opening checked the file, but it may have changed before the effect loaded it, and an effect whose
+    // load failed stays silent: as effects live for the whole run, such a one loads its file again.
+    void reloadIfFailed(QSoundEffect *effect)
+    {
+        const QSoundEffect::Status status = effect->status();
+        if (status == QSoundEffect::Ready || status == QSoundEffect::Loading)
+            return;
+        const QUrl source = effect->source();
+        effect->setSource(QUrl());
+        effect->setSource(source);
+    }
+
 } // namespace
 
 TMediaPlayer::TMediaPlayer() = default;
@@ -154,10 +166,16 @@ bool TMediaPlayer::Play()
         return false;
     if (!effect)
         effect = effectFor(openPath); // loads in the background: the play starts once it is loaded
+    reloadIfFailed(effect);
     // Stopping first makes a play still under way start over from the beginning.
     effect->stop();
     effect->play();
     return true;
+}
+
+bool TMediaPlayer::IsReady() const
+{
+    return effect && effect->status() == QSoundEffect::Ready;
 }
 
 } // namespace tk

@@ -7,8 +7,9 @@ class QSoundEffect;
 
 namespace tk {
 
-// Plays a short WAV without waiting; Play() fails while nothing is open. Opening checks that the file is a PCM WAV it can
-// play; playing never waits for the sound, and whatever the audio device reports while playing is ignored.
+// Plays a short WAV without waiting; Play() fails while nothing is open. Opening checks that the file is a
+// PCM WAV it can play; playing never waits for the sound, and whatever the audio device reports while playing
+// is ignored.
 class TMediaPlayer {
 public:
     TMediaPlayer();
@@ -27,6 +28,9 @@ public:
 
     // Starts the sound from its beginning, cutting off a play still running. False when not open.
     bool Play();
+    // True once the open sound is loaded and decoded, ready to sound at once; false while closed, before
+    // the first play, while loading, and when the file could not be decoded.
+    bool IsReady() const;
 
 private:
     QSoundEffect *effect = nullptr; // shared, see effectFor() in the source

@@ -22,16 +22,6 @@ constexpr int ClientWidth = 713;
 constexpr int ClientHeight = 540;
 constexpr int StatusBarHeight = 19;
 
-// Liberation Sans at 11 px: the labels' and controls' widths in the layout are measured for it.
-QFont windowFont(int pixelSize = 11, bool bold = false)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
 struct HintRow {
     const char *component;
     const char *hint;
@@ -176,6 +166,16 @@ constexpr const char *GraphicStackingOrder[] = {
     "GValve",
 };
 
+// The component of the client area that a table names. A name that matches none is a fault in the tables,
+// reported at start with the name rather than left to crash.
+QWidget *namedComponent(const QWidget *client, const char *name)
+{
+    auto *component = client->findChild<QWidget *>(QLatin1String(name));
+    if (!component)
+        qFatal("corvane-hydraulics: the window has no component named \"%s\"", name);
+    return component;
+}
+
 template <typename T> T *place(T *widget, const char *name, int left, int top, int width, int height)
 {
     widget->setObjectName(QLatin1String(name));
@@ -192,7 +192,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Maltrey Corvane Hydraulic System"));
     setWindowIcon(pictures::programIconSet());
-    setFont(windowFont());
+    setFont(layoutFont());
     client_->setObjectName(QStringLiteral("ClientArea"));
     client_->setFixedSize(ClientWidth, ClientHeight - StatusBarHeight);
     setCentralWidget(client_);
@@ -219,7 +219,7 @@ void TfrmMain::CreateComponents()
     CreateImages();
     CreateLabels();
     for (const char *name : GraphicStackingOrder)
-        client_->findChild<QWidget *>(QLatin1String(name))->raise();
+        namedComponent(client_, name)->raise();
     // Windowed components, in creation order, above every graphic one.
     CreatePipePanels();
     CreateControls();
@@ -228,7 +228,7 @@ void TfrmMain::CreateComponents()
     CreateMenu();
     CreateStatusBar();
     for (const HintRow &row : Hints)
-        setHint(client_->findChild<QWidget *>(QLatin1String(row.component)), QString::fromUtf8(row.hint));
+        setHint(namedComponent(client_, row.component), QString::fromUtf8(row.hint));
     setMouseTracking(true);
 }
 
@@ -355,7 +355,7 @@ void TfrmMain::CreateLabels()
     };
     static constexpr LabelRow Labels[] = {
         { &TfrmMain::lblEngineRuns, "lblEngineRuns", 32, 72, 89, 13, "Engine stopped", Style::Bold },
-        // The layout stores 1200 in the gauges; creation shows the real pressure before the window shows.
+        // Placeholder readings: FormCreate replaces them, and sets the gauges, before the window shows.
         { &TfrmMain::lblAccumulatorPressure, "lblAccumulatorPressure", 336, 32, 24, 13, "1200",
             Style::RightAligned },
         { &TfrmMain::lblSystemPressure, "lblSystemPressure", 408, 32, 24, 13, "1200", Style::RightAligned },
@@ -374,9 +374,9 @@ void TfrmMain::CreateLabels()
         auto *label = new TLabel(client_, QString::fromUtf8(row.caption), row.style == Style::RightAligned);
         place(label, row.name, row.left, row.top, row.width, row.height);
         if (row.style == Style::Bold)
-            label->setFont(windowFont(11, true));
+            label->setFont(layoutFont(11, true));
         else if (row.style == Style::SmallArial)
-            label->setFont(windowFont(9));
+            label->setFont(layoutFont(9));
         label->setCaption(label->text()); // size to the text in the chosen font
         this->*row.member = label;
     }
@@ -391,8 +391,7 @@ void TfrmMain::CreateLabels()
         { &TfrmMain::Bevel2, "Bevel2", 456, 24, 233, 81 },
     };
     for (const BevelRow &row : Bevels)
-        this->*row.member
-            = place(new TBevel(client_), row.name, row.left, row.top, row.width, row.height);
+        this->*row.member = place(new TBevel(client_), row.name, row.left, row.top, row.width, row.height);
 }
 
 void TfrmMain::CreatePipePanels()
@@ -452,8 +451,7 @@ void TfrmMain::CreateControls()
         bar->setRange(0, 30);
         bar->setTickPosition(QSlider::TicksBelow);
         bar->setTickInterval(1);
-        bar->setPageStep(1);
-        bar->setValue(12);
+        bar->setPageStep(1); // FormCreate sets the position
         this->*member = bar;
     }
     // A gauge's position is only hundreds of psi: it reads out the exact pressure of its label.

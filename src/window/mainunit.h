@@ -101,8 +101,6 @@ public:
     TList *listOf(Pipe pipe) const { return BubbleLists[std::size_t(pipe)]; }
     // The window's client area, in whose pixel coordinates the diagram is laid out.
     QWidget *clientArea() const { return client_; }
-    tk::THintRouter *hintRouter() const { return hintRouter_; }
-    TAboutBox *aboutBox() const { return aboutBox_; }
     // The About box is created after the window, as the program's second form.
     void setAboutBox(TAboutBox *box) { aboutBox_ = box; }
 

@@ -22,7 +22,6 @@ void MessageProbe::post()
         [this] {
             if (!active_)
                 return;
-            ++rounds_;
             onRound_();
             if (active_)
                 post();

@@ -17,7 +17,6 @@ public:
     MessageProbe &operator=(const MessageProbe &) = delete;
 
     void stop();
-    int rounds() const { return rounds_; }
 
 private:
     void post();
@@ -25,5 +24,4 @@ private:
     std::function<void()> onRound_;
     std::unique_ptr<QObject> context_; // destroying it drops a pending delivery
     bool active_ = true;
-    int rounds_ = 0;
 };

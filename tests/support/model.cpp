@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
@@ -13,7 +14,7 @@ Model::Model(bool activate)
 {
     static bool initialised = false;
     if (!initialised) {
-        InitializeApplication(*qApp);
+        InitializeApplication();
         initialised = true;
     }
     tk::setClock(&clock);
@@ -104,4 +105,13 @@ std::vector<Pipe> Model::movedPipes(
 void Model::closeWindow()
 {
     frm->close();
+}
+
+QMessageBox *openMessageBox()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+            return box;
+    }
+    return nullptr;
 }

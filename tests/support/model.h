@@ -10,6 +10,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QMessageBox;
 
 class Model {
 public:
@@ -51,6 +52,9 @@ private:
     tk::Clock *previousClock_ = nullptr;
     std::unique_ptr<TfrmMain> owner_;
 };
+
+// The message box showing now, if any.
+QMessageBox *openMessageBox();
 
 // One model that several read-only table tests of a suite share. Release it in cleanupTestCase: the
 // window must go before the application does.

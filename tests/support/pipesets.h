@@ -5,11 +5,19 @@
 
 #include <QMetaType>
 #include <QStringList>
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
 using PipeSet = std::vector<Pipe>;
 Q_DECLARE_METATYPE(PipeSet)
+
+// The pipes in their table order, as Model::movedPipes lists them.
+inline PipeSet sorted(PipeSet pipes)
+{
+    std::sort(pipes.begin(), pipes.end());
+    return pipes;
+}
 
 // Sorted names, so that a failing comparison lists the pipes that differ.
 inline QStringList pipeNames(const PipeSet &pipes)

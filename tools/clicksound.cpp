@@ -1,5 +1,5 @@
 // Synthesis of the gear-change click: a decaying noise burst over a short low thump.
-#include "app/clicksound.h"
+#include "clicksound.h"
 
 #include <QtEndian>
 #include <algorithm>

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the test suite need, and any named as arguments, when they
+# are missing: through apt-get as root or with sudo; otherwise names them and fails.
+# Usage: scripts/install-packages.sh [extra packages...]
+set -euo pipefail
+
+# The last four let the install test validate the desktop entry and metainfo and build the Debian package.
+packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-charts-dev libgl-dev fonts-liberation
+    desktop-file-utils appstream dpkg-dev file "$@")
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+[ "${#missing[@]}" -gt 0 ] || exit 0
+
+echo "Installing: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+elif command -v sudo > /dev/null; then
+    sudo apt-get update -qq
+    sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+else
+    echo "These Debian packages are missing and I cannot install them without root or sudo:" >&2
+    echo "  ${missing[*]}" >&2
+    exit 1
+fi
