@@ -1,16 +1,18 @@
 // The program built exactly as its main() builds it, plus a first-paint probe and one measured scenario:
 //   startup   prints the time of the first painted frame and exits;
-//   busy N [shared-memory]
+//   busy N [shared-memory] [chart]
 //             holds the busiest steady state (engine at full pressure, "Hard" held, fast levelling with
 //             the signal trembling) for N windows of 10 s, printing the CPU time of each and the resident
 //             memory after start and at the end; with "shared-memory" the program keeps Qt's default of
-//             sending its repaints to the X server through X shared memory;
+//             sending its repaints to the X server through X shared memory; with "chart" the pressure
+//             chart is open throughout;
 //   fidelity  times the build-up, a vibration period on "Hard", a slow Empty-to-High load and the
 //             bleed-down on the real clock.
 #include "app/application.h"
 #include "probe.h"
 #include "window/mainunit.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -212,7 +214,13 @@ int main(int argc, char *argv[])
         if (mode == "startup")
             std::_Exit(0);
         if (mode == "busy")
-            after(1000, [&frm, argc, argv] { runBusy(frm, argc > 2 ? std::atoi(argv[2]) : 1); });
+            after(1000, [&frm, argc, argv] {
+                for (int i = 3; i < argc; ++i) {
+                    if (qstrcmp(argv[i], "chart") == 0)
+                        frm.PressureChart1->trigger();
+                }
+                runBusy(frm, argc > 2 ? std::atoi(argv[2]) : 1);
+            });
         else if (mode == "fidelity")
             after(500, [&fidelity] { fidelity.start(); });
     });

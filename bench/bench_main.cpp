@@ -2,6 +2,8 @@
 //   corvane-bench             everything, as one table (about 7 minutes)
 //   corvane-bench economy     the repaint economy only (seconds)
 //   corvane-bench busy-second one virtual second of the busiest state, run by the driver under callgrind
+//   corvane-bench classroom [APP...]  start-up (beside the bare window and, if given, other builds'
+//                             corvane-bench-app) and the busiest state with the pressure chart closed and open
 #include "economy.h"
 #include "probe.h"
 
@@ -138,28 +140,33 @@ Results run(const Platform &display, const QString &program, const QStringList &
     return results;
 }
 
-double startupMs(const Results &results)
+// From the process start to a reported moment ("first_paint_ns" or "mapped_ns").
+double startupMs(const Results &results, const char *moment = "first_paint_ns")
 {
-    if (!results.contains(QStringLiteral("first_paint_ns")))
+    if (!results.contains(QLatin1String(moment)))
         return -1;
-    return (results.value(QStringLiteral("first_paint_ns")) - results.value(QStringLiteral("spawn_ns")))
-        / 1e6;
+    return (results.value(QLatin1String(moment)) - results.value(QStringLiteral("spawn_ns"))) / 1e6;
 }
 
 struct Startup {
     double program = 0, bare = 0;
+    double programMapped = 0, bareMapped = 0;
 };
 
 // Alternates the two programs so that a busy moment of the machine falls on both alike.
 Startup measureStartup(const Platform &display)
 {
-    std::vector<double> program, bare;
+    std::vector<double> program, bare, programMapped, bareMapped;
     for (int i = 0; i < StartupRuns; ++i) {
-        program.push_back(startupMs(run(
-            display, binary(QStringLiteral("corvane-bench-app")), { QStringLiteral("startup") }, 30'000)));
-        bare.push_back(startupMs(run(display, binary(QStringLiteral("bench-bare-window")), {}, 30'000)));
+        const Results app
+            = run(display, binary(QStringLiteral("corvane-bench-app")), { QStringLiteral("startup") }, 30'000);
+        const Results window = run(display, binary(QStringLiteral("bench-bare-window")), {}, 30'000);
+        program.push_back(startupMs(app));
+        bare.push_back(startupMs(window));
+        programMapped.push_back(startupMs(app, "mapped_ns"));
+        bareMapped.push_back(startupMs(window, "mapped_ns"));
     }
-    return { median(program), median(bare) };
+    return { median(program), median(bare), median(programMapped), median(bareMapped) };
 }
 
 std::optional<double> callgrindInstructions()
@@ -241,6 +248,64 @@ double cpuMs(const Results &results)
 {
     return median(all(results, QStringLiteral("cpu_window_us"))) / 1000;
 }
+// The figures of the classroom additions: start-up to the window mapped beside the bare window (and
+// beside other builds of the program, to compare before and after), and the busiest state with the
+// pressure chart closed and open, in turn.
+int runClassroomBench(const QStringList &otherApps)
+{
+    constexpr int Runs = 15, Rounds = 3;
+    Xvfb server;
+    if (server.display().isEmpty()) {
+        std::fprintf(stderr, "bench: Xvfb did not start\n");
+        return 1;
+    }
+    const Platform x = xvfb(server.display());
+    std::vector<double> program, bare, programPaint, barePaint;
+    std::vector<std::vector<double>> other(std::size_t(otherApps.size())), otherPaint(other.size());
+    for (int i = 0; i < Runs; ++i) {
+        const Results app
+            = run(x, binary(QStringLiteral("corvane-bench-app")), { QStringLiteral("startup") }, 30'000);
+        const Results window = run(x, binary(QStringLiteral("bench-bare-window")), {}, 30'000);
+        program.push_back(startupMs(app, "mapped_ns"));
+        programPaint.push_back(startupMs(app));
+        bare.push_back(startupMs(window, "mapped_ns"));
+        barePaint.push_back(startupMs(window));
+        for (std::size_t k = 0; k < other.size(); ++k) {
+            const Results before = run(x, otherApps[qsizetype(k)], { QStringLiteral("startup") }, 30'000);
+            other[k].push_back(startupMs(before, "mapped_ns"));
+            otherPaint[k].push_back(startupMs(before));
+        }
+    }
+    std::printf("\n### Start-up under Xvfb (process start to the window mapped / first painted frame, median of "
+                "%d)\n\n",
+        Runs);
+    std::printf("| Program | Mapped | First frame | Mapped, ratio to the bare window |\n|---|---|---|---|\n");
+    const auto row = [&](const char *name, const std::vector<double> &mapped, const std::vector<double> &paint) {
+        std::printf("| %s | %.1f ms | %.1f ms | %.2f |\n", name, median(mapped), median(paint),
+            median(mapped) / median(bare));
+    };
+    row("this build", program, programPaint);
+    for (std::size_t k = 0; k < other.size(); ++k)
+        row(qPrintable(otherApps[qsizetype(k)]), other[k], otherPaint[k]);
+    row("bare Qt window", bare, barePaint);
+
+    Results closed, open;
+    for (int round = 0; round < Rounds; ++round) {
+        const QStringList busy = { QStringLiteral("busy"), QString::number(RoundWindows) };
+        const int timeoutMs = (RoundWindows * 10 + 60) * 1000;
+        closed += run(x, binary(QStringLiteral("corvane-bench-app")), busy, timeoutMs);
+        open += run(x, binary(QStringLiteral("corvane-bench-app")), busy + QStringList { QStringLiteral("chart") },
+            timeoutMs);
+    }
+    std::printf("\n### Busiest state under Xvfb, CPU time per 10 s (median of %zu windows each)\n\n",
+        all(closed, QStringLiteral("cpu_window_us")).size());
+    std::printf("| Pressure chart | CPU per 10 s | Share of one core |\n|---|---|---|\n");
+    for (const auto &[name, results] : { std::pair { "closed", &closed }, std::pair { "open", &open } }) {
+        const double ms = median(all(*results, QStringLiteral("cpu_window_us"))) / 1000;
+        std::printf("| %s | %.0f ms | %.2f %% |\n", name, ms, ms / 100);
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -255,6 +320,12 @@ int main(int argc, char *argv[])
     if (argc > 1 && qstrcmp(argv[1], "economy") == 0) {
         printEconomy(measureRepaintEconomy());
         return 0;
+    }
+    if (argc > 1 && qstrcmp(argv[1], "classroom") == 0) {
+        QStringList otherApps;
+        for (int i = 2; i < argc; ++i)
+            otherApps << QString::fromLocal8Bit(argv[i]);
+        return runClassroomBench(otherApps);
     }
 
     std::fprintf(stderr, "bench: repaint economy...\n");
@@ -298,7 +369,7 @@ int main(int argc, char *argv[])
         return run(display, moverPath, moverCounts + QStringList { QString::number(RoundWindows) } + phases,
             (RoundWindows * 10 + 30) * 1000);
     };
-    Results firstBusy, busy, mover, busyShared, moverShared;
+    Results firstBusy, busy, busyChart, mover, busyShared, moverShared;
     for (int round = 0; round < CpuRounds; ++round) {
         const int windows = round == 0 ? BusyWindows : RoundWindows;
         const Results program = run(
@@ -306,6 +377,9 @@ int main(int argc, char *argv[])
         if (round == 0)
             firstBusy = program;
         busy += program;
+        busyChart += run(x, appPath,
+            { QStringLiteral("busy"), QString::number(RoundWindows), QStringLiteral("chart") },
+            (RoundWindows * 10 + 60) * 1000);
         mover += moverBeside(x, program);
         const Results programShared = run(xShared, appPath,
             { QStringLiteral("busy"), QString::number(RoundWindows), QStringLiteral("shared-memory") },
@@ -332,6 +406,8 @@ int main(int argc, char *argv[])
     printRow(QStringLiteral("Startup to the first frame, Xvfb"), figure(startXvfb.program, "ms"),
         figure(startXvfb.bare, "ms"), ratio(startXvfb.program, startXvfb.bare), none, {});
     printEconomyRow(economy);
+    printRow(QStringLiteral("Startup to the window mapped, Xvfb"), figure(startXvfb.programMapped, "ms"),
+        figure(startXvfb.bareMapped, "ms"), ratio(startXvfb.programMapped, startXvfb.bareMapped), none, {});
 
     const double busyMs = cpuMs(busy), moverMs = cpuMs(mover), busySharedMs = cpuMs(busyShared),
                  moverSharedMs = cpuMs(moverShared);
@@ -355,6 +431,9 @@ int main(int argc, char *argv[])
         instructions ? figure(*instructions / 1e6, "M") : QStringLiteral("not measured"), none, none, none,
         {});
 
+    const double busyChartMs = cpuMs(busyChart);
+    printRow(QStringLiteral("Busiest state, CPU per 10 s, pressure chart open (as the program runs)"),
+        figure(busyChartMs, "ms"), figure(moverMs, "ms"), ratio(busyChartMs, moverMs), none, {});
     const double bareMiB = bareMemory.value(QStringLiteral("rss_start_kb")) / 1024;
     const double startMiB = firstBusy.value(QStringLiteral("rss_start_kb")) / 1024;
     const double busyMiB = firstBusy.value(QStringLiteral("rss_busy_kb")) / 1024;

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -64,6 +65,12 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // The window is mapped when its native window is first exposed; "mapped_ns" reports the moment.
+        if (!mapped_ && event->type() == QEvent::Expose && watched == window_->windowHandle()
+            && window_->windowHandle()->isExposed()) {
+            mapped_ = true;
+            report("mapped_ns", double(monotonicNs()));
+        }
         if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType()
             && static_cast<QWidget *>(watched)->window() == window_) {
             seen_ = true;
@@ -77,6 +84,7 @@ private:
     QWidget *window_;
     std::function<void()> painted_;
     bool seen_ = false;
+    bool mapped_ = false;
 };
 
 } // namespace bench

@@ -221,6 +221,7 @@ void tst_Access::altLettersOpenTheMenus_data()
     QTest::addColumn<QString>("menu");
     QTest::newRow("Alt+F") << int(Qt::Key_F) << "File1";
     QTest::newRow("Alt+H") << int(Qt::Key_H) << "Help1";
+    QTest::newRow("Alt+V") << int(Qt::Key_V) << "View1";
 }
 
 void tst_Access::altLettersOpenTheMenus()
@@ -247,6 +248,8 @@ void tst_Access::altAloneEntersTheMenuBar()
     QTest::keyClick(f->btnStartEngine, Qt::Key_Alt);
     QTRY_COMPARE(f->menuBar()->activeAction(), f->File1->menuAction());
     QTest::keyClick(f->menuBar(), Qt::Key_Right);
+    QCOMPARE(f->menuBar()->activeAction(), f->View1->menuAction());
+    QTest::keyClick(f->menuBar(), Qt::Key_Right);
     QCOMPARE(f->menuBar()->activeAction(), f->Help1->menuAction());
     QTest::keyClick(f->menuBar(), Qt::Key_Down);
     QTRY_VERIFY(f->Help1->isVisible());
@@ -260,6 +263,8 @@ void tst_Access::menuItemsChosenByLetter_data()
     QTest::addColumn<QString>("item");
     QTest::newRow("Alt+H, A: About") << int(Qt::Key_H) << int(Qt::Key_A) << "About1";
     QTest::newRow("Alt+F, X: Exit") << int(Qt::Key_F) << int(Qt::Key_X) << "Exit1";
+    QTest::newRow("Alt+V, R: Reset") << int(Qt::Key_V) << int(Qt::Key_R) << "Reset1";
+    QTest::newRow("Alt+V, P: Pressure chart") << int(Qt::Key_V) << int(Qt::Key_P) << "PressureChart1";
 }
 
 void tst_Access::menuItemsChosenByLetter()

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QTest>
+#include <QTimer>
 
 class tst_Clock : public QObject {
     Q_OBJECT
@@ -23,6 +24,11 @@ private slots:
     void tickCountWraps();
     void modalDialogRunsTimersUntilClosed();
     void modalDialogNobodyAnswersIsAccepted();
+    void slowdownStretchesTimersSleepsAndTicks_data();
+    void slowdownStretchesTimersSleepsAndTicks();
+    void speedChangeReachesARunningTimerFromItsNextInterval();
+    void tickCountStaysContinuousAcrossSpeedChanges();
+    void realClockHonoursTheSpeed();
 
 private:
     tk::VirtualClock clock_;
@@ -139,6 +145,85 @@ void tst_Clock::modalDialogNobodyAnswersIsAccepted()
     QCOMPARE(clock_.runModal(&dialog), int(QDialog::Accepted));
     QCOMPARE(clock_.modalsClosedByDefault(), 1);
     QVERIFY(!dialog.isVisible());
+}
+
+void tst_Clock::slowdownStretchesTimersSleepsAndTicks_data()
+{
+    QTest::addColumn<int>("slowdown");
+    QTest::newRow("normal") << 1;
+    QTest::newRow("half") << 2;
+    QTest::newRow("quarter") << 4;
+}
+
+void tst_Clock::slowdownStretchesTimersSleepsAndTicks()
+{
+    QFETCH(int, slowdown);
+    clock_.setSlowdown(slowdown);
+    tk::TTimer timer(nullptr, 200);
+    QList<qint64> ticks;
+    timer.OnTimer = [&] { ticks << clock_.now(); };
+    timer.setEnabled(true);
+    clock_.advance(600 * slowdown);
+    QCOMPARE(ticks, (QList<qint64> { 200 * slowdown, 400 * slowdown, 600 * slowdown }));
+    timer.setEnabled(false);
+    tk::Sleep(100);
+    QCOMPARE(clock_.now(), 700 * slowdown);
+    QCOMPARE(clock_.sleeps(), std::vector<int> { 100 }); // as the model asked for it
+    QCOMPARE(tk::GetTickCount(), 700u); // model time
+}
+
+void tst_Clock::speedChangeReachesARunningTimerFromItsNextInterval()
+{
+    tk::TTimer timer(nullptr, 200);
+    QList<qint64> ticks;
+    timer.OnTimer = [&] { ticks << clock_.now(); };
+    timer.setEnabled(true);
+    clock_.advance(100);
+    clock_.setSlowdown(4); // the interval under way keeps its end
+    clock_.advance(2000);
+    QCOMPARE(ticks, (QList<qint64> { 200, 1000, 1800 }));
+    clock_.setSlowdown(1);
+    clock_.advance(1000);
+    QCOMPARE(ticks, (QList<qint64> { 200, 1000, 1800, 2600, 2800, 3000 }));
+}
+
+void tst_Clock::tickCountStaysContinuousAcrossSpeedChanges()
+{
+    // Model time is the sum of each stretch slowed down by its speed; it never jumps back.
+    clock_.setTickBase(0xFFFFFF00u);
+    clock_.advance(100); // 100 model ms
+    clock_.setSlowdown(4);
+    QCOMPARE(quint32(tk::GetTickCount() - 0xFFFFFF00u), 100u);
+    clock_.advance(400); // 100 more
+    clock_.setSlowdown(2);
+    clock_.advance(3); // 1.5 more
+    QCOMPARE(quint32(tk::GetTickCount() - 0xFFFFFF00u), 201u);
+    clock_.setSlowdown(2); // a change keeps the half millisecond under way
+    clock_.advance(1);
+    QCOMPARE(quint32(tk::GetTickCount() - 0xFFFFFF00u), 202u);
+    clock_.setSlowdown(1);
+    clock_.advance(98);
+    QCOMPARE(quint32(tk::GetTickCount() - 0xFFFFFF00u), 300u); // across the wrap
+    QCOMPARE(clock_.modelNowUs(), 300'000);
+}
+
+void tst_Clock::realClockHonoursTheSpeed()
+{
+    tk::setClock(nullptr);
+    tk::Clock &real = tk::clock();
+    real.setSlowdown(4);
+    tk::TTimer timer(nullptr, 200);
+    timer.setEnabled(true);
+    QCOMPARE(timer.qtTimer()->interval(), 800);
+    quint32 last = tk::GetTickCount();
+    for (int factor : { 1, 2, 4, 1 }) {
+        real.setSlowdown(factor);
+        const quint32 now = tk::GetTickCount();
+        QVERIFY(qint32(now - last) >= 0);
+        last = now;
+    }
+    timer.setEnabled(false);
+    real.setSlowdown(1);
 }
 
 QTEST_MAIN(tst_Clock)

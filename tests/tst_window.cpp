@@ -469,9 +469,10 @@ void tst_Window::menus()
     // The captions as shown; "&" only marks the mnemonic letter.
     const auto caption = [](const QAction *action) { return action->text().remove(QLatin1Char('&')); };
     const QList<QAction *> top = f->menuBar()->actions();
-    QCOMPARE(top.size(), 2);
+    QCOMPARE(top.size(), 3);
     QCOMPARE(caption(top[0]), QStringLiteral("File"));
-    QCOMPARE(caption(top[1]), QStringLiteral("Help"));
+    QCOMPARE(caption(top[1]), QStringLiteral("View"));
+    QCOMPARE(caption(top[2]), QStringLiteral("Help"));
     const QList<QAction *> file = f->File1->actions();
     QCOMPARE(file.size(), 2);
     QVERIFY(file[0]->isSeparator());

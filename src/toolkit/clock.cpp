@@ -5,10 +5,10 @@
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 
 namespace tk {
 
@@ -27,20 +27,47 @@ void setClock(Clock *clock)
     installedClock = clock;
 }
 
+void Clock::setSlowdown(int factor)
+{
+    slowdown_ = std::max(1, factor);
+}
+
 // ---- RealClock ----
+
+namespace {
+    // Monotonic nanoseconds since the system started.
+    qint64 realNs()
+    {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+} // namespace
+
+qint64 RealClock::modelNs(qint64 now) const
+{
+    return modelAtChangeNs_ + (now - realAtChangeNs_) / slowdown_;
+}
 
 quint32 RealClock::tickCount()
 {
-    // Monotonic milliseconds since the system started; the count wraps at 2^32 ms.
-    QElapsedTimer timer;
-    timer.start();
-    return quint32(timer.msecsSinceReference());
+    // Milliseconds of model time; at normal speed throughout, milliseconds since the system started.
+    // The count wraps at 2^32 ms.
+    return quint32(modelNs(realNs()) / 1'000'000);
+}
+
+void RealClock::setSlowdown(int factor)
+{
+    const qint64 now = realNs();
+    modelAtChangeNs_ = modelNs(now);
+    realAtChangeNs_ = now;
+    Clock::setSlowdown(factor);
 }
 
 void RealClock::sleep(int ms)
 {
     if (ms > 0)
-        QThread::msleep(ulong(ms));
+        QThread::msleep(ulong(scaled(ms)));
 }
 
 void RealClock::processMessages()
@@ -61,7 +88,7 @@ void RealClock::timerChanged(TTimer *timer)
 {
     QTimer *qt = timer->qtTimer();
     if (timer->Enabled())
-        qt->start(timer->Interval());
+        qt->start(scaled(timer->Interval()));
     else
         qt->stop();
 }
@@ -72,16 +99,28 @@ VirtualClock::VirtualClock() = default;
 
 VirtualClock::~VirtualClock() = default;
 
+qint64 VirtualClock::modelNowUs() const
+{
+    return modelAtChangeUs_ + (now_ - nowAtChange_) * 1000 / slowdown_;
+}
+
 quint32 VirtualClock::tickCount()
 {
-    return tickBase_ + quint32(now_);
+    return tickBase_ + quint32(modelNowUs() / 1000);
+}
+
+void VirtualClock::setSlowdown(int factor)
+{
+    modelAtChangeUs_ = modelNowUs();
+    nowAtChange_ = now_;
+    Clock::setSlowdown(factor);
 }
 
 void VirtualClock::sleep(int ms)
 {
     sleeps_.push_back(ms);
     if (ms > 0)
-        now_ += ms;
+        now_ += scaled(ms);
 }
 
 void VirtualClock::processMessages()
@@ -124,7 +163,7 @@ void VirtualClock::timerRemoved(TTimer *timer)
 void VirtualClock::timerChanged(TTimer *timer)
 {
     if (TimerSlot *slot = slotOf(timer))
-        slot->due = now_ + timer->Interval();
+        slot->due = now_ + scaled(timer->Interval());
 }
 
 VirtualClock::TimerSlot *VirtualClock::slotOf(TTimer *timer)
@@ -220,7 +259,8 @@ void VirtualClock::fireDueTimers()
         TimerSlot *slot = slotOf(timer); // a tick before may have destroyed or stopped it
         if (!slot || !timer->Enabled() || slot->due > now_)
             continue;
-        slot->due = now_ + std::max(1, timer->Interval());
+        // The next interval runs at the speed of this moment.
+        slot->due = now_ + std::max(1, scaled(timer->Interval()));
         timer->tick();
     }
 }

@@ -30,6 +30,17 @@ public:
     virtual void timerRemoved(TTimer *timer) = 0;
     // Called whenever a timer's Enabled or Interval changes.
     virtual void timerChanged(TTimer *timer) = 0;
+
+    // How many times slower than real time the model runs: 1 normal, 2 half, 4 quarter speed. Every
+    // timer interval, pause and the tick count are model time and run at this rate. A change applies
+    // from the next pause or timer interval on; the tick count stays continuous across it.
+    int slowdown() const { return slowdown_; }
+    virtual void setSlowdown(int factor);
+    // The time a model duration takes at the current speed.
+    int scaled(int modelMs) const { return modelMs * slowdown_; }
+
+protected:
+    int slowdown_ = 1;
 };
 
 Clock &clock();
@@ -54,12 +65,19 @@ inline void ProcessMessages()
 class RealClock final : public Clock {
 public:
     quint32 tickCount() override;
+    void setSlowdown(int factor) override;
     void sleep(int ms) override;
     void processMessages() override;
     int runModal(QDialog *dialog) override;
     void timerAdded(TTimer *timer) override;
     void timerRemoved(TTimer *timer) override;
     void timerChanged(TTimer *timer) override;
+
+private:
+    // Model time is the time of the last speed change plus the real time since, slowed down.
+    qint64 modelNs(qint64 realNs) const;
+    qint64 realAtChangeNs_ = 0;
+    qint64 modelAtChangeNs_ = 0;
 };
 
 // Time moves only when a test advances it or the code sleeps. Timer ticks, scheduled user actions
@@ -71,6 +89,7 @@ public:
     ~VirtualClock() override;
 
     quint32 tickCount() override;
+    void setSlowdown(int factor) override;
     void sleep(int ms) override;
     void processMessages() override;
     int runModal(QDialog *dialog) override;
@@ -78,9 +97,13 @@ public:
     void timerRemoved(TTimer *timer) override;
     void timerChanged(TTimer *timer) override;
 
-    // Virtual milliseconds since the clock was made.
+    // Virtual milliseconds since the clock was made: the time the test advances, the wall clock of a
+    // virtual user.
     qint64 now() const { return now_; }
-    // GetTickCount() returns base + now(), wrapping at 2^32.
+    // Model microseconds since the clock was made: now() slowed down by the speed of each stretch.
+    qint64 modelNowUs() const;
+    // GetTickCount() returns base + the model milliseconds, wrapping at 2^32; at normal speed
+    // throughout that is base + now().
     void setTickBase(quint32 base) { tickBase_ = base; }
 
     // Runs the message loop for ms virtual milliseconds: timer ticks and scheduled actions fire at
@@ -95,7 +118,8 @@ public:
     void scheduleAfter(qint64 ms, std::function<void()> action) { scheduleAt(now_ + ms, std::move(action)); }
     bool hasScheduledActions() const { return !actions_.empty(); }
 
-    // Every sleep since the clock was made, in order; tests read the pauses of a sequence here.
+    // Every sleep since the clock was made, in order, as the model asked for it (model milliseconds);
+    // tests read the pauses of a sequence here.
     const std::vector<int> &sleeps() const { return sleeps_; }
     void clearSleeps() { sleeps_.clear(); }
     // Modal dialogs that nothing scheduled closed: the clock closed them as if OK was pressed.
@@ -122,6 +146,8 @@ private:
     void flushQtEvents();
 
     qint64 now_ = 0;
+    qint64 nowAtChange_ = 0;
+    qint64 modelAtChangeUs_ = 0;
     quint32 tickBase_ = 0;
     quint64 nextOrder_ = 0;
     std::vector<TimerSlot> timers_;

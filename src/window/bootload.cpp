@@ -76,12 +76,13 @@ void MovePistons(TfrmMain &frm, int by)
 }
 
 // Ends a step: the pause follows the levelling mode of this moment, which a click handled in the
-// previous step may have changed. Returns false once the window has closed.
+// previous step may have changed. Returns false once the window has closed or the model was reset.
 bool PauseAndProcessMessages(const TfrmMain &frm)
 {
     Sleep(frm.SlowLevelling ? SlowLevellingPauseMs : FastLevellingPauseMs);
+    const unsigned resets = frm.ResetCount;
     ProcessMessages();
-    return !frm.FormClosed;
+    return !frm.Interrupted(resets);
 }
 
 int LevelIndex(std::int32_t level)

@@ -139,12 +139,14 @@ void ApplyWithEngineRunning(TfrmMain &frm, const ApplyingItem &item, unsigned ch
 {
     frm.AccPressure -= item.drop;
     frm.SystemPressure -= item.drop;
+    frm.RecordPressures(); // no display shows the drop before the next pump tick; the chart does
+    const unsigned resets = frm.ResetCount;
     for (int step = 0; step < item.steps; ++step) {
         frm.MoveBrakeCircuitBubbles();
         if (item.pauseMs > 0)
             Sleep(item.pauseMs);
         ProcessMessages();
-        if (frm.FormClosed)
+        if (frm.Interrupted(resets))
             return;
         // A newer choice or an engine stop during the step has taken the brake over.
         if (choice != BrakeChoices || !frm.EngineRunning)
@@ -179,6 +181,9 @@ void TfrmMain::BrakePedalClick(QObject *)
     DrawBrakeOperatingRod();
 
     const int item = BrakePedal->ItemIndex();
+    // The chart's brake marks come in the order of the items.
+    if (item == Hard || item == Soft || item == Off)
+        MarkPressureEvent(TPressureHistory::Event(int(TPressureHistory::Event::BrakeHard) + item));
     if (item == Off) {
         BrakeReleaseTime = std::int32_t(GetTickCount());
         TimerBrake->setEnabled(false);

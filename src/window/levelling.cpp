@@ -59,13 +59,14 @@ void PlayGearClicks(TMediaPlayer &player)
     }
 }
 
-// Runs the passes of a mode switch; false when the window closed during one of them.
+// Runs the passes of a mode switch; false when the window closed or the model was reset during them.
 bool RunLevellingPasses(TfrmMain &frm, std::span<const PipeStep> pipes)
 {
+    const unsigned resets = frm.ResetCount;
     for (int pass = 0; pass < LevellingPasses; ++pass) {
         StepPipes(frm, pipes);
         ProcessMessages();
-        if (frm.FormClosed)
+        if (frm.Interrupted(resets))
             return false;
     }
     return true;
@@ -95,8 +96,9 @@ void TfrmMain::DoorsClick(QObject *)
     if (GearInPark)
         return; // the gear keeps the solenoid energised
     HCTimer->setEnabled(false);
+    const unsigned resets = ResetCount;
     ProcessMessages();
-    if (FormClosed)
+    if (Interrupted(resets))
         return;
     // Also when the mode is slow already.
     EnterSlowLevelling();
@@ -106,6 +108,7 @@ void TfrmMain::rgrGearClick(QObject *Sender)
 {
     if (!EngineRunning)
         return;
+    const unsigned resets = ResetCount; // a reset may come while the message box is up
     // The engine start applies the gear silently.
     if (Sender != btnStartEngine)
         PlayGearClicks(MediaPlayer1);
@@ -122,7 +125,7 @@ void TfrmMain::rgrGearClick(QObject *Sender)
         ShowMessage(tr("Driving with open doors....?"));
     HCTimer->setEnabled(false);
     ProcessMessages();
-    if (FormClosed)
+    if (Interrupted(resets))
         return;
     GearInPark = false;
     SetWireColor(GearShiftToSolenoidWire, clBlack);

@@ -231,6 +231,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     move(203, 120);
     resize(ClientWidth, menuBar()->sizeHint().height() + ClientHeight);
     FormCreate(this);
+    RecordPressures(); // the chart's history starts with the pressures at start
 }
 
 TfrmMain::~TfrmMain()
@@ -589,6 +590,7 @@ void TfrmMain::CreateMenu()
     N1->setObjectName(QStringLiteral("N1"));
     Exit1 = File1->addAction(tr("E&xit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
+    CreateViewMenu();
     Help1 = menuBar()->addMenu(tr("&Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
     About1 = Help1->addAction(tr("&About"));

@@ -7,13 +7,16 @@
 #include "toolkit/controls.h"
 #include "toolkit/soundplayer.h"
 #include "toolkit/timer.h"
+#include "window/pressurehistory.h"
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <cstdint>
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -58,6 +61,12 @@ public:
     std::int32_t SystemPressure = 0;
     // Set by the close sequence; every loop that processes messages ends when it finds it set.
     bool FormClosed = false;
+    // Counts resets of the model. A handler's loop notes it before it processes messages and ends, as on
+    // a close, when a reset has happened meanwhile.
+    unsigned ResetCount = 0;
+    bool Interrupted(unsigned resetsBefore) const { return FormClosed || ResetCount != resetsBefore; }
+    // The pressures of the last minute and the moments of engine and brake changes, for the chart.
+    TPressureHistory PressureHistory;
 
     // ---- Components ----
     tk::TShape *FrontAcc, *RearAcc, *Shape3, *Shape4, *Shape5, *Shape6, *RearPump, *FrontPump,
@@ -83,6 +92,9 @@ public:
     tk::TTimer *TimerPump, *TimerBrake, *TimerBrakesOff, *PushBrakesTimer, *HCTimer;
     QMenu *File1, *Help1;
     QAction *N1, *Exit1, *About1;
+    QMenu *View1, *Speed1;
+    QActionGroup *SpeedGroup;
+    QAction *Normal1, *Half1, *Quarter1, *Reset1, *PressureChart1;
     std::array<tk::TPanel *, PipeCount> PipePanels {}; // indexed by Pipe
 
     tk::TPanel *panelOf(Pipe pipe) const { return PipePanels[std::size_t(pipe)]; }
@@ -99,6 +111,18 @@ public:
     void DisplayHint(QObject *Sender);
     void Exit1Click(QObject *Sender);
     void About1Click(QObject *Sender);
+
+    // ---- View: speed, reset and the pressure chart ----
+    void SpeedClick(QObject *Sender);
+    void Reset1Click(QObject *Sender);
+    void PressureChart1Click(QObject *Sender);
+    // Puts the model back as it is right after the program started; loops that run end.
+    void ResetModel();
+    // The open pressure chart window, or null.
+    QWidget *pressureChart() const { return pressureChart_; }
+    // Notes both pressures and an event in the history at the current model time.
+    void RecordPressures();
+    void MarkPressureEvent(TPressureHistory::Event event);
 
     // ---- Flow markers ----
     void MoveBubbles(TList *list, QWidget *panel, FlowDirection direction);
@@ -194,10 +218,12 @@ private:
     void CreateLegend();
     void CreateTimers();
     void CreateMenu();
+    void CreateViewMenu();
     void CreateStatusBar();
 
     QWidget *client_;
     TAboutBox *aboutBox_ = nullptr;
     tk::THintRouter *hintRouter_ = nullptr;
     bool closeSequenceRan_ = false;
+    QPointer<QWidget> pressureChart_;
 };

@@ -34,6 +34,7 @@ constexpr PipeStep SupplyFlow[] = {
 
 void StartEngine(TfrmMain &frm)
 {
+    const unsigned resets = frm.ResetCount;
     frm.btnStartEngine->setText(TfrmMain::tr("Stop engine"));
     frm.lblEngineRuns->setCaption(TfrmMain::tr("Engine running"));
     frm.btnPushPedal->setEnabled(false);
@@ -42,7 +43,7 @@ void StartEngine(TfrmMain &frm)
     frm.BootLoad->setEnabled(true);
     frm.TimerPump->setEnabled(true);
     frm.rgrGearClick(frm.btnStartEngine);
-    if (frm.FormClosed)
+    if (frm.Interrupted(resets))
         return;
     frm.DoorsClick(&frm);
 }
@@ -52,6 +53,7 @@ void StartEngine(TfrmMain &frm)
 // whatever pressure it then finds.
 void BleedDown(TfrmMain &frm)
 {
+    const unsigned resets = frm.ResetCount;
     while (frm.AccPressure > StaticPressure) {
         frm.AccPressure -= PressureStep;
         frm.ShowAccPressure();
@@ -61,13 +63,14 @@ void BleedDown(TfrmMain &frm)
             Sleep(BleedDownPauseMs);
         }
         ProcessMessages();
-        if (frm.FormClosed)
+        if (frm.Interrupted(resets))
             return;
     }
 }
 
 void StopEngine(TfrmMain &frm)
 {
+    const unsigned resets = frm.ResetCount;
     frm.btnStartEngine->setText(TfrmMain::tr("Start engine"));
     frm.lblEngineRuns->setCaption(TfrmMain::tr("Engine stopped"));
     frm.btnPushPedal->setEnabled(true);
@@ -82,13 +85,13 @@ void StopEngine(TfrmMain &frm)
     frm.BootLoad->setItemIndex(0);
     frm.HCTimer->setEnabled(false);
     ProcessMessages();
-    if (frm.FormClosed)
+    if (frm.Interrupted(resets))
         return;
     frm.InteriorLightsOn->hide();
     frm.InteriorLightsOff->show();
     if (frm.FastLevelling) {
         frm.EnterSlowLevelling();
-        if (frm.FormClosed)
+        if (frm.Interrupted(resets))
             return;
     }
     BleedDown(frm);
@@ -129,6 +132,8 @@ void PulsePumps(TfrmMain &frm)
 
 void TfrmMain::btnStartEngineClick(QObject *)
 {
+    MarkPressureEvent(
+        EngineRunning ? TPressureHistory::Event::EngineStopped : TPressureHistory::Event::EngineStarted);
     if (!EngineRunning)
         StartEngine(*this);
     else
@@ -155,12 +160,14 @@ void TfrmMain::ShowAccPressure()
     FrontAcc->setHeight(size);
     RearAcc->setWidth(size);
     RearAcc->setHeight(size);
+    RecordPressures();
 }
 
 void TfrmMain::ShowSystemPressure()
 {
     lblSystemPressure->setCaption(QString::number(SystemPressure));
     barSystemPressure->setValue(SystemPressure / 100);
+    RecordPressures();
 }
 
 void TfrmMain::SwitchWarningLampsOff()

@@ -134,6 +134,9 @@ private:
         case Kind::Advance:
             model.clock.advance(action.arg);
             break;
+        case Kind::Reset:
+            f->Reset1->trigger();
+            break;
         }
     }
 
@@ -226,12 +229,12 @@ private:
 QString FuzzAction::describe() const
 {
     static const char *const names[] = { "StartEngine", "PushBrakes", "Brake", "Gear", "Doors", "BootLoad",
-        "Exit", "About", "CloseWindow", "Hover", "Advance" };
+        "Exit", "About", "CloseWindow", "Hover", "Advance", "Reset" };
     QString text = QString::fromLatin1(names[int(kind)]);
     if (kind == Kind::Hover)
         text += QStringLiteral(" (%1,%2)").arg(unpackPoint(arg).x()).arg(unpackPoint(arg).y());
     else if (kind != Kind::StartEngine && kind != Kind::PushBrakes && kind != Kind::Exit
-        && kind != Kind::CloseWindow)
+        && kind != Kind::CloseWindow && kind != Kind::Reset)
         text += QStringLiteral(" %1").arg(arg);
     if (delay > 0)
         text += QStringLiteral(" [delivered after %1 ms]").arg(delay);
@@ -256,6 +259,7 @@ std::vector<FuzzAction> Fuzz::generate(std::uint64_t seed, std::size_t count)
         { Kind::CloseWindow, 1 },
         { Kind::Hover, 6 },
         { Kind::Advance, 28 },
+        { Kind::Reset, 2 },
     };
     int totalWeight = 0;
     for (const auto &[kind, weight] : Weights)

@@ -19,6 +19,7 @@ struct FuzzAction {
         CloseWindow, // the window's close button
         Hover, // arg: packed client-area point
         Advance, // let arg ms pass in the message loop
+        Reset, // View > Reset
     };
     Kind kind = Kind::Advance;
     int arg = 0;

@@ -1,0 +1,49 @@
+// The pressures of the last minute of model time, and the moments that explain them.
+#pragma once
+
+#include <QtGlobal>
+#include <cstdint>
+#include <deque>
+#include <functional>
+
+// What the pressure chart shows: both pressures whenever one changes, and when the engine started or
+// stopped and a brake item was chosen. Times are the model's tick counts (GetTickCount), so the history
+// follows the speed. Recording is a push onto a deque; the chart only reads. Only the last minute is
+// kept, and of what came before only the newest sample, which gives the pressures at the minute's start.
+class TPressureHistory {
+public:
+    static constexpr quint32 WindowMs = 60'000;
+
+    struct Sample {
+        quint32 atMs;
+        std::int32_t acc;
+        std::int32_t system;
+    };
+    // The brake marks come in the order of the brake group's items.
+    enum class Event { EngineStarted, EngineStopped, BrakeHard, BrakeSoft, BrakeOff };
+    struct Mark {
+        quint32 atMs;
+        Event event;
+        std::int32_t system; // the system pressure at that moment, where the chart puts the mark
+    };
+
+    // Both pressures at model time nowMs; a sample of the same moment replaces the one before.
+    void record(quint32 nowMs, std::int32_t acc, std::int32_t system);
+    void mark(quint32 nowMs, Event event, std::int32_t system);
+    // Drops what lies more than a minute before nowMs.
+    void trim(quint32 nowMs);
+
+    const std::deque<Sample> &samples() const { return samples_; }
+    const std::deque<Mark> &marks() const { return marks_; }
+    // Milliseconds from a moment of the history to nowMs, right across a wrap of the tick count.
+    static quint32 age(quint32 atMs, quint32 nowMs) { return nowMs - atMs; }
+
+    // Runs after every change; the open chart refreshes itself here.
+    std::function<void()> OnChange;
+
+private:
+    void changed(quint32 nowMs);
+
+    std::deque<Sample> samples_;
+    std::deque<Mark> marks_;
+};

@@ -1,0 +1,607 @@
+// The "View" menu: slow motion, the reset of the model and the live pressure chart, on the virtual clock.
+#include "support/script.h"
+#include "window/pressurechart.h"
+
+#include <QAccessible>
+#include <QActionGroup>
+#include <QApplication>
+#include <QChartView>
+#include <QLineSeries>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScatterSeries>
+#include <QSlider>
+#include <QTest>
+#include <QValueAxis>
+
+namespace {
+
+using Event = TPressureHistory::Event;
+
+// Everything a user can see or the handlers read, as lines "name=value", and the drawn client area.
+struct Observed {
+    QStringList state;
+    QImage picture;
+};
+
+Observed observe(Model &model)
+{
+    TfrmMain *f = model.frm;
+    QStringList s;
+    const auto add = [&s](const char *name, const auto &value) {
+        s << QStringLiteral("%1=%2").arg(QLatin1String(name)).arg(value);
+    };
+    add("SolenoidColor", f->SolenoidColor);
+    add("PushStartTime", f->PushStartTime);
+    add("BrakeReleaseTime", f->BrakeReleaseTime);
+    add("WarningLampsOff", f->WarningLampsOff);
+    add("DoorsClosed", f->DoorsClosed);
+    add("GearInPark", f->GearInPark);
+    add("SlowLevelling", f->SlowLevelling);
+    add("FastLevelling", f->FastLevelling);
+    add("AccumulatorsFull", f->AccumulatorsFull);
+    add("EngineRunning", f->EngineRunning);
+    add("BootLoadLevel", f->BootLoadLevel);
+    add("AccPressure", f->AccPressure);
+    add("SystemPressure", f->SystemPressure);
+    add("FormClosed", f->FormClosed);
+    add("BrakeVibratePhase", BrakeVibratePhase);
+    add("HCVibratePhase", HCVibratePhase);
+    for (tk::TTimer *timer : { f->TimerPump, f->TimerBrake, f->TimerBrakesOff, f->PushBrakesTimer, f->HCTimer })
+        s << QStringLiteral("%1 enabled=%2 interval=%3")
+                 .arg(timer->objectName())
+                 .arg(timer->Enabled())
+                 .arg(timer->Interval());
+    add("btnStartEngine", f->btnStartEngine->text());
+    for (tk::TLabel *label : { f->lblEngineRuns, f->lblLevelling, f->lblAccumulatorPressure, f->lblSystemPressure })
+        add(qPrintable(label->objectName()), label->text());
+    add("barAccPressure", f->barAccPressure->value());
+    add("barSystemPressure", f->barSystemPressure->value());
+    for (QWidget *control : std::initializer_list<QWidget *> {
+             f->btnStartEngine, f->btnPushPedal, f->BrakePedal, f->BootLoad, f->Doors, f->rgrGear })
+        s << QStringLiteral("%1 enabled=%2").arg(control->objectName()).arg(control->isEnabled());
+    for (tk::TRadioGroup *group : { f->BrakePedal, f->BootLoad, f->Doors, f->rgrGear })
+        s << QStringLiteral("%1 item=%2").arg(group->objectName()).arg(group->ItemIndex());
+    for (tk::TImage *image : { f->InteriorLightsOn, f->InteriorLightsOff, f->FrontAccWarningLampOff,
+             f->FrontAccWarningLampOn, f->RearAccWarningLampOff, f->RearAccWarningLampOn })
+        s << QStringLiteral("%1 shown=%2").arg(image->objectName()).arg(!image->isHidden());
+    for (tk::TShape *shape :
+        { f->FrontAcc, f->RearAcc, f->RearPump, f->FrontPump, f->RightRamPiston, f->LeftRamPiston })
+        s << QStringLiteral("%1 %2x%3").arg(shape->objectName()).arg(shape->Width()).arg(shape->Height());
+    for (tk::TPaintBox *wire : { f->InteriorLightsToSolenoidWire, f->GearShiftToSolenoidWire })
+        s << QStringLiteral("%1 pen=%2").arg(wire->objectName()).arg(wire->canvasState().Pen.Color);
+    for (std::size_t i = 0; i < PipeCount; ++i) {
+        QStringList positions;
+        for (int position : model.markerPositions(Pipe(i)))
+            positions << QString::number(position);
+        s << QStringLiteral("%1 markers=%2").arg(QLatin1String(PipeTable[i].name), positions.join(QLatin1Char(',')));
+    }
+    add("modal dialog open", QApplication::activeModalWidget() != nullptr);
+    // The keyboard focus and the mouse are the user's, not the model's: both leave the diagram.
+    if (QWidget *focus = QApplication::focusWidget())
+        focus->clearFocus();
+    QApplication::setActiveWindow(f); // as after a message box closes on a desktop
+    model.hover(QPoint(700, 515));
+    return { s, model.grabClient() };
+}
+
+void compareObserved(const Observed &actual, const Observed &expected)
+{
+    QCOMPARE(actual.state, expected.state);
+    QVERIFY2(actual.picture == expected.picture, "the diagram is drawn differently from a fresh window's");
+}
+
+QAction *action(TfrmMain *f, const char *name)
+{
+    auto *found = f->findChild<QAction *>(QLatin1String(name));
+    Q_ASSERT(found);
+    return found;
+}
+
+// The chart's step lines as the history gives them: each sample holds until the next, up to now.
+QList<QPointF> expectedSteps(const TPressureHistory &history, quint32 now, std::int32_t TPressureHistory::Sample::*value)
+{
+    QList<QPointF> points;
+    const auto &samples = history.samples();
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double x = -std::min(60.0, double(now - samples[i].atMs) / 1000.0);
+        if (i > 0)
+            points << QPointF(x, samples[i - 1].*value);
+        points << QPointF(x, samples[i].*value);
+    }
+    if (!samples.empty())
+        points << QPointF(0, samples.back().*value);
+    return points;
+}
+
+// What differs between the chart's series and the history at the current model time; empty if nothing.
+QString mismatch(const TPressureChart &chart, const TPressureHistory &history)
+{
+    const quint32 now = tk::GetTickCount();
+    if (chart.accSeries()->points() != expectedSteps(history, now, &TPressureHistory::Sample::acc))
+        return QStringLiteral("the accumulator series");
+    if (chart.systemSeries()->points() != expectedSteps(history, now, &TPressureHistory::Sample::system))
+        return QStringLiteral("the system series");
+    std::array<QList<QPointF>, TPressureChart::MarkKinds> marks;
+    for (const TPressureHistory::Mark &mark : history.marks())
+        marks[std::size_t(mark.event)] << QPointF(-double(now - mark.atMs) / 1000.0, mark.system);
+    for (std::size_t kind = 0; kind < TPressureChart::MarkKinds; ++kind) {
+        if (chart.markSeries(kind)->points() != marks[kind])
+            return QStringLiteral("the marks of kind %1").arg(kind);
+    }
+    return {};
+}
+
+} // namespace
+
+class tst_Classroom : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void viewMenuHoldsTheAdditions();
+    void speedChosenFromTheKeyboard();
+    void buildUpFollowsTheSpeed_data();
+    void buildUpFollowsTheSpeed();
+    void releaseWindowIsOneSecondOfModelTime_data();
+    void releaseWindowIsOneSecondOfModelTime();
+    void speedChangeInsideALoopTakesEffectFromTheNextPause_data();
+    void speedChangeInsideALoopTakesEffectFromTheNextPause();
+
+    void resetMatchesAFreshWindow_data();
+    void resetMatchesAFreshWindow();
+    void resetEndsARunningLoop_data();
+    void resetEndsARunningLoop();
+    void modelRunsOnAfterAReset();
+
+    void historyKeepsTheLastMinute();
+    void samplesAtModelTimes_data();
+    void samplesAtModelTimes();
+    void marksForEngineAndBrake();
+    void noChartBeforeItIsOpened();
+    void chartShowsTheHistory();
+    void chartScrollsWithModelTime_data();
+    void chartScrollsWithModelTime();
+    void closingTheChartFreesIt();
+
+private:
+    Observed fresh_;
+};
+
+void tst_Classroom::initTestCase()
+{
+    // A window as the program starts it, before any test has moved the program's vibration phases.
+    SilentModel model;
+    fresh_ = observe(model);
+}
+
+// ---- The menu ----
+
+void tst_Classroom::viewMenuHoldsTheAdditions()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    const auto caption = [](const QAction *a) { return a->text(); };
+    QCOMPARE(f->menuBar()->actions().at(1), f->View1->menuAction());
+    QCOMPARE(caption(f->View1->menuAction()), QStringLiteral("&View"));
+    const QList<QAction *> items = f->View1->actions();
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[0], f->Speed1->menuAction());
+    QCOMPARE(caption(items[0]), QStringLiteral("&Speed"));
+    QCOMPARE(caption(items[1]), QStringLiteral("&Reset"));
+    QCOMPARE(caption(items[2]), QStringLiteral("&Pressure chart"));
+    const QList<QAction *> speeds = f->Speed1->actions();
+    QCOMPARE(speeds.size(), 3);
+    QCOMPARE(caption(speeds[0]), QStringLiteral("&Normal"));
+    QCOMPARE(caption(speeds[1]), QStringLiteral("&Half"));
+    QCOMPARE(caption(speeds[2]), QStringLiteral("&Quarter"));
+    QCOMPARE(f->SpeedGroup->checkedAction(), f->Normal1);
+    for (QAction *speed : speeds) {
+        QVERIFY(speed->isCheckable());
+        speed->trigger();
+        QCOMPARE(f->SpeedGroup->checkedAction(), speed);
+        int checked = 0;
+        for (QAction *other : speeds)
+            checked += other->isChecked();
+        QCOMPARE(checked, 1);
+    }
+    QCOMPARE(model.clock.slowdown(), 4);
+    // Screen readers name every item by its caption.
+    f->View1->popup(QPoint(0, 0));
+    QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(f->View1);
+    QVERIFY(menu);
+    QStringList names;
+    for (int i = 0; i < menu->childCount(); ++i)
+        names << menu->child(i)->text(QAccessible::Name);
+    QCOMPARE(names, (QStringList { "Speed", "Reset", "Pressure chart" }));
+    f->View1->hide();
+}
+
+void tst_Classroom::speedChosenFromTheKeyboard()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    QApplication::setActiveWindow(f);
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    QTest::keyClick(f, Qt::Key_V, Qt::AltModifier);
+    QTRY_VERIFY(f->View1->isVisible());
+    QTest::keyClick(f->View1, Qt::Key_S);
+    QTRY_VERIFY(f->Speed1->isVisible());
+    QTest::keyClick(f->Speed1, Qt::Key_Q);
+    QTRY_COMPARE(model.clock.slowdown(), 4);
+    QVERIFY(f->Quarter1->isChecked());
+}
+
+// ---- Slow motion ----
+
+void tst_Classroom::buildUpFollowsTheSpeed_data()
+{
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<qint64>("buildUpMs");
+    QTest::newRow("Normal") << "Normal1" << qint64(3000);
+    QTest::newRow("Half") << "Half1" << qint64(6000);
+    QTest::newRow("Quarter") << "Quarter1" << qint64(12000);
+}
+
+void tst_Classroom::buildUpFollowsTheSpeed()
+{
+    QFETCH(QString, speed);
+    QFETCH(qint64, buildUpMs);
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    action(f, qPrintable(speed))->trigger();
+    int ticks = 0;
+    const auto handler = f->TimerPump->OnTimer;
+    f->TimerPump->OnTimer = [&] {
+        ++ticks;
+        handler();
+    };
+    const qint64 start = model.clock.now();
+    const quint32 startTick = tk::GetTickCount();
+    model.click(f->btnStartEngine);
+    QVERIFY(model.clock.advanceUntil([f] { return f->AccPressure == 2500 && f->SystemPressure == 2500; }, 20000));
+    QCOMPARE(model.clock.now() - start, buildUpMs);
+    QCOMPARE(ticks, 15); // every step of the animation, only slower
+    QCOMPARE(tk::GetTickCount() - startTick, 3000u); // three seconds of model time
+}
+
+void tst_Classroom::releaseWindowIsOneSecondOfModelTime_data()
+{
+    buildUpFollowsTheSpeed_data();
+}
+
+void tst_Classroom::releaseWindowIsOneSecondOfModelTime()
+{
+    QFETCH(QString, speed);
+    QFETCH(qint64, buildUpMs);
+    const qint64 slowdown = buildUpMs / 3000;
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    action(f, qPrintable(speed))->trigger();
+    perform(model, { "brake:0", "wait:100" });
+    const std::vector<int> before = model.markerPositions(Pipe::FrontRatTrapToReservoir1);
+    const qint64 released = model.clock.now();
+    model.choose(f->BrakePedal, 2);
+    QVERIFY(model.clock.advanceUntil([f] { return !f->TimerBrakesOff->Enabled(); }, 10000));
+    QCOMPARE(model.clock.now() - released, 1000 * slowdown);
+    // Four release steps of 2 px, at every speed.
+    const std::vector<int> after = model.markerPositions(Pipe::FrontRatTrapToReservoir1);
+    QCOMPARE(after.front() - before.front(), 8);
+}
+
+void tst_Classroom::speedChangeInsideALoopTakesEffectFromTheNextPause_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<int>("pauseMs");
+    QTest::addColumn<int>("pauses");
+    QTest::addColumn<qint64>("handlerMs");
+    // The change is made in the message processing after the first pause: the first pause at normal speed,
+    // every later one at the new speed.
+    QTest::newRow("slow boot load, to quarter")
+        << QStringList { "start", "gear:1", "wait:1000" } << "load:2" << "Quarter1" << 300 << 11
+        << qint64(300 + 10 * 1200);
+    QTest::newRow("bleed-down, to half") << QStringList { "start", "wait:3500" } << "stop" << "Half1" << 100 << 15
+                                         << qint64(100 + 14 * 200);
+    QTest::newRow("soft application, to quarter")
+        << QStringList { "start", "wait:3500" } << "brake:1" << "Quarter1" << 40 << 4 << qint64(40 + 3 * 160);
+}
+
+void tst_Classroom::speedChangeInsideALoopTakesEffectFromTheNextPause()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, trigger);
+    QFETCH(QString, speed);
+    QFETCH(int, pauseMs);
+    QFETCH(int, pauses);
+    QFETCH(qint64, handlerMs);
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(model, setup);
+    model.clock.clearSleeps();
+    QAction *newSpeed = action(f, qPrintable(speed));
+    model.clock.scheduleAfter(1, [newSpeed] { newSpeed->trigger(); });
+    const qint64 start = model.clock.now();
+    perform(model, { trigger });
+    QCOMPARE(model.clock.now() - start, handlerMs);
+    // The handler asked for the same pauses; the clock stretched all but the first.
+    QCOMPARE(model.clock.sleeps(), std::vector<int>(std::size_t(pauses), pauseMs));
+}
+
+// ---- Reset ----
+
+void tst_Classroom::resetMatchesAFreshWindow_data()
+{
+    QTest::addColumn<QStringList>("session");
+    QTest::newRow("at rest") << QStringList {};
+    QTest::newRow("after a busy session")
+        << QStringList { "start", "wait:3500", "brake:0", "wait:300", "doors:1", "wait:200", "load:2",
+               "wait:1500", "brake:2", "wait:300", "doors:0", "gear:1", "wait:800", "load:1", "wait:2000",
+               "brake:1", "wait:250" };
+    QTest::newRow("engine stopped after depletion")
+        << QStringList { "start", "wait:3500", "doors:1", "load:1", "wait:500", "stop", "brake:0", "brake:2",
+               "wait:1500" };
+}
+
+void tst_Classroom::resetMatchesAFreshWindow()
+{
+    QFETCH(QStringList, session);
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(model, session);
+    if (!session.isEmpty())
+        f->btnPushPedal->click(); // lamps and pressures away from their start, where the engine allows
+    f->Reset1->trigger();
+    model.clock.advance(5000); // nothing left ticks or moves
+    compareObserved(observe(model), fresh_);
+}
+
+void tst_Classroom::resetEndsARunningLoop_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<int>("resetAfterMs");
+    QTest::addColumn<bool>("withSound");
+    QTest::addColumn<bool>("messageBox");
+    QTest::newRow("bleed-down") << QStringList { "start", "wait:3500" } << "stop" << 350 << false << false;
+    QTest::newRow("brake application") << QStringList { "start", "wait:3500" } << "brake:1" << 50 << false
+                                       << false;
+    QTest::newRow("levelling passes") << QStringList {} << "start" << 0 << false << false;
+    QTest::newRow("doors closed, slow levelling")
+        << QStringList { "start", "gear:1", "doors:1", "wait:300" } << "doors:0" << 0 << false << false;
+    QTest::newRow("boot load") << QStringList { "start", "gear:1", "wait:1000" } << "load:2" << 700 << false
+                               << false;
+    QTest::newRow("gear-click pauses") << QStringList { "start", "wait:500" } << "gear:1" << 100 << true << false;
+    QTest::newRow("message box open") << QStringList { "start", "doors:1", "wait:500" } << "gear:1" << 10 << false
+                                      << true;
+}
+
+void tst_Classroom::resetEndsARunningLoop()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, trigger);
+    QFETCH(int, resetAfterMs);
+    QFETCH(bool, withSound);
+    QFETCH(bool, messageBox);
+    SilentModel model(withSound);
+    TfrmMain *f = model.frm;
+    perform(model, setup);
+    bool handlerReturned = false;
+    bool resetInsideHandler = false;
+    bool boxOpenAtReset = false;
+    model.clock.scheduleAfter(resetAfterMs, [&] {
+        resetInsideHandler = !handlerReturned;
+        boxOpenAtReset = QApplication::activeModalWidget() != nullptr;
+        f->Reset1->trigger();
+    });
+    perform(model, { trigger });
+    handlerReturned = true;
+    QVERIFY(resetInsideHandler);
+    QCOMPARE(boxOpenAtReset, messageBox);
+    QCOMPARE(model.clock.modalsClosedByDefault(), 0);
+    model.clock.advance(5000);
+    compareObserved(observe(model), fresh_);
+}
+
+void tst_Classroom::modelRunsOnAfterAReset()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(model, { "start", "wait:3500", "doors:1", "wait:200" });
+    model.clock.scheduleAfter(150, [f] { f->Reset1->trigger(); });
+    perform(model, { "stop" }); // reset during the bleed-down
+    const std::vector<std::vector<int>> atRest = model.allMarkerPositions();
+    const qint64 start = model.clock.now();
+    perform(model, { "start" });
+    QVERIFY(model.clock.advanceUntil([f] { return f->AccPressure == 2500; }, 10000));
+    QCOMPARE(model.clock.now() - start, qint64(3000));
+    QVERIFY(f->FastLevelling && f->HCTimer->Enabled());
+    QVERIFY(!Model::movedPipes(atRest, model.allMarkerPositions()).empty());
+}
+
+// ---- The pressure history and the chart ----
+
+void tst_Classroom::historyKeepsTheLastMinute()
+{
+    TPressureHistory history;
+    const quint32 t0 = 0xFFFF0000u; // the minute crosses the wrap of the tick count
+    history.record(t0, 1000, 1000);
+    history.record(t0, 1000, 1000); // no change: nothing new
+    history.record(t0 + 200, 1100, 1100);
+    history.record(t0 + 200, 1100, 1000); // the same moment: replaced
+    history.mark(t0 + 300, Event::BrakeHard, 1000);
+    QCOMPARE(history.samples().size(), std::size_t(2));
+    QCOMPARE(history.samples().back().system, 1000);
+    history.record(t0 + 40'000, 1200, 1200);
+    history.record(t0 + 60'150, 1300, 1300);
+    // At t0 + 60150 the first sample's successor (t0 + 200) is still inside the minute.
+    QCOMPARE(history.samples().size(), std::size_t(4));
+    QCOMPARE(history.marks().size(), std::size_t(1));
+    history.trim(t0 + 60'400);
+    // Now the sample of t0 + 200 holds the pressure at the minute's start; the one before it goes, and so
+    // does the mark of t0 + 300.
+    QCOMPARE(history.samples().size(), std::size_t(3));
+    QCOMPARE(history.samples().front().atMs, t0 + 200);
+    QVERIFY(history.marks().empty());
+    history.trim(t0 + 200'000);
+    QCOMPARE(history.samples().size(), std::size_t(1)); // the pressures that still hold
+    QCOMPARE(history.samples().front().acc, 1300);
+}
+
+void tst_Classroom::samplesAtModelTimes_data()
+{
+    buildUpFollowsTheSpeed_data();
+}
+
+void tst_Classroom::samplesAtModelTimes()
+{
+    QFETCH(QString, speed);
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    action(f, qPrintable(speed))->trigger();
+    model.clock.advance(1000);
+    const quint32 start = tk::GetTickCount();
+    model.click(f->btnStartEngine);
+    model.clock.advance(20000);
+    const auto &all = f->PressureHistory.samples();
+    QVERIFY(!all.empty());
+    // The window's start, before the engine started.
+    QCOMPARE(all.front().acc, 1000);
+    QCOMPARE(all.front().system, 1000);
+    QVERIFY(qint32(start - all.front().atMs) > 0);
+    std::vector<std::vector<qint64>> samples, expected;
+    for (std::size_t i = 1; i < all.size(); ++i)
+        samples.push_back({ qint64(all[i].atMs - start), all[i].acc, all[i].system });
+    // One sample a pump tick, 200 ms of model time apart at every speed.
+    for (int tick = 1; tick <= 15; ++tick)
+        expected.push_back({ 200 * tick, 1000 + 100 * tick, 1000 + 100 * tick });
+    QCOMPARE(samples, expected);
+}
+
+void tst_Classroom::marksForEngineAndBrake()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    const quint32 start = tk::GetTickCount();
+    perform(model, { "start", "wait:3500", "brake:0", "wait:500", "brake:2", "wait:2000", "stop", "brake:1" });
+    std::vector<std::vector<qint64>> marks;
+    for (const TPressureHistory::Mark &mark : f->PressureHistory.marks())
+        marks.push_back({ qint64(mark.atMs - start), qint64(mark.event), mark.system });
+    const std::vector<std::vector<qint64>> expected {
+        { 0, qint64(Event::EngineStarted), 1000 },
+        { 3500, qint64(Event::BrakeHard), 2500 },
+        { 4000, qint64(Event::BrakeOff), 2300 }, // three pump ticks after the drop to 2000
+        { 6000, qint64(Event::EngineStopped), 2500 },
+        { 6000 + 1500, qint64(Event::BrakeSoft), 1000 }, // after the bleed-down's 15 pauses
+    };
+    QCOMPARE(marks, expected);
+    // The drop of a brake applied with the engine running shows on no gauge until the next pump tick;
+    // the history has it at the moment of the choice.
+    bool dropRecorded = false;
+    for (const TPressureHistory::Sample &sample : f->PressureHistory.samples())
+        dropRecorded |= sample.atMs - start == 3500 && sample.acc == 2000 && sample.system == 2000;
+    QVERIFY(dropRecorded);
+}
+
+void tst_Classroom::noChartBeforeItIsOpened()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    QVERIFY(!f->pressureChart());
+    QVERIFY(f->findChildren<QChartView *>().isEmpty());
+    QVERIFY(!f->PressureHistory.OnChange);
+}
+
+void tst_Classroom::chartShowsTheHistory()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(model, { "start", "wait:1000" });
+    f->PressureChart1->trigger();
+    auto *chart = qobject_cast<TPressureChart *>(f->pressureChart());
+    QVERIFY(chart && chart->isVisible() && chart->isWindow() && !chart->isModal());
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(chart->accessibleName(), QStringLiteral("Pressure chart"));
+
+    // Every pressure change redraws at once: right after the last change the series match the history of
+    // this moment.
+    perform(model, { "wait:200" }); // a pump tick
+    QVERIFY2(mismatch(*chart, f->PressureHistory).isEmpty(), qPrintable(mismatch(*chart, f->PressureHistory)));
+    QCOMPARE(chart->accSeries()->points().back(), QPointF(0, 1600));
+    perform(model, { "wait:3000", "brake:0" }); // a brake choice with its drop
+    QVERIFY2(mismatch(*chart, f->PressureHistory).isEmpty(), qPrintable(mismatch(*chart, f->PressureHistory)));
+    QCOMPARE(chart->systemSeries()->points().back(), QPointF(0, 2000));
+    QCOMPARE(chart->markSeries(std::size_t(Event::BrakeHard))->count(), 1);
+    f->Quarter1->trigger();
+    perform(model, { "brake:2", "wait:1000", "stop", "wait:2000" });
+    chart->refresh();
+    QVERIFY2(mismatch(*chart, f->PressureHistory).isEmpty(), qPrintable(mismatch(*chart, f->PressureHistory)));
+
+    // Closed, the history goes on; opened again, the chart shows what happened meanwhile.
+    chart->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    f->Normal1->trigger();
+    perform(model, { "start", "wait:1000" });
+    f->PressureChart1->trigger();
+    chart = qobject_cast<TPressureChart *>(f->pressureChart());
+    QVERIFY(chart);
+    QVERIFY2(mismatch(*chart, f->PressureHistory).isEmpty(), qPrintable(mismatch(*chart, f->PressureHistory)));
+    QCOMPARE(chart->accSeries()->points().back(), QPointF(0, 1500));
+    QCOMPARE(chart->markSeries(std::size_t(Event::EngineStopped))->count(), 1);
+    QCOMPARE(chart->markSeries(std::size_t(Event::EngineStarted))->count(), 2);
+    // Braking below zero widens the pressure axis downwards.
+    perform(model, { "brake:0", "brake:1", "brake:0", "brake:1", "brake:0" });
+    QVERIFY(f->SystemPressure < 0);
+    const double bottom = chart->pressureAxis()->min();
+    QVERIFY(bottom <= f->SystemPressure && bottom > f->SystemPressure - 500 && std::fmod(bottom, 500) == 0);
+}
+
+void tst_Classroom::chartScrollsWithModelTime_data()
+{
+    buildUpFollowsTheSpeed_data();
+}
+
+void tst_Classroom::chartScrollsWithModelTime()
+{
+    QFETCH(QString, speed);
+    QFETCH(qint64, buildUpMs);
+    const qint64 slowdown = buildUpMs / 3000;
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    action(f, qPrintable(speed))->trigger();
+    model.clock.advance(1000 * slowdown);
+    f->PressureChart1->trigger();
+    auto *chart = qobject_cast<TPressureChart *>(f->pressureChart());
+    QVERIFY(chart);
+    // The pressures stand still since the window's start, a second of model time ago.
+    QCOMPARE(chart->accSeries()->points(), (QList<QPointF> { { -1.0, 1000 }, { 0, 1000 } }));
+    model.clock.advance(500 * slowdown);
+    QCOMPARE(chart->accSeries()->points(), (QList<QPointF> { { -1.5, 1000 }, { 0, 1000 } }));
+    model.clock.advance(60'000 * slowdown);
+    QCOMPARE(chart->accSeries()->points(), (QList<QPointF> { { -60.0, 1000 }, { 0, 1000 } }));
+}
+
+void tst_Classroom::closingTheChartFreesIt()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    f->PressureChart1->trigger();
+    QPointer<QWidget> chart = f->pressureChart();
+    QVERIFY(chart);
+    f->PressureChart1->trigger(); // one chart: the item brings it to the front
+    QCOMPARE(f->pressureChart(), chart.data());
+    chart->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(chart.isNull());
+    QVERIFY(!f->pressureChart());
+    QVERIFY(!f->PressureHistory.OnChange);
+    QVERIFY(f->findChildren<QChartView *>().isEmpty());
+    // The history goes on without a chart, and the chart's timer left the clock with it.
+    perform(model, { "start", "wait:1000", "stop" });
+    QCOMPARE(f->PressureHistory.samples().back().acc, 1000);
+}
+
+QTEST_MAIN(tst_Classroom)
+#include "tst_classroom.moc"
