@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>PressureChart</name>
+    <message>
+        <source>Engine started</source>
+        <translation>Motor gestartet</translation>
+    </message>
+    <message>
+        <source>Engine stopped</source>
+        <translation>Motor gestoppt</translation>
+    </message>
+    <message>
+        <source>Brake: Hard</source>
+        <translation>Bremse: Stark</translation>
+    </message>
+    <message>
+        <source>Brake: Soft</source>
+        <translation>Bremse: Sanft</translation>
+    </message>
+    <message>
+        <source>Brake: Off</source>
+        <translation>Bremse: Aus</translation>
+    </message>
+    <message>
+        <source>Pressure chart</source>
+        <translation>Druckdiagramm</translation>
+    </message>
+    <message>
+        <source>Accumulator</source>
+        <translation>Druckspeicher</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Time in seconds (0 = now)</source>
+        <translation>Zeit in Sekunden (0 = jetzt)</translation>
+    </message>
+    <message>
+        <source>Pressure (psi)</source>
+        <translation>Druck (psi)</translation>
+    </message>
+    <message>
+        <source>Pressures over the last minute</source>
+        <translation>Drücke der letzten Minute</translation>
+    </message>
+    <message>
+        <source>Accumulator and system pressure in psi over the last minute, with marks where the engine started or stopped and where a brake item was chosen.</source>
+        <translation>Speicher- und Systemdruck in psi während der letzten Minute, mit Marken, wo der Motor gestartet oder gestoppt und wo eine Bremsstellung gewählt wurde.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
@@ -321,6 +372,34 @@
     <message>
         <source>Engine running</source>
         <translation>Motor läuft</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Half</source>
+        <translation>&amp;Halb</translation>
+    </message>
+    <message>
+        <source>&amp;Quarter</source>
+        <translation>&amp;Viertel</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <translation>&amp;Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Pressure chart</source>
+        <translation>&amp;Druckdiagramm</translation>
     </message>
 </context>
 </TS>

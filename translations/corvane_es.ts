@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>PressureChart</name>
+    <message>
+        <source>Engine started</source>
+        <translation>Motor arrancado</translation>
+    </message>
+    <message>
+        <source>Engine stopped</source>
+        <translation>Motor parado</translation>
+    </message>
+    <message>
+        <source>Brake: Hard</source>
+        <translation>Freno: Firme</translation>
+    </message>
+    <message>
+        <source>Brake: Soft</source>
+        <translation>Freno: Leve</translation>
+    </message>
+    <message>
+        <source>Brake: Off</source>
+        <translation>Freno: Libre</translation>
+    </message>
+    <message>
+        <source>Pressure chart</source>
+        <translation>Gráfico de presiones</translation>
+    </message>
+    <message>
+        <source>Accumulator</source>
+        <translation>Acumulador</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Time in seconds (0 = now)</source>
+        <translation>Tiempo en segundos (0 = ahora)</translation>
+    </message>
+    <message>
+        <source>Pressure (psi)</source>
+        <translation>Presión (psi)</translation>
+    </message>
+    <message>
+        <source>Pressures over the last minute</source>
+        <translation>Presiones del último minuto</translation>
+    </message>
+    <message>
+        <source>Accumulator and system pressure in psi over the last minute, with marks where the engine started or stopped and where a brake item was chosen.</source>
+        <translation>Presión del acumulador y del sistema en psi durante el último minuto, con marcas donde se arrancó o se paró el motor y donde se eligió una posición del freno.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
@@ -321,6 +372,34 @@
     <message>
         <source>Engine running</source>
         <translation>Motor en marcha</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Half</source>
+        <translation>&amp;Media</translation>
+    </message>
+    <message>
+        <source>&amp;Quarter</source>
+        <translation>Un &amp;cuarto</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <translation>&amp;Velocidad</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Reiniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Pressure chart</source>
+        <translation>&amp;Gráfico de presiones</translation>
     </message>
 </context>
 </TS>
