@@ -189,7 +189,8 @@ treeFiles | while IFS= read -r -d '' f; do
     fi
 done
 if [[ ! -f $build/build.ninja ]]; then
-    cmake -S "$tree" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+    cmake -S "$tree" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+        -DCORVANE_TESTS_BUILD_PROGRAMS=OFF >/dev/null
 fi
 
 target=$tree/$file
@@ -205,7 +206,7 @@ mkdir -p "$log"
 export QT_QPA_PLATFORM=offscreen
 
 buildSuites() {
-    cmake --build "$build" -j2 --target "${suites[@]}" >"$log/build.txt" 2>&1
+    cmake --build "$build" -j2 --target "$@" "${suites[@]}" >"$log/build.txt" 2>&1
 }
 
 # Runs the suites in order; prints the first that fails, or nothing.
@@ -225,7 +226,7 @@ firstFailingSuite() {
 }
 
 echo "$file: ${#mutants[@]} changes; suites: ${suites[*]}"
-buildSuites || { echo "the unchanged tree does not build; see $log/build.txt" >&2; exit 1; }
+buildSuites click-sound || { echo "the unchanged tree does not build; see $log/build.txt" >&2; exit 1; }
 # Fastest suite first, so that a caught change costs the least.
 declare -A seconds
 for suite in "${suites[@]}"; do
