@@ -2,6 +2,7 @@
 #include "support/markersnapshot.h"
 #include "support/messageprobe.h"
 #include "support/model.h"
+#include "support/script.h"
 
 #include <QPushButton>
 #include <QSlider>
@@ -101,6 +102,10 @@ private slots:
     void returnFlowAfterPush_data();
     void returnFlowAfterPush();
     void pushBrakesWithEngineRunning();
+    void controlsFollowTheEngine_data();
+    void controlsFollowTheEngine();
+    void pushLightsLampsBelow500_data();
+    void pushLightsLampsBelow500();
 };
 
 void tst_Supply::buildUpFromStatic()
@@ -418,6 +423,86 @@ void tst_Supply::pushBrakesWithEngineRunning()
     QVERIFY(lampsOut(f));
     QVERIFY(!f->PushBrakesTimer->Enabled());
     QCOMPARE(f->PushStartTime, startTime);
+}
+
+// The controls a user may work follow the engine: a start frees the brake and the boot load and locks the
+// push button; a stop locks the boot load, frees the push button and shows every group at its first item.
+void tst_Supply::controlsFollowTheEngine_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("pushEnabled");
+    QTest::addColumn<bool>("brakeEnabled");
+    QTest::addColumn<bool>("loadEnabled");
+    QTest::addColumn<int>("loadItem");
+    QTest::addColumn<int>("doorsItem");
+    QTest::addColumn<int>("gearItem");
+
+    QTest::newRow("started") << QStringList { "start" } << "Stop engine"
+                             << "Engine running" << false << true << true << 0 << 0 << 0;
+    QTest::newRow("stopped with a high load, open doors and D/R")
+        << QStringList { "start", "load:2", "doors:1", "gear:1", "stop" } << "Start engine"
+        << "Engine stopped" << true << true << false << 0 << 0 << 0;
+    QTest::newRow("started again after a stop")
+        << QStringList { "start", "load:1", "stop", "start" } << "Stop engine"
+        << "Engine running" << false << true << true << 0 << 0 << 0;
+    QTest::newRow("brake chosen while stopped, then started")
+        << QStringList { "brake:1", "start" } << "Stop engine"
+        << "Engine running" << false << true << true << 0 << 0 << 0;
+}
+
+void tst_Supply::controlsFollowTheEngine()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    QFETCH(bool, pushEnabled);
+    QFETCH(bool, brakeEnabled);
+    QFETCH(bool, loadEnabled);
+    QFETCH(int, loadItem);
+    QFETCH(int, doorsItem);
+    QFETCH(int, gearItem);
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(model, steps);
+
+    QCOMPARE(f->btnStartEngine->text(), button);
+    QCOMPARE(f->lblEngineRuns->text(), caption);
+    QCOMPARE(f->btnPushPedal->isEnabled(), pushEnabled);
+    QCOMPARE(f->BrakePedal->isEnabled(), brakeEnabled);
+    QCOMPARE(f->BootLoad->isEnabled(), loadEnabled);
+    QCOMPARE(f->BootLoad->ItemIndex(), loadItem);
+    QVERIFY(f->BootLoad->button(loadItem)->isChecked());
+    QCOMPARE(f->Doors->ItemIndex(), doorsItem);
+    QVERIFY(f->Doors->button(doorsItem)->isChecked());
+    QCOMPARE(f->rgrGear->ItemIndex(), gearItem);
+    QVERIFY(f->rgrGear->button(gearItem)->isChecked());
+}
+
+// A push lights the lamps only when it leaves the system pressure below 500: exactly 500 keeps them dark.
+void tst_Supply::pushLightsLampsBelow500_data()
+{
+    QTest::addColumn<int>("system");
+    QTest::addColumn<int>("systemAfter");
+    QTest::addColumn<bool>("lit");
+
+    QTest::newRow("leaves 501") << 801 << 501 << false;
+    QTest::newRow("leaves exactly 500") << 800 << 500 << false;
+    QTest::newRow("leaves 499") << 799 << 499 << true;
+}
+
+void tst_Supply::pushLightsLampsBelow500()
+{
+    QFETCH(int, system);
+    QFETCH(int, systemAfter);
+    QFETCH(bool, lit);
+    Model model;
+    TfrmMain *f = model.frm;
+    setPressures(f, 1000, system);
+    model.click(f->btnPushPedal);
+    verifyDisplays(f, 1000, systemAfter);
+    QVERIFY(lit ? lampsLit(f) : lampsOut(f));
 }
 
 QTEST_MAIN(tst_Supply)
