@@ -209,10 +209,15 @@ buildSuites() {
     cmake --build "$build" -j2 --target "$@" "${suites[@]}" >"$log/build.txt" 2>&1
 }
 
-# Runs the suites in order; prints the first that fails, or nothing.
+# Builds and runs the suites in order, each only if the ones before it passed; prints the first that fails,
+# "build" if the change does not compile, or nothing.
 firstFailingSuite() {
     local suite status
     for suite in "${suites[@]}"; do
+        if ! cmake --build "$build" -j2 --target "$suite" >"$log/build.txt" 2>&1; then
+            echo build
+            return
+        fi
         status=0
         (cd "$build/tests" && timeout "$timeoutSec" "./$suite" >"$log/$suite.txt" 2>&1) || status=$?
         if ((status == 124)); then
@@ -235,10 +240,10 @@ for suite in "${suites[@]}"; do
         echo "$suite fails on the unchanged tree; see $log/$suite.txt" >&2
         exit 1
     }
-    seconds[$suite]=$(echo "$(date +%s.%N) - $start" | bc)
+    seconds[$suite]=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }')
 done
 mapfile -t suites < <(for s in "${suites[@]}"; do echo "${seconds[$s]} $s"; done | sort -n | cut -d' ' -f2)
-echo "suites pass unchanged, in order: $(for s in "${suites[@]}"; do printf '%s (%.1f s) ' "$s" "${seconds[$s]}"; done)"
+echo "suites pass unchanged, in order: $(for s in "${suites[@]}"; do printf '%s (%s s) ' "$s" "${seconds[$s]}"; done)"
 
 killed=0 survived=0 broken=0
 survivors=()
@@ -258,19 +263,18 @@ for m in "${mutants[@]}"; do
         }
     ' "$ln" "$col" "$from" "$to" "$target"
     label="$file:$ln: $what"
-    if ! buildSuites; then
-        broken=$((broken + 1))
-        echo "[$index/${#mutants[@]}] does not compile  $label"
-        continue
-    fi
+    started=$SECONDS
     failing=$(firstFailingSuite)
-    if [[ -n $failing ]]; then
+    if [[ $failing == build ]]; then
+        broken=$((broken + 1))
+        echo "[$index/${#mutants[@]}] does not compile  $label  ($((SECONDS - started)) s)"
+    elif [[ -n $failing ]]; then
         killed=$((killed + 1))
-        echo "[$index/${#mutants[@]}] caught by $failing  $label"
+        echo "[$index/${#mutants[@]}] caught by $failing  $label  ($((SECONDS - started)) s)"
     else
         survived=$((survived + 1))
         survivors+=("$label")
-        echo "[$index/${#mutants[@]}] SURVIVED  $label"
+        echo "[$index/${#mutants[@]}] SURVIVED  $label  ($((SECONDS - started)) s)"
     fi
 done
 restore
