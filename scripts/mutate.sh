@@ -65,6 +65,8 @@ done
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+mkdir -p "$buildDir"
+buildDir=$(cd "$buildDir" && pwd)
 file=${args[0]#./}
 # The files to test: the working tree, or the tree of a commit unpacked beside the build.
 source=.
