@@ -15,7 +15,7 @@ usage: scripts/mutate.sh [options] FILE [SUITES]
 options:
   --max N       run a sample of N changes; the sample depends only on FILE, the line range and the seed
   --seed S      seed of the sample (default 1)
-  --lines A-B   change only lines A to B
+  --lines A-B   change only lines A to B; several ranges or single lines are separated by commas
   --list        print the changes and stop, without building
   --timeout S   seconds one suite may run before the change counts as caught (default 300)
   --build DIR   build folder (default build-mutate)
@@ -79,15 +79,13 @@ fi
 suitePattern=${args[1]:-$(suitesFor "$file")}
 mapfile -t suites < <(for t in "$source"/tests/tst_*.cpp; do basename "$t" .cpp; done | grep -E -- "$suitePattern" || true)
 ((${#suites[@]})) || { echo "no suite matches '$suitePattern'" >&2; exit 2; }
-firstLine=1 lastLine=1000000000
-if [[ -n $lines ]]; then
-    firstLine=${lines%-*} lastLine=${lines#*-}
-fi
+lineRanges=${lines:-1-1000000000}
 
 # Lists the changes, one a line: line, column, the text replaced, its replacement, a description.
 listMutants() {
     perl -CSD -MDigest::MD5=md5_hex -e '
-        my ($file, $first, $last, $max, $seed, $name) = @ARGV;
+        my ($file, $ranges, $max, $seed, $name) = @ARGV;
+        my @ranges = map { /^(\d+)(?:-(\d+))?$/ or die "bad line range $_\n"; [$1, $2 // $1] } split /,/, $ranges;
         open my $in, "<", $file or die "$file: $!";
         my @lines = <$in>;
         my (@mutants, $inBlockComment, $inAssert, $previousCode);
@@ -122,7 +120,7 @@ listMutants() {
             $previousCode = $trimmed if length $trimmed;
             if ($trimmed =~ /static_assert/) { $inAssert = 1; }
             if ($inAssert) { $inAssert = 0 if $trimmed =~ /;$/; next; }
-            next if $n < $first || $n > $last;
+            next unless grep { $n >= $_->[0] && $n <= $_->[1] } @ranges;
             next if $trimmed =~ /^#/ || $trimmed =~ /\b(?:Q_ASSERT\w*|assert)\s*\(/ || !length $trimmed;
             my @here;
             while ($code =~ /(?<=\s)(<=|>=|==|!=|<|>)(?=\s)/g) {
@@ -158,7 +156,7 @@ listMutants() {
             @mutants = sort { $a->[0] <=> $b->[0] || $a->[1] <=> $b->[1] } @mutants;
         }
         print join("\t", @$_), "\n" for @mutants;
-    ' "$source/$file" "$firstLine" "$lastLine" "$max" "$seed" "$file"
+    ' "$source/$file" "$lineRanges" "$max" "$seed" "$file"
 }
 
 mapfile -t mutants < <(listMutants)

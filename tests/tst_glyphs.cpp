@@ -1,4 +1,5 @@
 // The glyphs drawn on the diagram's paint boxes: their pixels, their states and their repaints.
+#include "support/drawnpictures.h"
 #include "support/model.h"
 #include "support/script.h"
 
@@ -103,6 +104,8 @@ private slots:
     void clicksRedrawAtOnce_data();
     void clicksRedrawAtOnce();
     void linkageCrossesTheRod();
+    void wholePictures_data();
+    void wholePictures();
 };
 
 // Each drawing on its own box, over Untouched: outlines, fills, highlights, end points and the columns
@@ -730,6 +733,36 @@ void tst_Glyphs::linkageCrossesTheRod()
     const QPoint crossing(15, 12); // in the rod's box, right of the "Hard" joint and left of its lever
     QCOMPARE(nameOf(drawnAlone(rod).pixel(crossing)), nameOf(rgbOf(Face)));
     QCOMPARE(nameOf(model.grabClient().pixel(rod->pos() + crossing)), nameOf(rgbOf(Black)));
+}
+
+// The whole pedal, rod and wire pictures, pixel by pixel, against the pictures in drawnpictures.h.
+void tst_Glyphs::wholePictures_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("pedal hard") << "BrakePedalImage" << Hard << drawn::PedalHard;
+    QTest::newRow("pedal soft") << "BrakePedalImage" << Soft << drawn::PedalSoft;
+    QTest::newRow("pedal off") << "BrakePedalImage" << Off << drawn::PedalOff;
+    QTest::newRow("rod hard") << "BrakeOperatingRod" << Hard << drawn::RodHard;
+    QTest::newRow("rod soft") << "BrakeOperatingRod" << Soft << drawn::RodSoft;
+    QTest::newRow("rod off") << "BrakeOperatingRod" << Off << drawn::RodOff;
+    QTest::newRow("door wire") << "InteriorLightsToSolenoidWire" << Off << drawn::DoorWire;
+    QTest::newRow("gear wire") << "GearShiftToSolenoidWire" << Off << drawn::GearWire;
+}
+
+void tst_Glyphs::wholePictures()
+{
+    QFETCH(QString, box);
+    QFETCH(int, item);
+    QFETCH(QStringList, expected);
+    Model model;
+    model.frm->BrakePedal->setItemIndex(item);
+    const QStringList drawnRows = drawn::lettersOf(drawnAlone(paintBox(model, box)));
+    if (drawnRows != expected)
+        qInfo().noquote() << "drawn:\n" + drawnRows.join(QLatin1Char('\n'));
+    QCOMPARE(drawnRows, expected);
 }
 
 QTEST_MAIN(tst_Glyphs)

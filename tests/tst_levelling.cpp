@@ -541,8 +541,8 @@ void tst_Levelling::closeDuringLevelling()
 }
 
 // The first step of each levelling pipe's markers goes the way the fluid runs: on a switch to fast levelling
-// the signal pressure out to the HCVs, on a switch to slow levelling the drained signal line back to the
-// reservoir.
+// (an engine start in P/N, with the markers where the layout put them) the signal pressure out to the HCVs,
+// on a switch to slow levelling the drained signal line back to the reservoir.
 void tst_Levelling::levellingFlowDirections_data()
 {
     QTest::addColumn<QStringList>("setup");
@@ -575,8 +575,7 @@ void tst_Levelling::levellingFlowDirections_data()
         { "back from the right HCV", Pipe::SolenoidSignal4, -2 },
     };
     for (const Row &row : FastRows)
-        QTest::addRow("fast: %s", row.name)
-            << QStringList { "gear:1", "start" } << "gear:0" << row.pipe << row.step;
+        QTest::addRow("fast: %s", row.name) << QStringList {} << "start" << row.pipe << row.step;
     for (const Row &row : SlowRows)
         QTest::addRow("slow: %s", row.name) << QStringList { "start" } << "gear:1" << row.pipe << row.step;
 }

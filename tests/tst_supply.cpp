@@ -5,6 +5,7 @@
 #include "support/script.h"
 
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTest>
 
