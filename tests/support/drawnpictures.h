@@ -20,11 +20,11 @@ inline QStringList lettersOf(const QImage &image)
         QString row;
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            row += pixel == rgbOf(tk::clBlack) ? QLatin1Char('#')
-                : pixel == rgbOf(tk::clSilver) ? QLatin1Char('s')
-                : pixel == rgbOf(tk::clBtnFace) ? QLatin1Char('.')
+            row += pixel == rgbOf(tk::clBlack)         ? QLatin1Char('#')
+                : pixel == rgbOf(tk::clSilver)         ? QLatin1Char('s')
+                : pixel == rgbOf(tk::clBtnFace)        ? QLatin1Char('.')
                 : pixel == rgbOf(tk::rgb(255, 0, 255)) ? QLatin1Char(' ')
-                                                      : QLatin1Char('?');
+                                                       : QLatin1Char('?');
         }
         rows << row;
     }
