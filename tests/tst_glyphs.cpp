@@ -476,15 +476,16 @@ void tst_Glyphs::brakePictureReplacesThePrevious()
     QFETCH(int, to);
     Model model;
     tk::TPaintBox *paintbox = paintBox(model, box);
-    model.frm->BrakePedal->setItemIndex(to);
-    const QImage fresh = drawnAlone(paintbox);
-    QVERIFY(!hasPixel(fresh, Untouched));
+    const bool pedal = box == QLatin1String("BrakePedalImage");
+    const QStringList pictures[] = { pedal ? drawn::PedalHard : drawn::RodHard,
+        pedal ? drawn::PedalSoft : drawn::RodSoft, pedal ? drawn::PedalOff : drawn::RodOff };
+    QVERIFY(pictures[from] != pictures[to]);
 
     model.frm->BrakePedal->setItemIndex(from);
     const QImage previous = drawnAlone(paintbox);
-    QVERIFY(previous != fresh);
+    QCOMPARE(drawn::lettersOf(previous), pictures[from]);
     model.frm->BrakePedal->setItemIndex(to);
-    QVERIFY(drawnOver(previous, paintbox) == fresh);
+    QCOMPARE(drawn::lettersOf(drawnOver(previous, paintbox)), pictures[to]);
 }
 
 // The solenoid's fill and the wires' pen colour: drawn directly, the new colour is on the screen at once
