@@ -224,7 +224,8 @@ firstFailingSuite() {
             echo "$suite (timed out)"
             return
         elif ((status != 0)); then
-            echo "$suite"
+            # The suite and its first failing test function.
+            echo "$suite $(grep -m1 -o '^FAIL!  : [^(]*' "$log/$suite.txt" | sed 's/.*:://')"
             return
         fi
     done
