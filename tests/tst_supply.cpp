@@ -107,6 +107,8 @@ private slots:
     void controlsFollowTheEngine();
     void pushLightsLampsBelow500_data();
     void pushLightsLampsBelow500();
+    void spillOnlyWhileFull_data();
+    void spillOnlyWhileFull();
 };
 
 void tst_Supply::buildUpFromStatic()
@@ -504,6 +506,45 @@ void tst_Supply::pushLightsLampsBelow500()
     model.click(f->btnPushPedal);
     verifyDisplays(f, 1000, systemAfter);
     QVERIFY(lit ? lampsLit(f) : lampsOut(f));
+}
+
+// Full accumulators spill back to the reservoir on each tick; once a brake has drawn the pressure below
+// 2500 the next tick raises it again and nothing spills.
+void tst_Supply::spillOnlyWhileFull_data()
+{
+    QTest::addColumn<QStringList>("afterFull");
+    QTest::addColumn<int>("acc");
+    QTest::addColumn<bool>("full");
+
+    QTest::newRow("held full") << QStringList {} << 2500 << true;
+    QTest::newRow("after hard braking") << QStringList { "brake:0" } << 2100 << false;
+    QTest::newRow("after soft braking") << QStringList { "brake:1" } << 2300 << false;
+    QTest::newRow("braked and released") << QStringList { "brake:0", "brake:2" } << 2100 << false;
+}
+
+void tst_Supply::spillOnlyWhileFull()
+{
+    QFETCH(QStringList, afterFull);
+    QFETCH(int, acc);
+    QFETCH(bool, full);
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    // Gear in D/R: slow levelling, no trembling signal markers.
+    perform(model, { "gear:1", "start" });
+    const qint64 started = model.clock.now();
+    for (int tick = 0; tick < 16; ++tick)
+        model.clock.advance(PumpTickMs);
+    QVERIFY(f->AccumulatorsFull);
+    perform(model, afterFull);
+
+    // Up to the 17th pump tick (a soft application's pauses end before it).
+    const auto before = model.allMarkerPositions();
+    model.clock.advance(started + 17 * PumpTickMs - model.clock.now());
+    QCOMPARE(f->AccPressure, acc);
+    QCOMPARE(f->AccumulatorsFull, full);
+    const auto moved = Model::movedPipes(before, model.allMarkerPositions());
+    for (Pipe pipe : ReturnPipes)
+        QVERIFY2((std::find(moved.begin(), moved.end(), pipe) != moved.end()) == full, rowOf(pipe).name);
 }
 
 QTEST_MAIN(tst_Supply)
