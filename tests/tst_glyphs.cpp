@@ -751,6 +751,18 @@ void tst_Glyphs::wholePictures_data()
     QTest::newRow("rod off") << "BrakeOperatingRod" << Off << drawn::RodOff;
     QTest::newRow("door wire") << "InteriorLightsToSolenoidWire" << Off << drawn::DoorWire;
     QTest::newRow("gear wire") << "GearShiftToSolenoidWire" << Off << drawn::GearWire;
+    QTest::newRow("ram") << "Ram_Right" << Off << drawn::Ram;
+    QTest::newRow("height control valve") << "HCV_Right" << Off << drawn::HeightControlValve;
+    QTest::newRow("solenoid valve") << "SolenoidValve" << Off << drawn::SolenoidValve;
+    QTest::newRow("restrictor") << "RestrictorHighPressure" << Off << drawn::Restrictor;
+    QTest::newRow("reservoir") << "Reservoir" << Off << drawn::Reservoir;
+    QTest::newRow("accumulator valve") << "FrontAccValve" << Off << drawn::AccumulatorValve;
+    QTest::newRow("front caliper") << "RightFrontCaliper" << Off << drawn::FrontCaliper;
+    QTest::newRow("rear caliper") << "RightRearCaliper" << Off << drawn::RearCaliper;
+    QTest::newRow("rear wheel caliper") << "RightRearWheelCaliper" << Off << drawn::RearWheelCaliper;
+    QTest::newRow("master cylinder") << "MasterCylinder" << Off << drawn::MasterCylinder;
+    QTest::newRow("distribution valve") << "UpperDistributionValve" << Off << drawn::DistributionValve;
+    QTest::newRow("G-valve") << "GValve" << Off << drawn::GValve;
 }
 
 void tst_Glyphs::wholePictures()

@@ -23,6 +23,7 @@ inline QStringList lettersOf(const QImage &image)
             row += pixel == rgbOf(tk::clBlack)         ? QLatin1Char('#')
                 : pixel == rgbOf(tk::clSilver)         ? QLatin1Char('s')
                 : pixel == rgbOf(tk::clBtnFace)        ? QLatin1Char('.')
+                : pixel == rgbOf(tk::clWhite) ? QLatin1Char('w')
                 : pixel == rgbOf(tk::rgb(255, 0, 255)) ? QLatin1Char(' ')
                                                        : QLatin1Char('?');
         }
@@ -655,5 +656,18 @@ inline const QStringList GearWire {
     "                             #   ",
     "                              #  ",
 };
+
+inline const QStringList Ram {};
+inline const QStringList HeightControlValve {};
+inline const QStringList SolenoidValve {};
+inline const QStringList Restrictor {};
+inline const QStringList Reservoir {};
+inline const QStringList AccumulatorValve {};
+inline const QStringList FrontCaliper {};
+inline const QStringList RearCaliper {};
+inline const QStringList RearWheelCaliper {};
+inline const QStringList MasterCylinder {};
+inline const QStringList DistributionValve {};
+inline const QStringList GValve {};
 
 } // namespace drawn
