@@ -127,7 +127,8 @@ void tst_Access::everyVisibleHintedPartIsInTheAccessibleTree()
             continue;
         ++hinted;
         QVERIFY2(reachable.contains(widget), qPrintable(widget->objectName()));
-        QCOMPARE(accessibleOf(widget)->text(QAccessible::Name), tk::shortHint(hint));
+        // The name is the hint up to its first "|", the whole hint when it has none.
+        QCOMPARE(accessibleOf(widget)->text(QAccessible::Name), hint.section(QLatin1Char('|'), 0, 0));
     }
     QVERIFY(hinted > 0);
 }

@@ -1,4 +1,5 @@
 // Boot load: the rams driven between the three loads, the pace of levelling, and clicks during a load.
+#include "support/messageprobe.h"
 #include "support/model.h"
 #include "support/pipesets.h"
 
@@ -67,6 +68,8 @@ private slots:
     void doorOpenedDuringSlowLoad();
     void clickDuringLoad_data();
     void clickDuringLoad();
+    void pistonsMoveStepByStep_data();
+    void pistonsMoveStepByStep();
 };
 
 void tst_BootLoad::changeOfLoad_data()
@@ -304,6 +307,52 @@ void tst_BootLoad::clickDuringLoad()
     const PipeSet moved = Model::movedPipes(before, model.allMarkerPositions());
     QVERIFY(movedAny(moved, SupplyOnly));
     QCOMPARE(movedAny(moved, ReturnOnly), returnFlows);
+}
+
+// The pistons move 2 pixels a step, both together, so that the rams rise and sink visibly: each height in
+// turn, from the one the change starts at.
+void tst_BootLoad::pistonsMoveStepByStep_data()
+{
+    QTest::addColumn<QList<int>>("path"); // loads chosen before, from Empty
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QList<int>>("heights");
+
+    QTest::newRow("Empty to Light") << QList<int> {} << int(Light) << QList<int> { 2, 4, 6, 8, 10, 12 };
+    QTest::newRow("Empty to High") << QList<int> {} << int(High)
+                                   << QList<int> { 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22 };
+    QTest::newRow("Light to High") << QList<int> { Light } << int(High) << QList<int> { 14, 16, 18, 20, 22 };
+    QTest::newRow("High to Light") << QList<int> { High } << int(Light)
+                                   << QList<int> { 20, 18, 16, 14, 12, 10 };
+    QTest::newRow("Light to Empty") << QList<int> { Light } << int(Empty) << QList<int> { 10, 8, 6, 4, 2, 0 };
+    QTest::newRow("High to Empty") << QList<int> { High } << int(Empty)
+                                   << QList<int> { 20, 18, 16, 14, 12, 10, 8, 6, 4, 2, 0 };
+}
+
+void tst_BootLoad::pistonsMoveStepByStep()
+{
+    QFETCH(QList<int>, path);
+    QFETCH(int, to);
+    QFETCH(QList<int>, heights);
+    Model model;
+    TfrmMain *f = model.frm;
+    runEngine(model, false);
+    for (int load : path)
+        model.choose(f->BootLoad, load);
+    QList<int> seen { pistonHeight(model) };
+    bool together = true;
+    const auto look = [&] {
+        const int height = pistonHeight(model);
+        together = together && f->LeftRamPiston->Height() == height;
+        if (height != seen.last())
+            seen << height;
+    };
+    MessageProbe probe(look);
+    model.choose(f->BootLoad, to);
+    probe.stop();
+    look(); // the height the change ended at
+    seen.removeFirst();
+    QCOMPARE(seen, heights);
+    QVERIFY(together);
 }
 
 QTEST_MAIN(tst_BootLoad)

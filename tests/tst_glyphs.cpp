@@ -1,5 +1,7 @@
 // The glyphs drawn on the diagram's paint boxes: their pixels, their states and their repaints.
+#include "support/drawnpictures.h"
 #include "support/model.h"
+#include "support/script.h"
 
 #include <QTest>
 #include <array>
@@ -99,6 +101,11 @@ private slots:
     void staticGlyphsIgnoreState();
     void repaintAfterCovering();
     void clippedMarkers();
+    void clicksRedrawAtOnce_data();
+    void clicksRedrawAtOnce();
+    void linkageCrossesTheRod();
+    void wholePictures_data();
+    void wholePictures();
 };
 
 // Each drawing on its own box, over Untouched: outlines, fills, highlights, end points and the columns
@@ -469,15 +476,16 @@ void tst_Glyphs::brakePictureReplacesThePrevious()
     QFETCH(int, to);
     Model model;
     tk::TPaintBox *paintbox = paintBox(model, box);
-    model.frm->BrakePedal->setItemIndex(to);
-    const QImage fresh = drawnAlone(paintbox);
-    QVERIFY(!hasPixel(fresh, Untouched));
+    const bool pedal = box == QLatin1String("BrakePedalImage");
+    const QStringList pictures[] = { pedal ? drawn::PedalHard : drawn::RodHard,
+        pedal ? drawn::PedalSoft : drawn::RodSoft, pedal ? drawn::PedalOff : drawn::RodOff };
+    QVERIFY(pictures[from] != pictures[to]);
 
     model.frm->BrakePedal->setItemIndex(from);
     const QImage previous = drawnAlone(paintbox);
-    QVERIFY(previous != fresh);
+    QCOMPARE(drawn::lettersOf(previous), pictures[from]);
     model.frm->BrakePedal->setItemIndex(to);
-    QVERIFY(drawnOver(previous, paintbox) == fresh);
+    QCOMPARE(drawn::lettersOf(drawnOver(previous, paintbox)), pictures[to]);
 }
 
 // The solenoid's fill and the wires' pen colour: drawn directly, the new colour is on the screen at once
@@ -655,6 +663,119 @@ void tst_Glyphs::clippedMarkers()
     QCOMPARE(nameOf(shortPipe->grab().toImage().pixel(tipInView)), nameOf(rgbOf(White)));
     f->MovePipe(Pipe::HCVToLPRestrictor, FlowDirection::Up);
     QCOMPARE(nameOf(shortPipe->grab().toImage().pixel(tipInView)), nameOf(rgbOf(tk::clGray)));
+}
+
+// A click redraws the pedal, the rod, the solenoid and the wires on the screen at once, before any paint
+// event: the new picture's pixels are there and the old picture's are gone.
+void tst_Glyphs::clicksRedrawAtOnce_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<TColor>("expected");
+
+    struct Row {
+        const char *name;
+        QStringList steps;
+        const char *box;
+        QPoint point;
+        TColor expected;
+    };
+    const Row Rows[] = {
+        { "pedal hard: arm top", { "brake:0" }, "BrakePedalImage", { 4, 35 }, Black },
+        { "pedal hard: off arm top gone", { "brake:0" }, "BrakePedalImage", { 30, 17 }, Face },
+        { "pedal soft: arm top", { "brake:1" }, "BrakePedalImage", { 16, 25 }, Black },
+        { "pedal off again: arm top", { "brake:0", "brake:2" }, "BrakePedalImage", { 30, 17 }, Black },
+        { "pedal off again: hard arm top gone", { "brake:0", "brake:2" }, "BrakePedalImage", { 4, 35 },
+            Face },
+        { "rod hard: lever bottom", { "brake:0" }, "BrakeOperatingRod", { 28, 54 }, Black },
+        { "rod hard: off lever bottom gone", { "brake:0" }, "BrakeOperatingRod", { 15, 54 }, Face },
+        { "rod soft: lever bottom", { "brake:1" }, "BrakeOperatingRod", { 22, 57 }, Black },
+        { "rod off again: lever bottom", { "brake:1", "brake:2" }, "BrakeOperatingRod", { 15, 54 }, Black },
+        { "rod, engine running: lever bottom", { "start", "brake:0" }, "BrakeOperatingRod", { 28, 54 },
+            Black },
+        { "solenoid energised at the start", { "start" }, "SolenoidValve", { 20, 10 }, Red },
+        { "solenoid released in D/R", { "start", "gear:1" }, "SolenoidValve", { 20, 10 }, Silver },
+        { "solenoid energised by the doors", { "start", "gear:1", "doors:1" }, "SolenoidValve", { 20, 10 },
+            Red },
+        { "gear wire red at the start", { "start" }, "GearShiftToSolenoidWire", { 20, 20 }, Red },
+        { "gear wire black in D/R", { "start", "gear:1" }, "GearShiftToSolenoidWire", { 20, 20 }, Black },
+        { "gear wire red in P/N again", { "start", "gear:1", "gear:0" }, "GearShiftToSolenoidWire",
+            { 20, 20 }, Red },
+        { "door wire red with the doors open", { "start", "doors:1" }, "InteriorLightsToSolenoidWire",
+            { 30, 20 }, Red },
+        { "door wire black with the doors closed", { "start", "doors:1", "doors:0" },
+            "InteriorLightsToSolenoidWire", { 30, 20 }, Black },
+    };
+    for (const Row &row : Rows)
+        QTest::newRow(row.name) << row.steps << QString::fromLatin1(row.box) << row.point << row.expected;
+}
+
+void tst_Glyphs::clicksRedrawAtOnce()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, box);
+    QFETCH(QPoint, point);
+    QFETCH(TColor, expected);
+    SilentModel model;
+    QVERIFY(QTest::qWaitForWindowExposed(model.frm));
+    perform(model, steps);
+    const QPoint onScreen = paintBox(model, box)->pos() + point;
+    QCOMPARE(nameOf(model.screenClient().pixel(onScreen)), nameOf(rgbOf(expected)));
+}
+
+// The brake linkage lies above the operating rod's box: its one-pixel line crosses the rod where the rod's
+// own picture leaves the window colour.
+void tst_Glyphs::linkageCrossesTheRod()
+{
+    Model model;
+    model.frm->BrakePedal->setItemIndex(Hard);
+    tk::TPaintBox *rod = model.frm->BrakeOperatingRod;
+    const QPoint crossing(15, 12); // in the rod's box, right of the "Hard" joint and left of its lever
+    QCOMPARE(nameOf(drawnAlone(rod).pixel(crossing)), nameOf(rgbOf(Face)));
+    QCOMPARE(nameOf(model.grabClient().pixel(rod->pos() + crossing)), nameOf(rgbOf(Black)));
+}
+
+// The whole pedal, rod and wire pictures, pixel by pixel, against the pictures in drawnpictures.h.
+void tst_Glyphs::wholePictures_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("pedal hard") << "BrakePedalImage" << Hard << drawn::PedalHard;
+    QTest::newRow("pedal soft") << "BrakePedalImage" << Soft << drawn::PedalSoft;
+    QTest::newRow("pedal off") << "BrakePedalImage" << Off << drawn::PedalOff;
+    QTest::newRow("rod hard") << "BrakeOperatingRod" << Hard << drawn::RodHard;
+    QTest::newRow("rod soft") << "BrakeOperatingRod" << Soft << drawn::RodSoft;
+    QTest::newRow("rod off") << "BrakeOperatingRod" << Off << drawn::RodOff;
+    QTest::newRow("door wire") << "InteriorLightsToSolenoidWire" << Off << drawn::DoorWire;
+    QTest::newRow("gear wire") << "GearShiftToSolenoidWire" << Off << drawn::GearWire;
+    QTest::newRow("ram") << "Ram_Right" << Off << drawn::Ram;
+    QTest::newRow("height control valve") << "HCV_Right" << Off << drawn::HeightControlValve;
+    QTest::newRow("solenoid valve") << "SolenoidValve" << Off << drawn::SolenoidValve;
+    QTest::newRow("restrictor") << "RestrictorHighPressure" << Off << drawn::Restrictor;
+    QTest::newRow("reservoir") << "Reservoir" << Off << drawn::Reservoir;
+    QTest::newRow("accumulator valve") << "FrontAccValve" << Off << drawn::AccumulatorValve;
+    QTest::newRow("front caliper") << "RightFrontCaliper" << Off << drawn::FrontCaliper;
+    QTest::newRow("rear caliper") << "RightRearCaliper" << Off << drawn::RearCaliper;
+    QTest::newRow("rear wheel caliper") << "RightRearWheelCaliper" << Off << drawn::RearWheelCaliper;
+    QTest::newRow("master cylinder") << "MasterCylinder" << Off << drawn::MasterCylinder;
+    QTest::newRow("distribution valve") << "UpperDistributionValve" << Off << drawn::DistributionValve;
+    QTest::newRow("G-valve") << "GValve" << Off << drawn::GValve;
+}
+
+void tst_Glyphs::wholePictures()
+{
+    QFETCH(QString, box);
+    QFETCH(int, item);
+    QFETCH(QStringList, expected);
+    Model model;
+    model.frm->BrakePedal->setItemIndex(item);
+    const QStringList drawnRows = drawn::lettersOf(drawnAlone(paintBox(model, box)));
+    if (drawnRows != expected)
+        qInfo().noquote() << "drawn:\n" + drawnRows.join(QLatin1Char('\n'));
+    QCOMPARE(drawnRows, expected);
 }
 
 QTEST_MAIN(tst_Glyphs)

@@ -69,7 +69,7 @@ void tst_HighDpi::layoutKeepsItsLogicalPlaces_data()
     QTest::newRow("paint box") << "MasterCylinder" << QRect(448, 322, 50, 25);
     QTest::newRow("image") << "RearAccWarningLampOff" << QRect(424, 72, 17, 17);
     QTest::newRow("legend") << "GroupBox1" << QRect(8, 344, 153, 145);
-    QTest::newRow("pipe") << "SolenoidSignal2" << QRect();
+    QTest::newRow("pipe") << "SolenoidSignal2" << QRect(462, 248, 122, 7);
 }
 
 void tst_HighDpi::layoutKeepsItsLogicalPlaces()
@@ -79,10 +79,6 @@ void tst_HighDpi::layoutKeepsItsLogicalPlaces()
     TfrmMain *f = shared().frm;
     QWidget *widget = f->clientArea()->findChild<QWidget *>(component);
     QVERIFY(widget);
-    if (place.isNull()) {
-        const PipeRow &row = rowOf(Pipe::SolenoidSignal2);
-        place = QRect(row.left, row.top, row.width, row.height);
-    }
     QCOMPARE(widget->geometry(), place);
     QCOMPARE(f->StatusBar1->height(), 19);
     QCOMPARE(f->StatusBar1->width(), 713);

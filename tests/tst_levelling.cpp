@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTest>
 
+Q_DECLARE_METATYPE(Pipe)
+
 namespace {
 
 const std::vector<Pipe> DrainPipes = {
@@ -124,6 +126,8 @@ private slots:
     void gearClickSound();
     void trembling();
     void doorOpenedDuringSlowLevelling();
+    void levellingFlowDirections_data();
+    void levellingFlowDirections();
 };
 
 void tst_Levelling::init()
@@ -465,6 +469,75 @@ void tst_Levelling::doorOpenedDuringSlowLevelling()
     QVERIFY(f->HCTimer->Enabled());
     QVERIFY(!f->DoorsClosed && !f->GearInPark);
     QVERIFY(interiorLightLit(f));
+}
+
+// The first step of each levelling pipe's markers goes the way the fluid runs: on a switch to fast levelling
+// (an engine start in P/N, with the markers where the layout put them) the signal pressure out to the HCVs,
+// on a switch to slow levelling the drained signal line back to the reservoir.
+void tst_Levelling::levellingFlowDirections_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<Pipe>("pipe");
+    QTest::addColumn<int>("step"); // pixels along the pipe's axis: + right or down, - left or up
+
+    struct Row {
+        const char *name;
+        Pipe pipe;
+        int step;
+    };
+    static const Row FastRows[] = {
+        { "rear accumulator supply", Pipe::RearValveToRatTrap1, 2 },
+        { "up to the high pressure restrictor", Pipe::AccToHPRestrictor, -2 },
+        { "into the solenoid", Pipe::HPRestrictorToSolenoid, 2 },
+        { "down out of the solenoid", Pipe::SolenoidSignal1, 2 },
+        { "along to the left HCV", Pipe::SolenoidSignal2, 2 },
+        { "up towards the right HCV", Pipe::SolenoidSignal3, -2 },
+        { "into the right HCV", Pipe::SolenoidSignal4, 2 },
+    };
+    static const Row SlowRows[] = {
+        { "return into the reservoir", Pipe::RearRatTrapToReservoir4, -2 },
+        { "return line from the HCVs", Pipe::HCVToReservoir, -2 },
+        { "up from the low pressure restrictor", Pipe::HCVToLPRestrictor, -2 },
+        { "out of the solenoid to the restrictor", Pipe::SolenoidToLPRestrictor, 2 },
+        { "up into the solenoid", Pipe::SolenoidSignal1, -2 },
+        { "back from the left HCV", Pipe::SolenoidSignal2, -2 },
+        { "down from the right HCV", Pipe::SolenoidSignal3, 2 },
+        { "back from the right HCV", Pipe::SolenoidSignal4, -2 },
+    };
+    for (const Row &row : FastRows)
+        QTest::addRow("fast: %s", row.name) << QStringList {} << "start" << row.pipe << row.step;
+    for (const Row &row : SlowRows)
+        QTest::addRow("slow: %s", row.name) << QStringList { "start" } << "gear:1" << row.pipe << row.step;
+}
+
+void tst_Levelling::levellingFlowDirections()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, change);
+    QFETCH(Pipe, pipe);
+    QFETCH(int, step);
+    SilentModel model;
+    perform(model, setup);
+    const std::vector<int> before = model.markerPositions(pipe);
+    std::vector<int> firstMove;
+    MessageProbe probe([&] {
+        if (firstMove.empty() && model.markerPositions(pipe) != before)
+            firstMove = model.markerPositions(pipe);
+    });
+    perform(model, { change });
+    probe.stop();
+
+    QCOMPARE(firstMove.size(), before.size());
+    int stepped = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        // A marker that ran past the end of its pipe starts again beyond the other end.
+        if (std::abs(firstMove[i] - before[i]) > 2)
+            continue;
+        QCOMPARE(firstMove[i] - before[i], step);
+        ++stepped;
+    }
+    QVERIFY(stepped > 0);
 }
 
 QTEST_MAIN(tst_Levelling)

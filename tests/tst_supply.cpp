@@ -3,8 +3,10 @@
 #include "support/messageprobe.h"
 #include "support/model.h"
 #include "support/pipesets.h"
+#include "support/script.h"
 
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTest>
 
@@ -94,6 +96,12 @@ private slots:
     void returnFlowAfterPush_data();
     void returnFlowAfterPush();
     void pushBrakesWithEngineRunning();
+    void controlsFollowTheEngine_data();
+    void controlsFollowTheEngine();
+    void pushLightsLampsBelow500_data();
+    void pushLightsLampsBelow500();
+    void spillOnlyWhileFull_data();
+    void spillOnlyWhileFull();
 };
 
 void tst_Supply::buildUpFromStatic()
@@ -384,6 +392,125 @@ void tst_Supply::pushBrakesWithEngineRunning()
     QVERIFY(lampsOut(f));
     QVERIFY(!f->PushBrakesTimer->Enabled());
     QCOMPARE(f->PushStartTime, startTime);
+}
+
+// The controls a user may work follow the engine: a start frees the brake and the boot load and locks the
+// push button; a stop locks the boot load, frees the push button and shows every group at its first item.
+void tst_Supply::controlsFollowTheEngine_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("pushEnabled");
+    QTest::addColumn<bool>("brakeEnabled");
+    QTest::addColumn<bool>("loadEnabled");
+    QTest::addColumn<int>("loadItem");
+    QTest::addColumn<int>("doorsItem");
+    QTest::addColumn<int>("gearItem");
+
+    QTest::newRow("started") << QStringList { "start" } << "Stop engine"
+                             << "Engine running" << false << true << true << 0 << 0 << 0;
+    QTest::newRow("stopped with a high load, open doors and D/R")
+        << QStringList { "start", "load:2", "doors:1", "gear:1", "stop" } << "Start engine"
+        << "Engine stopped" << true << true << false << 0 << 0 << 0;
+    QTest::newRow("started again after a stop")
+        << QStringList { "start", "load:1", "stop", "start" } << "Stop engine"
+        << "Engine running" << false << true << true << 0 << 0 << 0;
+    QTest::newRow("brake chosen while stopped, then started")
+        << QStringList { "brake:1", "start" } << "Stop engine"
+        << "Engine running" << false << true << true << 0 << 0 << 0;
+}
+
+void tst_Supply::controlsFollowTheEngine()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    QFETCH(bool, pushEnabled);
+    QFETCH(bool, brakeEnabled);
+    QFETCH(bool, loadEnabled);
+    QFETCH(int, loadItem);
+    QFETCH(int, doorsItem);
+    QFETCH(int, gearItem);
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(model, steps);
+
+    QCOMPARE(f->btnStartEngine->text(), button);
+    QCOMPARE(f->lblEngineRuns->text(), caption);
+    QCOMPARE(f->btnPushPedal->isEnabled(), pushEnabled);
+    QCOMPARE(f->BrakePedal->isEnabled(), brakeEnabled);
+    QCOMPARE(f->BootLoad->isEnabled(), loadEnabled);
+    QCOMPARE(f->BootLoad->ItemIndex(), loadItem);
+    QVERIFY(f->BootLoad->button(loadItem)->isChecked());
+    QCOMPARE(f->Doors->ItemIndex(), doorsItem);
+    QVERIFY(f->Doors->button(doorsItem)->isChecked());
+    QCOMPARE(f->rgrGear->ItemIndex(), gearItem);
+    QVERIFY(f->rgrGear->button(gearItem)->isChecked());
+}
+
+// A push lights the lamps only when it leaves the system pressure below 500: exactly 500 keeps them dark.
+void tst_Supply::pushLightsLampsBelow500_data()
+{
+    QTest::addColumn<int>("system");
+    QTest::addColumn<int>("systemAfter");
+    QTest::addColumn<bool>("lit");
+
+    QTest::newRow("leaves 501") << 801 << 501 << false;
+    QTest::newRow("leaves exactly 500") << 800 << 500 << false;
+    QTest::newRow("leaves 499") << 799 << 499 << true;
+}
+
+void tst_Supply::pushLightsLampsBelow500()
+{
+    QFETCH(int, system);
+    QFETCH(int, systemAfter);
+    QFETCH(bool, lit);
+    Model model;
+    TfrmMain *f = model.frm;
+    setPressures(f, 1000, system);
+    model.click(f->btnPushPedal);
+    verifyDisplays(f, 1000, systemAfter);
+    QVERIFY(lit ? lampsLit(f) : lampsOut(f));
+}
+
+// Full accumulators spill back to the reservoir on each tick; once a brake has drawn the pressure below
+// 2500 the next tick raises it again and nothing spills.
+void tst_Supply::spillOnlyWhileFull_data()
+{
+    QTest::addColumn<QStringList>("afterFull");
+    QTest::addColumn<int>("acc");
+    QTest::addColumn<bool>("full");
+
+    QTest::newRow("held full") << QStringList {} << 2500 << true;
+    QTest::newRow("after hard braking") << QStringList { "brake:0" } << 2100 << false;
+    QTest::newRow("after soft braking") << QStringList { "brake:1" } << 2300 << false;
+    QTest::newRow("braked and released") << QStringList { "brake:0", "brake:2" } << 2100 << false;
+}
+
+void tst_Supply::spillOnlyWhileFull()
+{
+    QFETCH(QStringList, afterFull);
+    QFETCH(int, acc);
+    QFETCH(bool, full);
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    // Gear in D/R: slow levelling, no trembling signal markers.
+    perform(model, { "gear:1", "start" });
+    const qint64 started = model.clock.now();
+    for (int tick = 0; tick < 16; ++tick)
+        model.clock.advance(PumpTickMs);
+    QVERIFY(f->AccumulatorsFull);
+    perform(model, afterFull);
+
+    // Up to the 17th pump tick (a soft application's pauses end before it).
+    const auto before = model.allMarkerPositions();
+    model.clock.advance(started + 17 * PumpTickMs - model.clock.now());
+    QCOMPARE(f->AccPressure, acc);
+    QCOMPARE(f->AccumulatorsFull, full);
+    const auto moved = Model::movedPipes(before, model.allMarkerPositions());
+    for (Pipe pipe : ReturnPipes)
+        QVERIFY2((std::find(moved.begin(), moved.end(), pipe) != moved.end()) == full, rowOf(pipe).name);
 }
 
 QTEST_MAIN(tst_Supply)

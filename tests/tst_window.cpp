@@ -32,6 +32,8 @@ private slots:
     void hintOfLampAndLightPairs();
     void tooltipsShowTheShortPart_data();
     void tooltipsShowTheShortPart();
+    void everyHintText_data();
+    void everyHintText();
     void shrunkShapeShowsWhatLiesBeneath_data();
     void shrunkShapeShowsWhatLiesBeneath();
     void layoutPixels_data();
@@ -171,6 +173,107 @@ void tst_Window::tooltipsShowTheShortPart()
     auto *widget = model.frm->clientArea()->findChild<QWidget *>(component);
     QVERIFY(widget);
     QCOMPARE(widget->toolTip(), tooltip);
+}
+
+// Every hint, word for word: the tooltip shows the text before the first "|", the whole text is the hint.
+void tst_Window::everyHintText_data()
+{
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<QString>("hint");
+    struct Row {
+        const char *component;
+        const char *hint;
+    };
+    static const Row Rows[] = {
+        { "FrontAcc",
+            "Front Accumulator|Has a static nitrogen pressure of 1000 psi. It is built up by the "
+            "hydraulic pumps to 2500 psi when the engine starts." },
+        { "RearAcc",
+            "Rear Accumulator|Has a static nitrogen pressure of 1000 psi. It is built up by the "
+            "hydraulic pumps to 2500 psi when the engine starts." },
+        { "RearPump",
+            "Rear Hydraulic Pump|Builds up the nitrogen pressure in the rear accumulator to 2500 psi "
+            "when the engine runs." },
+        { "FrontPump",
+            "Front Hydraulic Pump|Builds up the nitrogen pressure in the front accumulator to 2500 "
+            "psi when the engine runs." },
+        { "Ram_Right",
+            "Right Height Control Ram|Pushes the spring seat down when the boot is loaded so that "
+            "the car remains its standing height." },
+        { "Ram_Left",
+            "Left Height Control Ram|Pushes the spring seat down when the boot is loaded so that the "
+            "car remains its standing height." },
+        { "Reservoir",
+            "Hydraulic Fluid Reservoir|Contains the MX363 fluid in two chambers, front and rear." },
+        { "HCV_Right",
+            "Right Height Control Valve (HCV)|Opens for pressurized fluid to enter the ram when the "
+            "boot or the back seats are loaded." },
+        { "HCV_Left",
+            "Left Height Control Valve (HCV)|Opens for pressurized fluid to enter the ram when the "
+            "boot or the back seats are loaded." },
+        { "RightFrontCaliper", "Front Right Hand Front Wheel Caliper" },
+        { "LeftFrontCaliper", "Front Left Hand Front Wheel Caliper" },
+        { "RightRearCaliper", "Rear Right Hand Front Wheel Caliper" },
+        { "LeftRearCaliper", "Rear Left Hand Front Wheel Caliper" },
+        { "RightRearWheelCaliper", "Right Rear Wheel Caliper" },
+        { "LeftRearWheelCaliper", "Left Rear Wheel Caliper" },
+        { "MasterCylinder",
+            "Master Cylinder|Non-powered circuit. Stepping on the brake pedal presses brake fluid "
+            "into the lower pistons of the rear wheel calipers." },
+        { "UpperDistributionValve",
+            "Upper Distribution Valve|When the brake pedal is pressed, this valve opens for fluid to "
+            "enter the pipes for the rear calipers on the front wheels." },
+        { "LowerDistributionValve",
+            "Lower Distribution Valve|This valve opens for fluid to the front calipers on the front "
+            "wheels and the upper pistons in the rear wheel calipers." },
+        { "FrontAccValve",
+            "Front Accumulator Valve|When the pressure in the accumulators reaches 2500 psi, the "
+            "valve opens and lets the fluid return unpressured to the reservoir." },
+        { "RearAccValve",
+            "Rear Accumulator Valve|When the pressure in the accumulators reaches 2500 psi, the "
+            "valve opens and lets the fluid return unpressured to the reservoir." },
+        { "SolenoidValve",
+            "Solenoid Valve|When this valve is activated, it sends a \"signal pressure\" to the HCVs "
+            "putting them in \"Fast Leveling\" mode." },
+        { "RestrictorLowPressure",
+            "Low Pressure Restrictor|Ensures that the fluid is not pressurized when it enters the "
+            "return pipe." },
+        { "RestrictorHighPressure",
+            "High Pressure Restrictor|Slows down the movement of the fluid before it enters the "
+            "solenoid valve." },
+        { "InteriorLightsOn", "Interior Lights" },
+        { "InteriorLightsOff",
+            "Interior Lights|Opening a door puts the interior lights on. This activates the Solenoid "
+            "valve." },
+        { "BrakeOperatingRod", "Brake linkage" },
+        { "FrontAccWarningLampOff",
+            "Warning Lamp on Facia for Front Circuit|This warning lamp on the facia lights up if the "
+            "pressure in the front circuit is too low." },
+        { "FrontAccWarningLampOn",
+            "Warning Lamp on Facia for Front Circuit|This warning lamp on the facia lights up if the "
+            "pressure in the front circuit is too low." },
+        { "RearAccWarningLampOff",
+            "Warning Lamp on Facia for Rear Circuit|This warning lamp on the facia lights up if the "
+            "pressure in the rear circuit is too low." },
+        { "RearAccWarningLampOn",
+            "Warning Lamp on Facia for Rear Circuit|This warning lamp on the facia lights up if the "
+            "pressure in the rear circuit is too low." },
+        { "GValve",
+            "Deceleration conscious pressure limiting valve (G-valve)|Limits the pressure to the "
+            "rear wheel calipers on hard braking to keep the rear wheels from sliding." },
+    };
+    for (const Row &row : Rows)
+        QTest::newRow(row.component) << QString::fromLatin1(row.component) << QString::fromLatin1(row.hint);
+}
+
+void tst_Window::everyHintText()
+{
+    QFETCH(QString, component);
+    QFETCH(QString, hint);
+    QWidget *widget = shared().frm->clientArea()->findChild<QWidget *>(component);
+    QVERIFY(widget);
+    QCOMPARE(tk::hintOf(widget), hint);
+    QCOMPARE(widget->toolTip(), hint.section(QLatin1Char('|'), 0, 0));
 }
 
 namespace {

@@ -1,0 +1,286 @@
+#!/usr/bin/env bash
+# Mutation testing: makes one small change at a time in a source file, rebuilds, runs the chosen test
+# suites and lists the changes no suite noticed. It works on a copy of the tree inside its own build
+# folder, so the working tree is never touched, and puts the file back after every change.
+set -euo pipefail
+
+usage() {
+    cat <<'EOF'
+usage: scripts/mutate.sh [options] FILE [SUITES]
+
+  FILE      source file, relative to the repository root, e.g. src/window/brakes.cpp
+  SUITES    regular expression over the test suite names (as for ctest -R), e.g. 'tst_brakes|tst_glyphs';
+            by default the suites that cover FILE (see suitesFor below), else every suite
+
+options:
+  --max N       run a sample of N changes; the sample depends only on FILE, the line range and the seed
+  --seed S      seed of the sample (default 1)
+  --lines A-B   change only lines A to B; several ranges or single lines are separated by commas
+  --list        print the changes and stop, without building
+  --timeout S   seconds one suite may run before the change counts as caught (default 300)
+  --build DIR   build folder (default build-mutate)
+  --rev REV     test the tree of commit REV (e.g. HEAD) instead of the working tree, so that a
+                later run with new tests can be compared with the same changes before them
+
+The changes: delete a statement, flip a comparison (< <=, > >=, == !=), swap true and false, add one to
+an integer constant, reverse a flow direction (Down Up, Left Right). Comments, includes and assertions
+are left alone. The list is the same on every run for the same file.
+EOF
+}
+
+# The suites that observe each file's behaviour, fastest first.
+suitesFor() {
+    case "$1" in
+    src/window/brakes.cpp) echo 'tst_brakes|tst_glyphs|tst_window' ;;
+    src/window/levelling.cpp) echo 'tst_levelling|tst_glyphs|tst_robustness' ;;
+    src/window/bootload.cpp) echo 'tst_bootload|tst_robustness' ;;
+    src/window/supply.cpp) echo 'tst_supply|tst_window|tst_levelling|tst_bootload' ;;
+    src/window/depletion.cpp) echo 'tst_supply' ;;
+    src/window/lifecycle.cpp) echo 'tst_window|tst_robustness|tst_levelling' ;;
+    src/window/mainunit.cpp) echo 'tst_window|tst_access|tst_highdpi|tst_glyphs|tst_flow' ;;
+    src/flow/*) echo 'tst_flow|tst_brakes|tst_levelling|tst_supply' ;;
+    src/glyphs/pictures.cpp) echo 'tst_pictures|tst_window|tst_highdpi' ;;
+    src/glyphs/*) echo 'tst_glyphs|tst_highdpi|tst_window' ;;
+    *) echo '.' ;;
+    esac
+}
+
+max=0 seed=1 lines="" listOnly=0 timeoutSec=300 buildDir=build-mutate rev=""
+args=()
+while (($#)); do
+    case "$1" in
+    --max) max=$2; shift 2 ;;
+    --seed) seed=$2; shift 2 ;;
+    --lines) lines=$2; shift 2 ;;
+    --list) listOnly=1; shift ;;
+    --timeout) timeoutSec=$2; shift 2 ;;
+    --build) buildDir=$2; shift 2 ;;
+    --rev) rev=$2; shift 2 ;;
+    -h | --help) usage; exit 0 ;;
+    -*) echo "unknown option $1" >&2; usage >&2; exit 2 ;;
+    *) args+=("$1"); shift ;;
+    esac
+done
+((${#args[@]} >= 1 && ${#args[@]} <= 2)) || { usage >&2; exit 2; }
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+mkdir -p "$buildDir"
+buildDir=$(cd "$buildDir" && pwd)
+file=${args[0]#./}
+# The files to test: the working tree, or the tree of a commit unpacked beside the build.
+source=.
+if [[ -n $rev ]]; then
+    source=$buildDir/rev
+    rm -rf "$source" && mkdir -p "$source"
+    git archive "$rev" | tar -x -C "$source"
+fi
+[[ -f $source/$file ]] || { echo "no such file: $file" >&2; exit 2; }
+suitePattern=${args[1]:-$(suitesFor "$file")}
+mapfile -t suites < <(for t in "$source"/tests/tst_*.cpp; do basename "$t" .cpp; done | grep -E -- "$suitePattern" || true)
+((${#suites[@]})) || { echo "no suite matches '$suitePattern'" >&2; exit 2; }
+lineRanges=${lines:-1-1000000000}
+
+# Lists the changes, one a line: line, column, the text replaced, its replacement, a description.
+listMutants() {
+    perl -CSD -MDigest::MD5=md5_hex -e '
+        my ($file, $ranges, $max, $seed, $name) = @ARGV;
+        my @ranges = map { /^(\d+)(?:-(\d+))?$/ or die "bad line range $_\n"; [$1, $2 // $1] } split /,/, $ranges;
+        open my $in, "<", $file or die "$file: $!";
+        my @lines = <$in>;
+        my (@mutants, $inBlockComment, $inAssert, $previousCode);
+        $previousCode = ";";
+        my %flip = ("<" => "<=", "<=" => "<", ">" => ">=", ">=" => ">", "==" => "!=", "!=" => "==");
+        my %reverse = (Down => "Up", Up => "Down", Left => "Right", Right => "Left");
+        my $declaration = qr/^(?:(?:const|constexpr|static|inline|thread_local)\s+)*[A-Za-z_][\w:]*(?:<[^;=]*>)?[\s*&]+[A-Za-z_]\w*\s*(?:=|\{|;|\(|\[)/;
+        my $keyword = qr/^(?:case|default|using|namespace|typedef|struct|class|enum|template|static_assert|constexpr|static|const|auto|extern|inline|public|private|protected|friend|goto|Q_\w+|return\s+\S)/;
+        for my $i (0 .. $#lines) {
+            my $n = $i + 1;
+            my $line = $lines[$i];
+            chomp $line;
+            # The code of the line with comments and the insides of literals blanked out, columns kept.
+            my $code = "";
+            my $pos = 0;
+            while ($pos < length $line) {
+                if ($inBlockComment) {
+                    my $end = index($line, "*/", $pos);
+                    if ($end < 0) { $code .= " " x (length($line) - $pos); $pos = length $line; next; }
+                    $code .= " " x ($end + 2 - $pos); $pos = $end + 2; $inBlockComment = 0; next;
+                }
+                my $rest = substr($line, $pos);
+                if ($rest =~ /^\/\//) { $code .= " " x length $rest; last; }
+                if ($rest =~ /^\/\*/) { $inBlockComment = 1; $code .= "  "; $pos += 2; next; }
+                if ($rest =~ /^(["\x27])((?:\\.|(?!\1).)*)\1/) {
+                    $code .= $1 . (" " x length $2) . $1; $pos += length($2) + 2; next;
+                }
+                $code .= substr($line, $pos, 1); $pos++;
+            }
+            my $trimmed = $code; $trimmed =~ s/^\s+|\s+$//g;
+            my $wasPrevious = $previousCode;
+            $previousCode = $trimmed if length $trimmed;
+            if ($trimmed =~ /static_assert/) { $inAssert = 1; }
+            if ($inAssert) { $inAssert = 0 if $trimmed =~ /;$/; next; }
+            next unless grep { $n >= $_->[0] && $n <= $_->[1] } @ranges;
+            next if $trimmed =~ /^#/ || $trimmed =~ /\b(?:Q_ASSERT\w*|assert)\s*\(/ || !length $trimmed;
+            my @here;
+            while ($code =~ /(?<=\s)(<=|>=|==|!=|<|>)(?=\s)/g) {
+                push @here, [$-[1], $1, $flip{$1}, "$1 -> $flip{$1}"];
+            }
+            while ($code =~ /\b(true|false)\b/g) {
+                my $to = $1 eq "true" ? "false" : "true";
+                push @here, [$-[1], $1, $to, "$1 -> $to"];
+            }
+            while ($code =~ /(?<![\w.\x27])(\d+)(?![\w.\x27])/g) {
+                my $to = $1 + 1;
+                push @here, [$-[1], $1, $to, "$1 -> $to"];
+            }
+            # A case label reversed would only repeat another.
+            while ($trimmed !~ /^case\b/ && $code =~ /(?:(?<=FlowDirection::)|(?<![\w.>:]))(Down|Up|Left|Right)\b(?!\s*\()/g) {
+                push @here, [$-[1], $1, $reverse{$1}, "$1 -> $reverse{$1}"];
+            }
+            # A whole statement on one line, in a place where a statement starts.
+            my $opens = () = $trimmed =~ /[({]/g;
+            my $closes = () = $trimmed =~ /[)}]/g;
+            if ($trimmed =~ /;$/ && $trimmed =~ /^(?:[A-Za-z_]|\+\+|--)/ && $opens == $closes
+                && $trimmed !~ $keyword && ($trimmed !~ $declaration || $trimmed =~ /^(?:delete|return|else|throw)\b/)
+                && $wasPrevious =~ /(?:[;{}:)]|\belse)$/) {
+                my $column = index($code, $trimmed);
+                my $shown = substr($line, $column, length $trimmed);
+                push @here, [$column, $shown, ";", "delete: $shown"];
+            }
+            push @mutants, map { [$n, @$_] } sort { $a->[0] <=> $b->[0] } @here;
+        }
+        if ($max > 0 && @mutants > $max) {
+            my @keyed = map { [md5_hex(join ":", $seed, $name, $_->[0], $_->[1], $_->[3]), $_] } @mutants;
+            @mutants = map { $_->[1] } (sort { $a->[0] cmp $b->[0] } @keyed)[0 .. $max - 1];
+            @mutants = sort { $a->[0] <=> $b->[0] || $a->[1] <=> $b->[1] } @mutants;
+        }
+        print join("\t", @$_), "\n" for @mutants;
+    ' "$source/$file" "$lineRanges" "$max" "$seed" "$file"
+}
+
+mapfile -t mutants < <(listMutants)
+if ((listOnly)); then
+    for m in "${mutants[@]}"; do
+        IFS=$'\t' read -r ln col from to what <<<"$m"
+        echo "$file:$ln: $what"
+    done
+    echo "${#mutants[@]} changes"
+    exit 0
+fi
+
+# The copy of the tree the changes are made in: only files that differ are copied, so the build stays
+# incremental.
+tree=$buildDir/tree
+build=$tree/build
+mkdir -p "$tree"
+treeFiles() {
+    if [[ -n $rev ]]; then
+        (cd "$source" && find . -type f -printf '%P\0')
+    else
+        git ls-files --cached --others --exclude-standard -z
+    fi
+}
+treeFiles | while IFS= read -r -d '' f; do
+    [[ -f $source/$f ]] || continue
+    if ! cmp -s "$source/$f" "$tree/$f"; then
+        mkdir -p "$tree/$(dirname "$f")"
+        cp -p "$source/$f" "$tree/$f"
+    fi
+done
+if [[ ! -f $build/build.ninja ]]; then
+    cmake -S "$tree" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+        -DCORVANE_TESTS_BUILD_PROGRAMS=OFF >/dev/null
+fi
+
+target=$tree/$file
+saved=$(mktemp)
+cp -p "$target" "$saved"
+# Whatever happens, the file goes back as it was; its time is new, so the next build compiles it again.
+restore() { cat "$saved" >"$target"; }
+trap 'restore; rm -f "$saved"' EXIT
+trap 'exit 130' INT TERM
+
+log=$buildDir/log
+mkdir -p "$log"
+export QT_QPA_PLATFORM=offscreen
+
+buildSuites() {
+    cmake --build "$build" -j2 --target "$@" "${suites[@]}" >"$log/build.txt" 2>&1
+}
+
+# Builds and runs the suites in order, each only if the ones before it passed; prints the first that fails,
+# "build" if the change does not compile, or nothing.
+firstFailingSuite() {
+    local suite status
+    for suite in "${suites[@]}"; do
+        if ! cmake --build "$build" -j2 --target "$suite" >"$log/build.txt" 2>&1; then
+            echo build
+            return
+        fi
+        status=0
+        (cd "$build/tests" && timeout "$timeoutSec" "./$suite" >"$log/$suite.txt" 2>&1) || status=$?
+        if ((status == 124)); then
+            echo "$suite (timed out)"
+            return
+        elif ((status != 0)); then
+            # The suite and its first failing test function.
+            echo "$suite $(grep -m1 -o '^FAIL!  : [^(]*' "$log/$suite.txt" | sed 's/.*:://')"
+            return
+        fi
+    done
+}
+
+echo "$file: ${#mutants[@]} changes; suites: ${suites[*]}"
+buildSuites click-sound || { echo "the unchanged tree does not build; see $log/build.txt" >&2; exit 1; }
+# Fastest suite first, so that a caught change costs the least.
+declare -A seconds
+for suite in "${suites[@]}"; do
+    start=$(date +%s.%N)
+    (cd "$build/tests" && timeout "$timeoutSec" "./$suite" >"$log/$suite.txt" 2>&1) || {
+        echo "$suite fails on the unchanged tree; see $log/$suite.txt" >&2
+        exit 1
+    }
+    seconds[$suite]=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }')
+done
+mapfile -t suites < <(for s in "${suites[@]}"; do echo "${seconds[$s]} $s"; done | sort -n | cut -d' ' -f2)
+echo "suites pass unchanged, in order: $(for s in "${suites[@]}"; do printf '%s (%s s) ' "$s" "${seconds[$s]}"; done)"
+
+killed=0 survived=0 broken=0
+survivors=()
+index=0
+for m in "${mutants[@]}"; do
+    index=$((index + 1))
+    IFS=$'\t' read -r ln col from to what <<<"$m"
+    restore
+    perl -i -CSD -e '
+        my ($ln, $col, $from, $to) = splice @ARGV, 0, 4;
+        while (<>) {
+            if ($. == $ln) {
+                substr($_, $col, length $from) eq $from or die "line $ln column $col is not \"$from\"\n";
+                substr($_, $col, length $from) = $to;
+            }
+            print;
+        }
+    ' "$ln" "$col" "$from" "$to" "$target"
+    label="$file:$ln: $what"
+    started=$SECONDS
+    failing=$(firstFailingSuite)
+    if [[ $failing == build ]]; then
+        broken=$((broken + 1))
+        echo "[$index/${#mutants[@]}] does not compile  $label  ($((SECONDS - started)) s)"
+    elif [[ -n $failing ]]; then
+        killed=$((killed + 1))
+        echo "[$index/${#mutants[@]}] caught by $failing  $label  ($((SECONDS - started)) s)"
+    else
+        survived=$((survived + 1))
+        survivors+=("$label")
+        echo "[$index/${#mutants[@]}] SURVIVED  $label  ($((SECONDS - started)) s)"
+    fi
+done
+restore
+
+echo
+echo "Survivors in $file:"
+for s in "${survivors[@]}"; do echo "  $s"; done
+echo "Score $file: killed $killed / $((killed + survived)) (survived $survived; $broken did not compile, not counted)"
