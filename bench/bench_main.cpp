@@ -259,7 +259,7 @@ int runClassroomBench(const QStringList &otherApps)
         std::fprintf(stderr, "bench: Xvfb did not start\n");
         return 1;
     }
-    const Platform x = xvfb(server.display());
+    const Platform x = xvfb(server.display(), false);
     std::vector<double> program, bare, programPaint, barePaint;
     std::vector<std::vector<double>> other(std::size_t(otherApps.size())), otherPaint(other.size());
     for (int i = 0; i < Runs; ++i) {
