@@ -268,15 +268,19 @@ private slots:
         QVERIFY(hasBlue);
     }
 
-    void iconSetOffersTheUsualSizes()
+    // The window offers the sizes a title bar or task switcher shows, each also at twice its resolution,
+    // and none larger: every size offered is painted and sent to the display at start.
+    void windowIconOffersTheTitleBarSizes()
     {
         const QIcon icon = pictures::programIconSet();
         QVERIFY(!icon.isNull());
         const QList<QSize> sizes = icon.availableSizes();
-        for (const int size : pictures::IconSizes) {
+        for (const int size : { 16, 32, 48, 64 }) {
             QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
             QVERIFY2(sizes.contains(QSize(2 * size, 2 * size)), qPrintable(QString::number(2 * size)));
         }
+        for (const QSize &size : sizes)
+            QVERIFY2(size.width() <= 128, qPrintable(QString::number(size.width())));
     }
 };
 

@@ -319,6 +319,8 @@ QIcon programIconSet()
 {
     std::set<int> sizes;
     for (const int size : IconSizes) {
+        if (size > LargestWindowIconSize)
+            continue;
         sizes.insert(size);
         sizes.insert(2 * size);
     }

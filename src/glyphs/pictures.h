@@ -21,7 +21,11 @@ inline constexpr int IconSizes[] = { 16, 32, 48, 64, 128, 256 };
 
 // The program icon at size x size pixels, with a transparent background.
 QImage programIcon(int size);
-// The program icon at each of IconSizes and at twice each.
+// The largest icon a window's title bar or task switcher shows; the larger sizes are for the installed
+// icon theme only. Each size offered to the window is painted and sent to the display at start.
+inline constexpr int LargestWindowIconSize = 64;
+
+// The window's icon: the program icon at each of IconSizes up to LargestWindowIconSize, and at twice each.
 QIcon programIconSet();
 
 } // namespace pictures
