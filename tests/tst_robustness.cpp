@@ -140,16 +140,18 @@ QByteArray littleEndian32(quint32 value)
     return bytes;
 }
 
-// The engine runs in slow levelling, and the signal markers stay where they are.
-void verifyRunningSlowAndStill(Model &model)
+// The engine runs in fast levelling, and the signal markers tremble.
+void verifyRunningFastAndTrembling(Model &model)
 {
     const TfrmMain *f = model.frm;
     QVERIFY(f->EngineRunning);
-    QVERIFY(f->SlowLevelling);
-    QVERIFY(!f->HCTimer->Enabled());
+    QVERIFY(f->FastLevelling);
+    QCOMPARE(f->SolenoidColor, tk::clRed);
+    QCOMPARE(f->lblLevelling->text(), QStringLiteral("Fast"));
+    QVERIFY(f->HCTimer->Enabled());
     const auto signal = positionsOf(model, SignalPipes);
-    model.clock.advance(1000);
-    QVERIFY(positionsOf(model, SignalPipes) == signal);
+    model.clock.advance(100);
+    QVERIFY(positionsOf(model, SignalPipes) != signal);
 }
 
 } // namespace
@@ -161,8 +163,10 @@ private slots:
     void closeInsideLoop_data();
     void closeInsideLoop();
     void engineStopInsideFastLevellingLeavesNoTrembling();
-    void doorOpenedBeforeSlowLevellingLeavesNoTrembling();
-    void engineStartInsideStopLeavesNoTrembling();
+    void doorOpenedBeforeSlowLevellingKeepsFastLevelling();
+    void engineStartInsideStopKeepsFastLevelling();
+    void queuedClickAfterCloseStartsNothing_data();
+    void queuedClickAfterCloseStartsNothing();
     void badSoundFile_data();
     void badSoundFile();
     void playableSoundWithoutAudioDevice();
@@ -260,9 +264,9 @@ void tst_Robustness::engineStopInsideFastLevellingLeavesNoTrembling()
 }
 
 // Engine start with D/R and doors closed: the doors handler disables the trembling, processes messages and
-// then enters slow levelling. A door opened in that message processing enters fast levelling and starts the
-// trembling; the slow levelling that follows must stop it again.
-void tst_Robustness::doorOpenedBeforeSlowLevellingLeavesNoTrembling()
+// then would enter slow levelling. A door opened in that message processing is the later choice: the open
+// doors keep the solenoid energised and the signal trembling.
+void tst_Robustness::doorOpenedBeforeSlowLevellingKeepsFastLevelling()
 {
     SilentModel model;
     TfrmMain *f = model.frm;
@@ -290,12 +294,14 @@ void tst_Robustness::doorOpenedBeforeSlowLevellingLeavesNoTrembling()
     opener.stop();
 
     QVERIFY(doorOpened);
-    verifyRunningSlowAndStill(model);
+    verifyRunningFastAndTrembling(model);
+    QVERIFY(!f->DoorsClosed && !f->GearInPark);
+    QVERIFY(f->InteriorLightsOn->isVisible());
 }
 
 // The same through the engine stop: stopping in D/R resets the gear group to P/N, so an engine start clicked
-// in the stop's message processing enters fast levelling; the stop then goes on into slow levelling.
-void tst_Robustness::engineStartInsideStopLeavesNoTrembling()
+// in the stop's message processing enters fast levelling; the start, being later, keeps it.
+void tst_Robustness::engineStartInsideStopKeepsFastLevelling()
 {
     SilentModel model;
     TfrmMain *f = model.frm;
@@ -312,7 +318,58 @@ void tst_Robustness::engineStartInsideStopLeavesNoTrembling()
     starter.stop();
 
     QVERIFY(restarted);
-    verifyRunningSlowAndStill(model);
+    verifyRunningFastAndTrembling(model);
+    QVERIFY(f->GearInPark && f->DoorsClosed);
+}
+
+void tst_Robustness::queuedClickAfterCloseStartsNothing_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("queued");
+
+    QTest::newRow("Start engine") << QStringList {} << "start";
+    QTest::newRow("Push brakes") << QStringList {} << "push";
+    QTest::newRow("brake Off") << QStringList { "brake:0" } << "brake:2";
+    QTest::newRow("brake Hard, engine running") << QStringList { "start" } << "brake:0";
+    QTest::newRow("doors Open, engine running") << QStringList { "gear:1", "start" } << "doors:1";
+    QTest::newRow("load High, engine running") << QStringList { "start" } << "load:2";
+    QTest::newRow("Stop engine") << QStringList { "start", "wait:1000" } << "stop";
+}
+
+// A click still queued when the window closes runs in the close sequence's message processing: it starts
+// no timer and steps no pipe.
+void tst_Robustness::queuedClickAfterCloseStartsNothing()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, queued);
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(model, setup);
+    model.clock.advance(3000); // every animation of the setup has ended
+    const MarkerSnapshot markers(*f);
+    const Fields fields = Fields::of(f);
+    bool delivered = false;
+    model.clock.scheduleAfter(0, [&] {
+        delivered = !f->FormClosed && !enabledTimers(f).contains(QStringLiteral("TimerPump"));
+        if (queued == QLatin1String("push"))
+            model.click(f->btnPushPedal);
+        else if (queued == QLatin1String("start") || queued == QLatin1String("stop"))
+            model.click(f->btnStartEngine);
+        else
+            perform(model, { queued });
+    });
+
+    model.closeWindow();
+
+    QVERIFY2(delivered, "the click did not arrive in the close sequence");
+    QVERIFY(f->FormClosed);
+    QCOMPARE(enabledTimers(f), QStringList());
+    QCOMPARE(markers.movedSince(), 0);
+    model.clock.advance(2000);
+    QCOMPARE(enabledTimers(f), QStringList());
+    QCOMPARE(markers.movedSince(), 0);
+    QCOMPARE(f->AccPressure, fields.accPressure);
+    QCOMPARE(f->RightRamPiston->Height(), fields.pistonHeight);
 }
 
 void tst_Robustness::badSoundFile_data()

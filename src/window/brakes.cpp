@@ -172,6 +172,8 @@ void ApplyWithEngineStopped(TfrmMain &frm, const ApplyingItem &item)
 
 void TfrmMain::BrakePedalClick(QObject *)
 {
+    if (Closing)
+        return;
     const unsigned choice = ++BrakeChoices;
     TimerBrake->setEnabled(false);
     TimerBrakesOff->setEnabled(false);

@@ -71,12 +71,29 @@ bool RunLevellingPasses(TfrmMain &frm, std::span<const PipeStep> pipes)
     return true;
 }
 
+// Before the solenoid may be released: the signal stops trembling, then queued clicks run. False when the
+// window closed meanwhile.
+bool StopTremblingAndProcessMessages(TfrmMain &frm)
+{
+    frm.HCTimer->setEnabled(false);
+    ProcessMessages();
+    return !frm.FormClosed;
+}
+
+// A release that a later choice called off: the solenoid stays energised and its signal trembles again.
+void ResumeTrembling(TfrmMain &frm)
+{
+    if (frm.EngineRunning && frm.FastLevelling)
+        frm.HCTimer->setEnabled(true);
+}
+
 } // namespace
 
 void TfrmMain::DoorsClick(QObject *)
 {
-    if (!EngineRunning)
+    if (!EngineRunning || Closing)
         return;
+    const unsigned choice = ++DoorsChoices;
     if (Doors->ItemIndex() == DoorsOpenItem) {
         DoorsClosed = false;
         InteriorLightsOn->show();
@@ -94,18 +111,22 @@ void TfrmMain::DoorsClick(QObject *)
     DrawSolenoidWire();
     if (GearInPark)
         return; // the gear keeps the solenoid energised
-    HCTimer->setEnabled(false);
-    ProcessMessages();
-    if (FormClosed)
+    if (!StopTremblingAndProcessMessages(*this) || !EngineRunning)
+        return; // closed, or the engine stop released the solenoid
+    // A later door choice, or a shift to P/N, handled meanwhile keeps the solenoid energised.
+    if (choice != DoorsChoices || GearInPark) {
+        ResumeTrembling(*this);
         return;
+    }
     // Also when the mode is slow already.
     EnterSlowLevelling();
 }
 
 void TfrmMain::rgrGearClick(QObject *Sender)
 {
-    if (!EngineRunning)
+    if (!EngineRunning || Closing)
         return;
+    const unsigned choice = ++GearChoices;
     // The engine start applies the gear silently.
     if (Sender != btnStartEngine)
         PlayGearClicks(MediaPlayer1);
@@ -120,10 +141,14 @@ void TfrmMain::rgrGearClick(QObject *Sender)
     // The signal markers keep trembling while the message is up.
     if (!DoorsClosed)
         ShowMessage(QStringLiteral("Driving with open doors....?"));
-    HCTimer->setEnabled(false);
-    ProcessMessages();
-    if (FormClosed)
+    if (FormClosed || choice != GearChoices || !EngineRunning)
+        return; // a later shift or an engine stop while the message was up owns the outcome
+    if (!StopTremblingAndProcessMessages(*this) || !EngineRunning)
         return;
+    if (choice != GearChoices) {
+        ResumeTrembling(*this); // the later shift back to P/N left the solenoid energised
+        return;
+    }
     GearInPark = false;
     SetWireColor(GearShiftToSolenoidWire, clBlack);
     DrawGearShiftWire();

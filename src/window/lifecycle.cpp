@@ -36,6 +36,8 @@ void TfrmMain::FormCreate(QObject *)
 
 void TfrmMain::FormClose(QObject *)
 {
+    // Clicks still queued run in the message processing below; from here on they start nothing.
+    Closing = true;
     TimerBrake->setEnabled(false);
     TimerBrakesOff->setEnabled(false);
     TimerPump->setEnabled(false);

@@ -84,12 +84,15 @@ void StopEngine(TfrmMain &frm)
     ProcessMessages();
     if (frm.FormClosed)
         return;
-    frm.InteriorLightsOn->hide();
-    frm.InteriorLightsOff->show();
-    if (frm.FastLevelling) {
-        frm.EnterSlowLevelling();
-        if (frm.FormClosed)
-            return;
+    // An engine start clicked meanwhile has applied the groups again and owns the light and the levelling.
+    if (!frm.EngineRunning) {
+        frm.InteriorLightsOn->hide();
+        frm.InteriorLightsOff->show();
+        if (frm.FastLevelling) {
+            frm.EnterSlowLevelling();
+            if (frm.FormClosed)
+                return;
+        }
     }
     BleedDown(frm);
 }
@@ -129,6 +132,8 @@ void PulsePumps(TfrmMain &frm)
 
 void TfrmMain::btnStartEngineClick(QObject *)
 {
+    if (Closing)
+        return;
     if (!EngineRunning)
         StartEngine(*this);
     else
