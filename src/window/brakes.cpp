@@ -157,9 +157,12 @@ void ApplyWithEngineRunning(TfrmMain &frm, const ApplyingItem &item, unsigned ch
 void ApplyWithEngineStopped(TfrmMain &frm, const ApplyingItem &item)
 {
     if (frm.AccPressure > item.accumulatorGuard) {
-        frm.AccPressure = std::max(frm.AccPressure - item.accumulatorStep, StaticPressure);
+        // The accumulator does not fall below its static charge, and braking never adds stored pressure: an
+        // accumulator already below the charge (after braking with the engine running) stays where it is.
+        const std::int32_t floor = std::min(frm.AccPressure, StaticPressure);
+        frm.AccPressure = std::max(frm.AccPressure - item.accumulatorStep, floor);
         frm.ShowAccPressure();
-        if (frm.AccPressure == StaticPressure)
+        if (frm.AccPressure == floor)
             frm.SwitchWarningLampsOn();
     }
     if (frm.SystemPressure > 0) {
