@@ -3,6 +3,7 @@
 
 #include <QAccessibleWidget>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -105,6 +106,8 @@ void TShape::applySize()
         resize(box);
     setVisible(!figure.isEmpty());
     update(); // the old figure and the new one both lie in the box
+    QEvent changed(HitAreaChanged);
+    QCoreApplication::sendEvent(this, &changed);
 }
 
 bool TShape::event(QEvent *event)
@@ -441,6 +444,8 @@ void TRadioGroup::buttonToggled(int index, bool checked)
 }
 
 // ---- hit testing ----
+
+const QEvent::Type HitAreaChanged = QEvent::Type(QEvent::registerEventType());
 
 namespace {
     // The widget a point of the parent reaches below a sibling: the topmost visible sibling underneath

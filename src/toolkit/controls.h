@@ -4,6 +4,7 @@
 #include "toolkit/canvas.h"
 #include "toolkit/colors.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -205,6 +206,10 @@ private:
     QButtonGroup *buttons_;
     int itemIndex_;
 };
+
+// Sent to a component whose figure changed within an unchanged widget box (a shape that shrinks keeps its
+// box): what lies under a resting mouse may have changed although no widget moved or resized.
+extern const QEvent::Type HitAreaChanged;
 
 // The component under a point of a window, as the user sees it: childAt(), except that the part of a
 // shape's box beyond its figure lets the point through to whatever lies beneath.
