@@ -1,4 +1,5 @@
-// The window's life: creation defaults, the close sequence, the menus and the status-bar hint.
+// The window's life: creation defaults, the markers made at the first activation, the close sequence, the
+// menus and the status-bar hint.
 #include "window/mainunit.h"
 
 #include "app/aboutboxunit.h"
@@ -32,6 +33,26 @@ void TfrmMain::FormCreate(QObject *)
 
     for (Pipe pipe : BubbleListOrder)
         BubbleLists[std::size_t(pipe)] = new TList;
+}
+
+void TfrmMain::FormActivate(QObject *)
+{
+    if (LastBubble || FormClosed)
+        return;
+    for (std::size_t i = 0; i < PipeCount; ++i) {
+        const PipeRow &row = PipeTable[i];
+        const int lastMarker = row.length() / 50;
+        for (int k = 0; k <= lastMarker; ++k) {
+            auto *bubble = new TBubble(this, PipePanels[i], row.markerColor(), row.flow, row.length(),
+                row.crossSize(), 10 + 50 * k);
+            LastBubble = bubble;
+            BubbleLists[i]->append(bubble);
+        }
+    }
+    RightRamPiston->setHeight(0);
+    LeftRamPiston->setHeight(0);
+    // Without the sound the gear changes are silent; nothing is reported.
+    MediaPlayer1.Open(QStringLiteral("clickerx.wav"));
 }
 
 void TfrmMain::FormClose(QObject *)
