@@ -5,6 +5,7 @@
 #include "app/aboutboxunit.h"
 #include "toolkit/application.h"
 #include "toolkit/clock.h"
+#include "window/pressures.h"
 
 #include <QSlider>
 
@@ -23,13 +24,13 @@ void TfrmMain::FormCreate(QObject *)
     BootLoadLevel = 0;
     EngineRunning = false;
     AccumulatorsFull = false;
-    AccPressure = 1000;
-    SystemPressure = 1000;
+    AccPressure = StaticPressure;
+    SystemPressure = StaticPressure;
 
-    lblAccumulatorPressure->setCaption(QStringLiteral("1000"));
-    lblSystemPressure->setCaption(QStringLiteral("1000"));
-    barAccPressure->setValue(10);
-    barSystemPressure->setValue(10);
+    lblAccumulatorPressure->setCaption(QString::number(StaticPressure));
+    lblSystemPressure->setCaption(QString::number(StaticPressure));
+    barAccPressure->setValue(StaticPressure / 100);
+    barSystemPressure->setValue(StaticPressure / 100);
 
     for (Pipe pipe : BubbleListOrder)
         BubbleLists[std::size_t(pipe)] = new TList;
