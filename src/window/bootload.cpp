@@ -2,6 +2,7 @@
 #include "window/mainunit.h"
 
 #include "toolkit/clock.h"
+#include "window/items.h"
 #include "window/pipesteps.h"
 
 #include <array>
@@ -36,9 +37,6 @@ constexpr PipeStep UnloadingFlow[] = {
     { HCVToReservoir, Left },
     { RearRatTrapToReservoir4, Up },
 };
-
-// The items of BootLoad, and the values of BootLoadLevel.
-enum BootLoadItem { Empty = 0, Light = 1, High = 2 };
 
 // Steps of the "Empty" and "High" branches, fixed at their start by the level they start from: 11 for a
 // change of two levels, 6 for one. Choosing the level already reached (a selection made while the engine

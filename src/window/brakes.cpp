@@ -1,5 +1,6 @@
 // The brake selector: application, vibration of a held brake, and the release.
 #include "window/mainunit.h"
+#include "window/items.h"
 #include "window/pressures.h"
 
 #include "toolkit/clock.h"
@@ -110,9 +111,6 @@ static_assert(
 static_assert(
     CountTaking(&BrakePipe::vibration, false) == 30 && CountTaking(&BrakePipe::vibration, true) == 36);
 static_assert(CountReleasing() == 43);
-
-// The items of BrakePedal.
-enum BrakeItem { Hard = 0, Soft = 1, Off = 2 };
 
 struct ApplyingItem {
     int drop; // engine running: fall of both pressures, with no lower bound

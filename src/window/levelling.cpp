@@ -3,6 +3,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/clock.h"
+#include "window/items.h"
 #include "window/pipesteps.h"
 
 #include <QPushButton>
@@ -11,8 +12,6 @@ using namespace tk;
 
 namespace {
 
-constexpr int DoorsOpenItem = 1; // "Closed" is item 0
-constexpr int GearParkItem = 0; // "D/R" is item 1
 constexpr int LevellingPasses = 4; // marker steps when the solenoid switches
 constexpr int GearClicks = 3;
 constexpr int GearClickPauseMs = 180;
@@ -94,7 +93,7 @@ void TfrmMain::DoorsClick(QObject *)
     if (!EngineRunning || Closing)
         return;
     const unsigned choice = ++DoorsChoices;
-    if (Doors->ItemIndex() == DoorsOpenItem) {
+    if (Doors->ItemIndex() == Open) {
         DoorsClosed = false;
         InteriorLightsOn->show();
         InteriorLightsOff->hide();
@@ -130,7 +129,7 @@ void TfrmMain::rgrGearClick(QObject *Sender)
     // The engine start applies the gear silently.
     if (Sender != btnStartEngine)
         PlayGearClicks(MediaPlayer1);
-    if (rgrGear->ItemIndex() == GearParkItem) {
+    if (rgrGear->ItemIndex() == Park) {
         GearInPark = true;
         SetWireColor(GearShiftToSolenoidWire, clRed);
         DrawGearShiftWire();

@@ -2,6 +2,7 @@
 #include "window/mainunit.h"
 
 #include "toolkit/clock.h"
+#include "window/items.h"
 #include "window/pipesteps.h"
 #include "window/pressures.h"
 
@@ -77,9 +78,9 @@ void StopEngine(TfrmMain &frm)
     frm.TimerPump->setEnabled(false);
     frm.TimerBrake->setEnabled(false);
     frm.TimerBrakesOff->setEnabled(false);
-    frm.rgrGear->setItemIndex(0);
-    frm.Doors->setItemIndex(0);
-    frm.BootLoad->setItemIndex(0);
+    frm.rgrGear->setItemIndex(Park);
+    frm.Doors->setItemIndex(Closed);
+    frm.BootLoad->setItemIndex(Empty);
     frm.HCTimer->setEnabled(false);
     ProcessMessages();
     if (frm.FormClosed)
