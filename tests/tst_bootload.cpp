@@ -255,29 +255,39 @@ void tst_BootLoad::doorOpenedDuringSlowLoad()
 
 void tst_BootLoad::clickDuringLoad_data()
 {
+    QTest::addColumn<QList<int>>("before"); // loads reached before, in slow levelling
     QTest::addColumn<int>("outer");
     QTest::addColumn<int>("inner");
-    QTest::addColumn<int>("innerLevel"); // as the inner click leaves it
-    QTest::addColumn<int>("innerHeight");
-    QTest::addColumn<int>("level"); // when the outer click has finished
-    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("heightAtInner"); // after the outer click's third step
+    QTest::addColumn<int>("height"); // where the inner click leaves the pistons, and they stay
     QTest::addColumn<int>("pauses");
     QTest::addColumn<bool>("returnFlows");
 
-    // Both inner clicks arrive after three steps (pistons at 6) and are judged against level 0.
-    // "Light" inside "High": loads to 12; "High" then finishes its own eight steps up to 22.
-    QTest::newRow("Light inside High") << int(High) << int(Light) << 1 << 12 << 2 << 22 << 3 + 6 + 8 << false;
-    // "High" inside "Light": loads to 22; "Light" reads level 2 and lowers for its last three steps.
-    QTest::newRow("High inside Light") << int(Light) << int(High) << 2 << 22 << 1 << 16 << 3 + 11 + 3 << true;
+    // The outer load ends at the inner click; the inner one runs from the heights the outer reached.
+    QTest::newRow("Light inside Empty to High") << QList<int> {} << int(High) << int(Light) << 6 << 12 << 3 + 6
+                                                << false;
+    QTest::newRow("High inside Empty to Light") << QList<int> {} << int(Light) << int(High) << 6 << 22 << 3 + 11
+                                                << false;
+    QTest::newRow("Empty inside Empty to High") << QList<int> {} << int(High) << int(Empty) << 6 << 0 << 3 + 6
+                                                << true;
+    QTest::newRow("Light inside High to Empty")
+        << QList<int> { High } << int(Empty) << int(Light) << 16 << 10 << 3 + 6 << true;
+    QTest::newRow("High inside High to Empty")
+        << QList<int> { High } << int(Empty) << int(High) << 16 << 22 << 3 + 6 << true;
+    // Above the heights of Light, the Light branch lowers the pistons as it does from High.
+    QTest::newRow("Light inside Light to High")
+        << QList<int> { Light } << int(High) << int(Light) << 18 << 10 << 3 + 6 << true;
+    QTest::newRow("Empty inside Light to High")
+        << QList<int> { Light } << int(High) << int(Empty) << 18 << 0 << 3 + 11 << true;
 }
 
+// A later choice wins: the group, BootLoadLevel and the pistons agree once both clicks have returned.
 void tst_BootLoad::clickDuringLoad()
 {
+    QFETCH(QList<int>, before);
     QFETCH(int, outer);
     QFETCH(int, inner);
-    QFETCH(int, innerLevel);
-    QFETCH(int, innerHeight);
-    QFETCH(int, level);
+    QFETCH(int, heightAtInner);
     QFETCH(int, height);
     QFETCH(int, pauses);
     QFETCH(bool, returnFlows);
@@ -285,28 +295,32 @@ void tst_BootLoad::clickDuringLoad()
     Model model;
     TfrmMain *f = model.frm;
     runEngine(model, true);
-    const auto before = model.allMarkerPositions();
-    int heightAtInner = -1;
-    int levelAfterInner = -1;
+    for (int load : before)
+        model.choose(f->BootLoad, load);
+    model.clock.clearSleeps();
+    const auto markersBefore = model.allMarkerPositions();
     int heightAfterInner = -1;
-    model.clock.scheduleAt(700, [&] { // after the third pause, which ends at 900 ms
-        heightAtInner = pistonHeight(model);
+    int seenAtInner = -1;
+    model.clock.scheduleAfter(700, [&] { // after the third pause, which ends 900 ms after the outer click
+        seenAtInner = pistonHeight(model);
         model.choose(f->BootLoad, inner);
-        levelAfterInner = f->BootLoadLevel;
         heightAfterInner = pistonHeight(model);
     });
 
     model.choose(f->BootLoad, outer);
 
-    QCOMPARE(heightAtInner, 6);
-    QCOMPARE(levelAfterInner, innerLevel);
-    QCOMPARE(heightAfterInner, innerHeight);
-    QCOMPARE(f->BootLoadLevel, level);
+    QCOMPARE(seenAtInner, heightAtInner);
+    QCOMPARE(heightAfterInner, height);
+    QCOMPARE(f->BootLoad->ItemIndex(), inner);
+    QCOMPARE(f->BootLoadLevel, inner);
     QCOMPARE(pistonHeight(model), height);
     QCOMPARE(model.clock.sleeps(), std::vector<int>(std::size_t(pauses), SlowPause));
-    const PipeSet moved = Model::movedPipes(before, model.allMarkerPositions());
-    QVERIFY(movedAny(moved, SupplyOnly));
+    const PipeSet moved = Model::movedPipes(markersBefore, model.allMarkerPositions());
     QCOMPARE(movedAny(moved, ReturnOnly), returnFlows);
+    // Nothing is left to finish: choosing the inner load's neighbour runs from where the pistons stand.
+    model.clock.advance(2000);
+    QCOMPARE(pistonHeight(model), height);
+    QCOMPARE(f->BootLoadLevel, inner);
 }
 
 // The pistons move 2 pixels a step, both together, so that the rams rise and sink visibly: each height in

@@ -162,6 +162,11 @@ void tst_Brakes::engineStopped_data()
     QTest::newRow("Soft from 2500") << 2500 << 2500 << int(Soft) << 2450 << 2450 << false;
     QTest::newRow("Hard at system 50 goes below 0") << 1000 << 50 << int(Hard) << 1000 << -50 << true;
     QTest::newRow("Soft at system 0 stays") << 1000 << 0 << int(Soft) << 1000 << 0 << false;
+    // Braking never adds stored pressure: below the static charge the accumulator stays where it is.
+    QTest::newRow("Hard below the static charge keeps it") << 500 << 500 << int(Hard) << 500 << 400 << true;
+    QTest::newRow("Hard just below the static charge keeps it") << 950 << 2000 << int(Hard) << 950 << 1900
+                                                                << true;
+    QTest::newRow("Soft below the static charge leaves it") << 500 << 500 << int(Soft) << 500 << 450 << false;
 }
 
 void tst_Brakes::engineStopped()

@@ -128,6 +128,8 @@ private slots:
     void doorOpenedDuringSlowLevelling();
     void levellingFlowDirections_data();
     void levellingFlowDirections();
+    void laterChoiceWins_data();
+    void laterChoiceWins();
 };
 
 void tst_Levelling::init()
@@ -469,6 +471,64 @@ void tst_Levelling::doorOpenedDuringSlowLevelling()
     QVERIFY(f->HCTimer->Enabled());
     QVERIFY(!f->DoorsClosed && !f->GearInPark);
     QVERIFY(interiorLightLit(f));
+}
+
+void tst_Levelling::laterChoiceWins_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<bool>("withSound");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second"); // delivered by the first one's first message processing
+    QTest::addColumn<bool>("hcTimer");
+
+    QTest::newRow("P/N again within the clicks of a shift to D/R")
+        << QStringList { "start" } << true << "gear:1" << "gear:0" << true;
+    QTest::newRow("P/N again before a silent shift to D/R applies")
+        << QStringList { "start" } << false << "gear:1" << "gear:0" << true;
+    QTest::newRow("D/R again during the passes of a shift to P/N")
+        << QStringList { "gear:1", "start" } << false << "gear:0" << "gear:1" << false;
+    QTest::newRow("doors opened again while closing them in D/R")
+        << QStringList { "gear:1", "start", "doors:1" } << false << "doors:0" << "doors:1" << true;
+    QTest::newRow("doors closed again during the passes of opening them")
+        << QStringList { "gear:1", "start" } << false << "doors:1" << "doors:0" << false;
+    QTest::newRow("gear to P/N while closing the doors in D/R")
+        << QStringList { "gear:1", "start", "doors:1" } << false << "doors:0" << "gear:0" << true;
+}
+
+// A second choice that arrives while the first one's handler processes messages is the one the window shows:
+// flags, mode, wires and light follow the items the groups show once both handlers have returned.
+void tst_Levelling::laterChoiceWins()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(bool, withSound);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, hcTimer);
+    SilentModel model(withSound);
+    TfrmMain *f = model.frm;
+    perform(model, setup);
+    bool secondDelivered = false;
+    model.clock.scheduleAfter(0, [&] {
+        secondDelivered = true;
+        perform(model, { second });
+    });
+
+    perform(model, { first });
+
+    QVERIFY(secondDelivered);
+    const bool park = f->rgrGear->ItemIndex() == 0;
+    const bool closed = f->Doors->ItemIndex() == 0;
+    QCOMPARE(f->GearInPark, park);
+    QCOMPARE(f->DoorsClosed, closed);
+    verifyMode(f, park || !closed);
+    QCOMPARE(gearWireColor(f), park ? tk::clRed : tk::clBlack);
+    QCOMPARE(doorWireColor(f), closed ? tk::clBlack : tk::clRed);
+    QCOMPARE(interiorLightLit(f), !closed);
+    QCOMPARE(f->HCTimer->Enabled(), hcTimer);
+    // What the screen shows stays: the trembling goes on or stays still, and no handler is left to finish.
+    model.clock.advance(1000);
+    verifyMode(f, park || !closed);
+    QCOMPARE(f->HCTimer->Enabled(), hcTimer);
 }
 
 // The first step of each levelling pipe's markers goes the way the fluid runs: on a switch to fast levelling

@@ -129,7 +129,8 @@ QByteArray littleEndian32(quint32 value)
 }
 
 // A click made inside a handler's message processing that starts or stops the trembling of the signal
-// pressure; whatever it does, the handler's own slow levelling that follows leaves no trembling.
+// pressure. The later click decides: the outer handler goes on only where the nested one left it the
+// levelling to decide, and no released solenoid trembles.
 struct NestedClickCase {
     const char *name;
     QStringList setup;
@@ -140,6 +141,8 @@ struct NestedClickCase {
     QString click; // the nested step
     bool startsTrembling; // the nested step enters fast levelling
     bool runningAfter;
+    bool fastAfter; // the nested click's fast levelling stands, with the signal trembling
+    std::function<bool(const TfrmMain *)> after; // the flags the items shown give
 };
 
 const std::vector<NestedClickCase> &nestedClickCases()
@@ -149,10 +152,11 @@ const std::vector<NestedClickCase> &nestedClickCases()
         // not tremble afterwards.
         { "engine stop inside the fast levelling of engine start", {}, "start",
             [](Model &model) { return [f = model.frm] { return f->EngineRunning && f->FastLevelling; }; },
-            [](const TfrmMain *) { return true; }, "stop", false, false },
+            [](const TfrmMain *) { return true; }, "stop", false, false, false,
+            [](const TfrmMain *f) { return f->GearInPark && f->DoorsClosed; } },
         // Engine start with D/R and doors closed: the doors handler disables the trembling, processes
-        // messages and then enters slow levelling. A door opened in that message processing enters fast
-        // levelling and starts the trembling; the slow levelling that follows must stop it again. The gear
+        // messages and then would enter slow levelling. A door opened in that message processing is the
+        // later choice: the open doors keep the solenoid energised and the signal trembling. The gear
         // handler's slow levelling makes four drain passes; the round after them is the doors handler's
         // message processing, just before its own slow levelling.
         { "door opened before the slow levelling of engine start", { "gear:1" }, "start",
@@ -169,13 +173,14 @@ const std::vector<NestedClickCase> &nestedClickCases()
                 };
             },
             [](const TfrmMain *f) { return f->SlowLevelling && f->DoorsClosed && !f->HCTimer->Enabled(); },
-            "doors:1", true, true },
+            "doors:1", true, true, true,
+            [](const TfrmMain *f) { return !f->DoorsClosed && !f->GearInPark && f->InteriorLightsOn->isVisible(); } },
         // The same through the engine stop: stopping in D/R resets the gear group to P/N, so an engine start
-        // clicked in the stop's message processing enters fast levelling; the stop then goes on into slow
-        // levelling.
+        // clicked in the stop's message processing enters fast levelling; the start, being later, keeps it.
         { "engine start inside the stop", { "start", "gear:1" }, "stop",
             [](Model &model) { return [f = model.frm] { return !f->EngineRunning; }; },
-            [](const TfrmMain *) { return true; }, "start", true, true },
+            [](const TfrmMain *) { return true; }, "start", true, true, true,
+            [](const TfrmMain *f) { return f->GearInPark && f->DoorsClosed; } },
     };
     return cases;
 }
@@ -198,6 +203,20 @@ void runEngineAt(Model &model, int pressure, bool slowLevelling)
     model.frm->FastLevelling = !slowLevelling;
 }
 
+// The engine runs in fast levelling, and the signal markers tremble.
+void verifyRunningFastAndTrembling(Model &model)
+{
+    const TfrmMain *f = model.frm;
+    QVERIFY(f->EngineRunning);
+    QVERIFY(f->FastLevelling);
+    QCOMPARE(f->SolenoidColor, tk::clRed);
+    QCOMPARE(f->lblLevelling->text(), QStringLiteral("Fast"));
+    QVERIFY(f->HCTimer->Enabled());
+    const auto signal = positionsOf(model, SignalPipes);
+    model.clock.advance(100);
+    QVERIFY(positionsOf(model, SignalPipes) != signal);
+}
+
 } // namespace
 
 class tst_Robustness : public QObject {
@@ -211,8 +230,10 @@ private slots:
     void closeDuringSlowLoad();
     void closeDuringLevelling_data();
     void closeDuringLevelling();
-    void nestedClickLeavesNoTrembling_data();
-    void nestedClickLeavesNoTrembling();
+    void nestedClickDecidesTheLevelling_data();
+    void nestedClickDecidesTheLevelling();
+    void queuedClickAfterCloseStartsNothing_data();
+    void queuedClickAfterCloseStartsNothing();
     void badSoundFile_data();
     void badSoundFile();
     void playableSoundWithoutAudioDevice();
@@ -409,12 +430,12 @@ void tst_Robustness::closeDuringLevelling()
     QCOMPARE(atClose->movedSince(), 0);
 }
 
-void tst_Robustness::nestedClickLeavesNoTrembling_data()
+void tst_Robustness::nestedClickDecidesTheLevelling_data()
 {
     addRows(nestedClickCases());
 }
 
-void tst_Robustness::nestedClickLeavesNoTrembling()
+void tst_Robustness::nestedClickDecidesTheLevelling()
 {
     QFETCH(int, row);
     const NestedClickCase &nested = nestedClickCases()[std::size_t(row)];
@@ -439,6 +460,11 @@ void tst_Robustness::nestedClickLeavesNoTrembling()
     QVERIFY(clicked);
     QVERIFY2(asExpected, "the nested click did not find or leave the state the case describes");
     QCOMPARE(f->EngineRunning, nested.runningAfter);
+    QVERIFY(nested.after(f));
+    if (nested.fastAfter) {
+        verifyRunningFastAndTrembling(model);
+        return;
+    }
     QVERIFY(f->SlowLevelling);
     QVERIFY(!f->HCTimer->Enabled());
     if (!nested.runningAfter)
@@ -446,6 +472,56 @@ void tst_Robustness::nestedClickLeavesNoTrembling()
     const auto signal = positionsOf(model, SignalPipes);
     model.clock.advance(1000);
     QVERIFY(positionsOf(model, SignalPipes) == signal);
+}
+
+void tst_Robustness::queuedClickAfterCloseStartsNothing_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("queued");
+
+    QTest::newRow("Start engine") << QStringList {} << "start";
+    QTest::newRow("Push brakes") << QStringList {} << "push";
+    QTest::newRow("brake Off") << QStringList { "brake:0" } << "brake:2";
+    QTest::newRow("brake Hard, engine running") << QStringList { "start" } << "brake:0";
+    QTest::newRow("doors Open, engine running") << QStringList { "gear:1", "start" } << "doors:1";
+    QTest::newRow("load High, engine running") << QStringList { "start" } << "load:2";
+    QTest::newRow("Stop engine") << QStringList { "start", "wait:1000" } << "stop";
+}
+
+// A click still queued when the window closes runs in the close sequence's message processing: it starts
+// no timer and steps no pipe.
+void tst_Robustness::queuedClickAfterCloseStartsNothing()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, queued);
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(model, setup);
+    model.clock.advance(3000); // every animation of the setup has ended
+    const MarkerSnapshot markers(*f);
+    const Fields fields = Fields::of(f);
+    bool delivered = false;
+    model.clock.scheduleAfter(0, [&] {
+        delivered = !f->FormClosed && !enabledTimers(f).contains(QStringLiteral("TimerPump"));
+        if (queued == QLatin1String("push"))
+            model.click(f->btnPushPedal);
+        else if (queued == QLatin1String("start") || queued == QLatin1String("stop"))
+            model.click(f->btnStartEngine);
+        else
+            perform(model, { queued });
+    });
+
+    model.closeWindow();
+
+    QVERIFY2(delivered, "the click did not arrive in the close sequence");
+    QVERIFY(f->FormClosed);
+    QCOMPARE(enabledTimers(f), QStringList());
+    QCOMPARE(markers.movedSince(), 0);
+    model.clock.advance(2000);
+    QCOMPARE(enabledTimers(f), QStringList());
+    QCOMPARE(markers.movedSince(), 0);
+    QCOMPARE(f->AccPressure, fields.accPressure);
+    QCOMPARE(f->RightRamPiston->Height(), fields.pistonHeight);
 }
 
 void tst_Robustness::badSoundFile_data()

@@ -1,4 +1,5 @@
 // The main window as it starts: layout, defaults, hints, menus, About box and the close sequence.
+#include "support/messageprobe.h"
 #include "support/model.h"
 #include "support/radioframe.h"
 
@@ -30,6 +31,8 @@ private slots:
     void hintRouting_data();
     void hintRouting();
     void hintOfLampAndLightPairs();
+    void hintFollowsAGrowingAndShrinkingAccumulator();
+    void hintFollowsTheInteriorLightPair();
     void tooltipsShowTheShortPart_data();
     void tooltipsShowTheShortPart();
     void everyHintText_data();
@@ -141,6 +144,72 @@ void tst_Window::hintOfLampAndLightPairs()
     model.hover(QPoint(100, 200));
     model.hover(QPoint(520, 118));
     QCOMPARE(f->StatusPanel0->text(), QStringLiteral("Interior Lights"));
+}
+
+namespace {
+const QString FrontAccumulatorText = QStringLiteral(
+    "Has a static nitrogen pressure of 1000 psi. It is built up by the hydraulic pumps to 2500 psi when the "
+    "engine starts.");
+} // namespace
+
+// The mouse rests on bare window next to the front accumulator while the engine starts and stops: the status
+// bar follows the circle that grows under the pointer (from 24 px on) and shrinks away from it again. (The
+// pipes from the pumps cross the circle's box just above and to the right of this point.)
+void tst_Window::hintFollowsAGrowingAndShrinkingAccumulator()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    const QPoint resting(330, 111);
+    const auto expected = [&] {
+        const QRect circle(f->FrontAcc->pos(), QSize(f->FrontAcc->Width(), f->FrontAcc->Height()));
+        return circle.contains(resting) ? FrontAccumulatorText : QString();
+    };
+    model.hover(resting);
+    QCOMPARE(f->StatusPanel0->text(), QString());
+
+    f->btnStartEngine->click(); // from the keyboard: the pointer stays
+    bool coveredWhileRising = false;
+    for (int tick = 0; tick < 16; ++tick) {
+        model.clock.advance(200);
+        coveredWhileRising = coveredWhileRising || !expected().isEmpty();
+        QCOMPARE(f->StatusPanel0->text(), expected());
+    }
+    QVERIFY(coveredWhileRising);
+    QCOMPARE(f->StatusPanel0->text(), FrontAccumulatorText);
+
+    // During the bleed-down the text may lag one round of message processing behind the circle.
+    std::vector<QString> shown, wanted;
+    MessageProbe probe([&] {
+        shown.push_back(f->StatusPanel0->text());
+        wanted.push_back(expected());
+    });
+    f->btnStartEngine->click();
+    probe.stop();
+    QCOMPARE(f->AccPressure, 1000);
+    QVERIFY(shown.size() > 2);
+    for (std::size_t round = 1; round < shown.size(); ++round)
+        QVERIFY2(shown[round] == wanted[round] || shown[round] == wanted[round - 1],
+            qPrintable(QStringLiteral("round %1: \"%2\"").arg(round).arg(shown[round])));
+    QVERIFY(std::find(shown.begin(), shown.end(), QString()) != shown.end()); // cleared inside the loop
+    model.clock.advance(0);
+    QCOMPARE(f->StatusPanel0->text(), QString());
+}
+
+// The lamp of a door opened by keyboard replaces the dark bulb under a resting mouse, and the other way round.
+void tst_Window::hintFollowsTheInteriorLightPair()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    const QString dark = QStringLiteral("Opening a door puts the interior lights on. This activates the Solenoid valve.");
+    model.hover(QPoint(520, 118));
+    QCOMPARE(f->StatusPanel0->text(), dark);
+    f->btnStartEngine->click();
+    f->Doors->setItemIndex(1);
+    model.clock.advance(0);
+    QCOMPARE(f->StatusPanel0->text(), QStringLiteral("Interior Lights"));
+    f->Doors->setItemIndex(0);
+    model.clock.advance(0);
+    QCOMPARE(f->StatusPanel0->text(), dark);
 }
 
 void tst_Window::tooltipsShowTheShortPart_data()

@@ -1,25 +1,5 @@
-// Creation of the flow markers at the first activation, and the one movement primitive.
+// The one movement primitive of the flow markers.
 #include "window/mainunit.h"
-
-void TfrmMain::FormActivate(QObject *)
-{
-    if (LastBubble || FormClosed)
-        return;
-    for (std::size_t i = 0; i < PipeCount; ++i) {
-        const PipeRow &row = PipeTable[i];
-        const int lastMarker = row.length() / 50;
-        for (int k = 0; k <= lastMarker; ++k) {
-            auto *bubble = new TBubble(this, PipePanels[i], row.markerColor(), row.flow, row.length(),
-                row.crossSize(), 10 + 50 * k);
-            LastBubble = bubble;
-            BubbleLists[i]->append(bubble);
-        }
-    }
-    RightRamPiston->setHeight(0);
-    LeftRamPiston->setHeight(0);
-    // Without the sound the gear changes are silent; nothing is reported.
-    MediaPlayer1.Open(QStringLiteral("clickerx.wav"));
-}
 
 void TfrmMain::MoveBubbles(TList *list, QWidget *panel, FlowDirection direction)
 {

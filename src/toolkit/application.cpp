@@ -71,14 +71,38 @@ bool THintRouter::eventFilter(QObject *watched, QEvent *event)
         if (widget == window_)
             pointerLeft();
         break;
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::Hide:
+        recomputeLater();
+        break;
     default:
+        if (event->type() == HitAreaChanged)
+            recomputeLater();
         break;
     }
     return false;
 }
 
+void THintRouter::recomputeLater()
+{
+    if (!pointer_ || recomputePending_)
+        return;
+    recomputePending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            recomputePending_ = false;
+            if (pointer_ && window_)
+                pointerAt(*pointer_);
+        },
+        Qt::QueuedConnection);
+}
+
 void THintRouter::pointerAt(const QPoint &windowPos)
 {
+    pointer_ = windowPos;
     QWidget *under = componentAt(window_, windowPos);
     for (QWidget *w = under; w && w != window_; w = w->parentWidget()) {
         const QString hint = hintOf(w);
@@ -92,6 +116,7 @@ void THintRouter::pointerAt(const QPoint &windowPos)
 
 void THintRouter::pointerLeft()
 {
+    pointer_.reset();
     setHint(QString());
 }
 

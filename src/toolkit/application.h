@@ -3,8 +3,10 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QPoint>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -19,6 +21,10 @@ void ShowMessage(const QString &text);
 // Follows the mouse over one window and keeps the application's current hint: the long part of the
 // hint of the component under the pointer, or of its nearest enclosing component that has one.
 // Hidden components do not count; disabled ones do. OnHint runs whenever the hint changes.
+//
+// A component that grows, shrinks, moves, shows or hides under a resting pointer changes what lies under it
+// without any mouse event: the router then recomputes the hint once, when the event loop next runs, however
+// many changes came before. Flow markers are drawn by their panels and raise no such change.
 class THintRouter : public QObject {
     Q_OBJECT
 public:
@@ -37,9 +43,12 @@ protected:
 
 private:
     void setHint(const QString &hint);
+    void recomputeLater();
 
     QPointer<QWidget> window_;
     QString hint_;
+    std::optional<QPoint> pointer_; // in the window's coordinates, while the pointer is in it
+    bool recomputePending_ = false;
 };
 
 } // namespace tk

@@ -3,6 +3,7 @@
 
 #include <QAccessibleWidget>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -106,6 +107,8 @@ void TShape::applySize()
         resize(box);
     setVisible(!figure.isEmpty());
     update(); // the old figure and the new one both lie in the box
+    QEvent changed(HitAreaChanged);
+    QCoreApplication::sendEvent(this, &changed);
 }
 
 bool TShape::event(QEvent *event)
@@ -456,6 +459,8 @@ QFont layoutFont(int pixelSize, bool bold)
 }
 
 // ---- hit testing ----
+
+const QEvent::Type HitAreaChanged = QEvent::Type(QEvent::registerEventType());
 
 namespace {
     // The widget a point of the parent reaches below a sibling: the topmost visible sibling underneath

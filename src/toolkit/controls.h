@@ -4,6 +4,7 @@
 #include "toolkit/canvas.h"
 #include "toolkit/colors.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -207,6 +208,10 @@ private:
 // The font the windows' layouts are measured in: Liberation Sans at the given pixel size (11 for text
 // in general), which sets the widths of the labels and controls.
 QFont layoutFont(int pixelSize = 11, bool bold = false);
+
+// Sent to a component whose figure changed within an unchanged widget box (a shape that shrinks keeps its
+// box): what lies under a resting mouse may have changed although no widget moved or resized.
+extern const QEvent::Type HitAreaChanged;
 
 // The component under a point of a window, as the user sees it: childAt(), except that the part of a
 // shape's box beyond its figure lets the point through to whatever lies beneath.

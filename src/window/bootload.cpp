@@ -2,8 +2,9 @@
 #include "window/mainunit.h"
 
 #include "toolkit/clock.h"
+#include "window/items.h"
+#include "window/pipesteps.h"
 
-#include <algorithm>
 #include <array>
 
 using namespace tk;
@@ -13,13 +14,8 @@ namespace {
 using enum Pipe;
 using enum FlowDirection;
 
-struct PipeStep {
-    Pipe pipe;
-    FlowDirection direction;
-};
-
 // From the rear accumulator supply through both height control valves into both rams.
-constexpr std::array<PipeStep, 8> LoadingFlow = { {
+constexpr PipeStep LoadingFlow[] = {
     { RearValveToRatTrap1, Down },
     { RearAccToHCV, Right },
     { RearAccToRightHCV1, Up },
@@ -28,10 +24,10 @@ constexpr std::array<PipeStep, 8> LoadingFlow = { {
     { RearAccToLeftHCV1, Down },
     { RearAccToLeftHCV2, Left },
     { LeftHCVToRam, Right },
-} };
+};
 
 // From the rams back through the valves' return ports and the return line into the reservoir.
-constexpr std::array<PipeStep, 8> UnloadingFlow = { {
+constexpr PipeStep UnloadingFlow[] = {
     { RightHCVToRam, Left },
     { LeftHCVToRam, Left },
     { RightHCVReturn1, Left },
@@ -40,16 +36,12 @@ constexpr std::array<PipeStep, 8> UnloadingFlow = { {
     { LeftHCVReturn2, Up },
     { HCVToReservoir, Left },
     { RearRatTrapToReservoir4, Up },
-} };
-
-// The items of BootLoad, and the values of BootLoadLevel.
-enum BootLoadItem { Empty = 0, Light = 1, High = 2 };
+};
 
 // Steps of the "Empty" and "High" branches, fixed at their start by the level they start from: 11 for a
 // change of two levels, 6 for one. Choosing the level already reached (a selection made while the engine
-// was stopped, or a click inside another load) runs 6 steps, as long as the shortest change: for "Empty"
-// the pistons end at 0 whatever the count, and at "High" they stand at their cap already unless a load
-// interrupted by this click had lowered them.
+// was stopped) runs 6 steps, as long as the shortest change: for "Empty" the pistons end at 0 whatever the
+// count, and at "High" they stand at their cap already.
 constexpr std::array<int, 3> StepsToEmpty = { /* from Empty */ 6, /* from Light */ 6, /* from High */ 11 };
 constexpr std::array<int, 3> StepsToHigh = { /* from Empty */ 11, /* from Light */ 6, /* from High */ 6 };
 constexpr int StepsToLight = 6;
@@ -60,6 +52,10 @@ constexpr int LightRaiseBelow = 11;
 constexpr int HighRaiseBelow = 21;
 // ... and sinks from high to light while above this, stopping at 10.
 constexpr int LightLowerAbove = 10;
+// The heights of Light: reached from below and from above.
+constexpr int LightFromEmptyHeight = 12;
+constexpr int LightFromHighHeight = 10;
+constexpr int HighHeight = 22;
 
 constexpr int SlowLevellingPauseMs = 300;
 constexpr int FastLevellingPauseMs = 20;
@@ -75,29 +71,53 @@ void MovePistons(TfrmMain &frm, int by)
     frm.LeftRamPiston->setHeight(frm.LeftRamPiston->Height() + by);
 }
 
+bool PistonsStandAt(int level, int height)
+{
+    switch (level) {
+    case Empty:
+        return height == 0;
+    case Light:
+        return height == LightFromHighHeight || height == LightFromEmptyHeight;
+    case High:
+        return height == HighHeight;
+    default:
+        return false;
+    }
+}
+
+// The level the rams stand at: BootLoadLevel, unless a load called off by a later choice left the pistons
+// between two levels; then the side of Light they stand on, so that every branch ends at its own heights.
+int LevelReached(const TfrmMain &frm)
+{
+    const int height = PistonHeight(frm);
+    if (PistonsStandAt(frm.BootLoadLevel, height))
+        return frm.BootLoadLevel;
+    if (height < LightFromHighHeight)
+        return Empty;
+    if (height > LightFromEmptyHeight)
+        return High;
+    return Light;
+}
+
 // Ends a step: the pause follows the levelling mode of this moment, which a click handled in the
-// previous step may have changed. Returns false once the window has closed or the model was reset.
-bool PauseAndProcessMessages(const TfrmMain &frm)
+// previous step may have changed. False once the window has closed, the model was reset or a later load choice has taken over:
+// the sequence then ends without its remaining steps and without writing its level.
+bool PauseAndProcessMessages(const TfrmMain &frm, unsigned choice)
 {
     Sleep(frm.SlowLevelling ? SlowLevellingPauseMs : FastLevellingPauseMs);
     const unsigned resets = frm.ResetCount;
     ProcessMessages();
-    return !frm.Interrupted(resets);
+    return !frm.Interrupted(resets) && choice == frm.BootLoadChoices;
 }
 
-int LevelIndex(std::int32_t level)
+void UnloadToEmpty(TfrmMain &frm, int from, unsigned choice)
 {
-    return std::clamp(int(level), int(Empty), int(High));
-}
-
-void UnloadToEmpty(TfrmMain &frm)
-{
-    const int steps = StepsToEmpty[std::size_t(LevelIndex(frm.BootLoadLevel))];
+    const int steps = StepsToEmpty[std::size_t(from)];
     for (int step = 0; step < steps; ++step) {
         frm.ReverseHCBubbles();
         if (PistonHeight(frm) > 0)
             MovePistons(frm, -PistonStep);
-        if (!PauseAndProcessMessages(frm))
+        if (!PauseAndProcessMessages(frm, choice))
             return;
     }
     frm.RightRamPiston->setHeight(0);
@@ -105,33 +125,31 @@ void UnloadToEmpty(TfrmMain &frm)
     frm.BootLoadLevel = Empty;
 }
 
-void LevelToLight(TfrmMain &frm)
+void LevelToLight(TfrmMain &frm, int from, unsigned choice)
 {
     for (int step = 0; step < StepsToLight; ++step) {
-        // Read afresh every step: a click handled during the last pause may have written a new level.
-        const std::int32_t level = frm.BootLoadLevel;
-        if (level == Empty)
+        if (from == Empty)
             frm.MoveHighPressureHCBubbles();
-        else if (level == High)
+        else if (from == High)
             frm.ReverseHCBubbles();
-        if (level == Empty && PistonHeight(frm) < LightRaiseBelow)
+        if (from == Empty && PistonHeight(frm) < LightRaiseBelow)
             MovePistons(frm, PistonStep);
-        else if (level == High && PistonHeight(frm) > LightLowerAbove)
+        else if (from == High && PistonHeight(frm) > LightLowerAbove)
             MovePistons(frm, -PistonStep);
-        if (!PauseAndProcessMessages(frm))
+        if (!PauseAndProcessMessages(frm, choice))
             return;
     }
     frm.BootLoadLevel = Light;
 }
 
-void LoadToHigh(TfrmMain &frm)
+void LoadToHigh(TfrmMain &frm, int from, unsigned choice)
 {
-    const int steps = StepsToHigh[std::size_t(LevelIndex(frm.BootLoadLevel))];
+    const int steps = StepsToHigh[std::size_t(from)];
     for (int step = 0; step < steps; ++step) {
         frm.MoveHighPressureHCBubbles();
         if (PistonHeight(frm) < HighRaiseBelow)
             MovePistons(frm, PistonStep);
-        if (!PauseAndProcessMessages(frm))
+        if (!PauseAndProcessMessages(frm, choice))
             return;
     }
     frm.BootLoadLevel = High;
@@ -141,31 +159,31 @@ void LoadToHigh(TfrmMain &frm)
 
 void TfrmMain::BootLoadClick(QObject *)
 {
-    if (!EngineRunning)
+    if (!EngineRunning || Closing)
         return;
-    // Each branch writes BootLoadLevel only after its last step, so a click handled during the steps is
-    // judged against the level this one started from.
+    // A later choice, handled in one of this sequence's pauses, ends it: the group shows the later item, and
+    // that sequence runs from the heights this one reached.
+    const unsigned choice = ++BootLoadChoices;
+    const int from = LevelReached(*this);
     switch (BootLoad->ItemIndex()) {
     case Empty:
-        UnloadToEmpty(*this);
+        UnloadToEmpty(*this, from, choice);
         break;
     case Light:
-        LevelToLight(*this);
+        LevelToLight(*this, from, choice);
         break;
     case High:
-        LoadToHigh(*this);
+        LoadToHigh(*this, from, choice);
         break;
     }
 }
 
 void TfrmMain::MoveHighPressureHCBubbles()
 {
-    for (const PipeStep &step : LoadingFlow)
-        MovePipe(step.pipe, step.direction);
+    StepPipes(*this, LoadingFlow);
 }
 
 void TfrmMain::ReverseHCBubbles()
 {
-    for (const PipeStep &step : UnloadingFlow)
-        MovePipe(step.pipe, step.direction);
+    StepPipes(*this, UnloadingFlow);
 }

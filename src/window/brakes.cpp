@@ -1,5 +1,6 @@
 // The brake selector: application, vibration of a held brake, and the release.
 #include "window/mainunit.h"
+#include "window/items.h"
 #include "window/pressures.h"
 
 #include "toolkit/clock.h"
@@ -111,9 +112,6 @@ static_assert(
     CountTaking(&BrakePipe::vibration, false) == 30 && CountTaking(&BrakePipe::vibration, true) == 36);
 static_assert(CountReleasing() == 43);
 
-// The items of BrakePedal.
-enum BrakeItem { Hard = 0, Soft = 1, Off = 2 };
-
 struct ApplyingItem {
     int drop; // engine running: fall of both pressures, with no lower bound
     int steps; // engine running: application steps
@@ -159,9 +157,12 @@ void ApplyWithEngineRunning(TfrmMain &frm, const ApplyingItem &item, unsigned ch
 void ApplyWithEngineStopped(TfrmMain &frm, const ApplyingItem &item)
 {
     if (frm.AccPressure > item.accumulatorGuard) {
-        frm.AccPressure = std::max(frm.AccPressure - item.accumulatorStep, StaticPressure);
+        // The accumulator does not fall below its static charge, and braking never adds stored pressure: an
+        // accumulator already below the charge (after braking with the engine running) stays where it is.
+        const std::int32_t floor = std::min(frm.AccPressure, StaticPressure);
+        frm.AccPressure = std::max(frm.AccPressure - item.accumulatorStep, floor);
         frm.ShowAccPressure();
-        if (frm.AccPressure == StaticPressure)
+        if (frm.AccPressure == floor)
             frm.SwitchWarningLampsOn();
     }
     if (frm.SystemPressure > 0) {
@@ -174,6 +175,8 @@ void ApplyWithEngineStopped(TfrmMain &frm, const ApplyingItem &item)
 
 void TfrmMain::BrakePedalClick(QObject *)
 {
+    if (Closing)
+        return;
     const unsigned choice = ++BrakeChoices;
     TimerBrake->setEnabled(false);
     TimerBrakesOff->setEnabled(false);

@@ -40,7 +40,7 @@ void DepleteSystem(TfrmMain &frm)
 
 void TfrmMain::btnPushPedalClick(QObject *)
 {
-    if (EngineRunning)
+    if (EngineRunning || Closing)
         return;
     DepleteAccumulators(*this);
     DepleteSystem(*this);

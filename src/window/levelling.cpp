@@ -3,6 +3,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/clock.h"
+#include "window/items.h"
 #include "window/pipesteps.h"
 
 #include <QPushButton>
@@ -11,8 +12,6 @@ using namespace tk;
 
 namespace {
 
-constexpr int DoorsOpenItem = 1; // "Closed" is item 0
-constexpr int GearParkItem = 0; // "D/R" is item 1
 constexpr int LevellingPasses = 4; // marker steps when the solenoid switches
 constexpr int GearClicks = 3;
 constexpr int GearClickPauseMs = 180;
@@ -72,13 +71,31 @@ bool RunLevellingPasses(TfrmMain &frm, std::span<const PipeStep> pipes)
     return true;
 }
 
+// Before the solenoid may be released: the signal stops trembling, then queued clicks run. False when the
+// window closed or the model was reset meanwhile.
+bool StopTremblingAndProcessMessages(TfrmMain &frm)
+{
+    const unsigned resets = frm.ResetCount;
+    frm.HCTimer->setEnabled(false);
+    ProcessMessages();
+    return !frm.Interrupted(resets);
+}
+
+// A release that a later choice called off: the solenoid stays energised and its signal trembles again.
+void ResumeTrembling(TfrmMain &frm)
+{
+    if (frm.EngineRunning && frm.FastLevelling)
+        frm.HCTimer->setEnabled(true);
+}
+
 } // namespace
 
 void TfrmMain::DoorsClick(QObject *)
 {
-    if (!EngineRunning)
+    if (!EngineRunning || Closing)
         return;
-    if (Doors->ItemIndex() == DoorsOpenItem) {
+    const unsigned choice = ++DoorsChoices;
+    if (Doors->ItemIndex() == Open) {
         DoorsClosed = false;
         InteriorLightsOn->show();
         InteriorLightsOff->hide();
@@ -95,24 +112,27 @@ void TfrmMain::DoorsClick(QObject *)
     DrawSolenoidWire();
     if (GearInPark)
         return; // the gear keeps the solenoid energised
-    HCTimer->setEnabled(false);
-    const unsigned resets = ResetCount;
-    ProcessMessages();
-    if (Interrupted(resets))
+    if (!StopTremblingAndProcessMessages(*this) || !EngineRunning)
+        return; // closed, reset, or the engine stop released the solenoid
+    // A later door choice, or a shift to P/N, handled meanwhile keeps the solenoid energised.
+    if (choice != DoorsChoices || GearInPark) {
+        ResumeTrembling(*this);
         return;
+    }
     // Also when the mode is slow already.
     EnterSlowLevelling();
 }
 
 void TfrmMain::rgrGearClick(QObject *Sender)
 {
-    if (!EngineRunning)
+    if (!EngineRunning || Closing)
         return;
     const unsigned resets = ResetCount; // a reset may come while the message box is up
+    const unsigned choice = ++GearChoices;
     // The engine start applies the gear silently.
     if (Sender != btnStartEngine)
         PlayGearClicks(MediaPlayer1);
-    if (rgrGear->ItemIndex() == GearParkItem) {
+    if (rgrGear->ItemIndex() == Park) {
         GearInPark = true;
         SetWireColor(GearShiftToSolenoidWire, clRed);
         DrawGearShiftWire();
@@ -123,10 +143,14 @@ void TfrmMain::rgrGearClick(QObject *Sender)
     // The signal markers keep trembling while the message is up.
     if (!DoorsClosed)
         ShowMessage(tr("Driving with open doors....?"));
-    HCTimer->setEnabled(false);
-    ProcessMessages();
-    if (Interrupted(resets))
+    if (Interrupted(resets) || choice != GearChoices || !EngineRunning)
+        return; // a later shift, an engine stop or a reset while the message was up owns the outcome
+    if (!StopTremblingAndProcessMessages(*this) || !EngineRunning)
         return;
+    if (choice != GearChoices) {
+        ResumeTrembling(*this); // the later shift back to P/N left the solenoid energised
+        return;
+    }
     GearInPark = false;
     SetWireColor(GearShiftToSolenoidWire, clBlack);
     DrawGearShiftWire();

@@ -1,9 +1,11 @@
-// The window's life: creation defaults, the close sequence, the menus and the status-bar hint.
+// The window's life: creation defaults, the markers made at the first activation, the close sequence, the
+// menus and the status-bar hint.
 #include "window/mainunit.h"
 
 #include "app/aboutboxunit.h"
 #include "toolkit/application.h"
 #include "toolkit/clock.h"
+#include "window/pressures.h"
 
 #include <QSlider>
 
@@ -22,20 +24,42 @@ void TfrmMain::FormCreate(QObject *)
     BootLoadLevel = 0;
     EngineRunning = false;
     AccumulatorsFull = false;
-    AccPressure = 1000;
-    SystemPressure = 1000;
+    AccPressure = StaticPressure;
+    SystemPressure = StaticPressure;
 
-    lblAccumulatorPressure->setCaption(QStringLiteral("1000"));
-    lblSystemPressure->setCaption(QStringLiteral("1000"));
-    barAccPressure->setValue(10);
-    barSystemPressure->setValue(10);
+    lblAccumulatorPressure->setCaption(QString::number(StaticPressure));
+    lblSystemPressure->setCaption(QString::number(StaticPressure));
+    barAccPressure->setValue(StaticPressure / 100);
+    barSystemPressure->setValue(StaticPressure / 100);
 
     for (Pipe pipe : BubbleListOrder)
         BubbleLists[std::size_t(pipe)] = new TList;
 }
 
+void TfrmMain::FormActivate(QObject *)
+{
+    if (LastBubble || FormClosed)
+        return;
+    for (std::size_t i = 0; i < PipeCount; ++i) {
+        const PipeRow &row = PipeTable[i];
+        const int lastMarker = row.length() / 50;
+        for (int k = 0; k <= lastMarker; ++k) {
+            auto *bubble = new TBubble(this, PipePanels[i], row.markerColor(), row.flow, row.length(),
+                row.crossSize(), 10 + 50 * k);
+            LastBubble = bubble;
+            BubbleLists[i]->append(bubble);
+        }
+    }
+    RightRamPiston->setHeight(0);
+    LeftRamPiston->setHeight(0);
+    // Without the sound the gear changes are silent; nothing is reported.
+    MediaPlayer1.Open(QStringLiteral("clickerx.wav"));
+}
+
 void TfrmMain::FormClose(QObject *)
 {
+    // Clicks still queued run in the message processing below; from here on they start nothing.
+    Closing = true;
     TimerBrake->setEnabled(false);
     TimerBrakesOff->setEnabled(false);
     TimerPump->setEnabled(false);

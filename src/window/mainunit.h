@@ -67,6 +67,13 @@ public:
     bool Interrupted(unsigned resetsBefore) const { return FormClosed || ResetCount != resetsBefore; }
     // The pressures of the last minute and the moments of engine and brake changes, for the chart.
     TPressureHistory PressureHistory;
+    // Set when the close sequence begins: a click it lets through starts no timer and steps no pipe.
+    bool Closing = false;
+    // Choices counted per group while the engine runs. A handler that finds its group's count changed after
+    // processing messages stops there: the later choice, handled meanwhile, owns the outcome.
+    unsigned GearChoices = 0;
+    unsigned DoorsChoices = 0;
+    unsigned BootLoadChoices = 0;
 
     // ---- Components ----
     tk::TShape *FrontAcc, *RearAcc, *Shape3, *Shape4, *Shape5, *Shape6, *RearPump, *FrontPump,

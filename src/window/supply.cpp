@@ -2,6 +2,7 @@
 #include "window/mainunit.h"
 
 #include "toolkit/clock.h"
+#include "window/items.h"
 #include "window/pipesteps.h"
 #include "window/pressures.h"
 
@@ -80,19 +81,22 @@ void StopEngine(TfrmMain &frm)
     frm.TimerPump->setEnabled(false);
     frm.TimerBrake->setEnabled(false);
     frm.TimerBrakesOff->setEnabled(false);
-    frm.rgrGear->setItemIndex(0);
-    frm.Doors->setItemIndex(0);
-    frm.BootLoad->setItemIndex(0);
+    frm.rgrGear->setItemIndex(Park);
+    frm.Doors->setItemIndex(Closed);
+    frm.BootLoad->setItemIndex(Empty);
     frm.HCTimer->setEnabled(false);
     ProcessMessages();
     if (frm.Interrupted(resets))
         return;
-    frm.InteriorLightsOn->hide();
-    frm.InteriorLightsOff->show();
-    if (frm.FastLevelling) {
-        frm.EnterSlowLevelling();
-        if (frm.Interrupted(resets))
-            return;
+    // An engine start clicked meanwhile has applied the groups again and owns the light and the levelling.
+    if (!frm.EngineRunning) {
+        frm.InteriorLightsOn->hide();
+        frm.InteriorLightsOff->show();
+        if (frm.FastLevelling) {
+            frm.EnterSlowLevelling();
+            if (frm.Interrupted(resets))
+                return;
+        }
     }
     BleedDown(frm);
 }
@@ -132,6 +136,8 @@ void PulsePumps(TfrmMain &frm)
 
 void TfrmMain::btnStartEngineClick(QObject *)
 {
+    if (Closing)
+        return;
     MarkPressureEvent(
         EngineRunning ? TPressureHistory::Event::EngineStopped : TPressureHistory::Event::EngineStarted);
     if (!EngineRunning)

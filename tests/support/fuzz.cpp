@@ -3,10 +3,18 @@
 
 #include "support/model.h"
 
+#include "toolkit/controls.h"
+
 #include <QApplication>
+#include <QCursor>
+#include <QEnterEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QTest>
+#include <array>
 #include <memory>
 #include <random>
 
@@ -17,6 +25,171 @@ using Kind = FuzzAction::Kind;
 QPoint unpackPoint(int packed)
 {
     return { packed % 1000, packed / 1000 };
+}
+
+// Where the window last saw the mouse, in client-area coordinates: the moves and entries it was told of,
+// forgotten when the mouse leaves the window. A mouse event that a modal dialog holds back never arrives.
+class PointerWatch : public QObject {
+public:
+    explicit PointerWatch(TfrmMain *frm)
+        : frm_(frm)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PointerWatch() override { qApp->removeEventFilter(this); }
+
+    std::optional<QPoint> clientPos() const { return pos_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || widget->window() != frm_)
+            return false;
+        if (event->type() == QEvent::MouseMove)
+            record(widget, static_cast<QMouseEvent *>(event)->position().toPoint());
+        else if (event->type() == QEvent::Enter)
+            record(widget, static_cast<QEnterEvent *>(event)->position().toPoint());
+        else if (event->type() == QEvent::Leave && widget == frm_)
+            pos_.reset();
+        return false;
+    }
+
+private:
+    void record(QWidget *widget, const QPoint &pos)
+    {
+        pos_ = frm_->clientArea()->mapFrom(frm_, widget->mapTo(frm_, pos));
+    }
+
+    TfrmMain *frm_;
+    std::optional<QPoint> pos_;
+};
+
+// The text the status bar owes a pointer resting at a client point: the long hint of the topmost visible
+// component there, where a shape covers only its figure; over a component without a hint, nothing.
+QString statusOwed(const TfrmMain *f, const QPoint &clientPos)
+{
+    const QObjectList &children = f->clientArea()->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        auto *widget = qobject_cast<QWidget *>(*it);
+        if (!widget || widget->isHidden() || widget->testAttribute(Qt::WA_TransparentForMouseEvents))
+            continue;
+        QRect area = widget->geometry();
+        if (auto *shape = qobject_cast<tk::TShape *>(widget))
+            area = shape->figureBox().translated(shape->pos());
+        if (area.contains(clientPos))
+            return tk::longHint(tk::hintOf(widget));
+    }
+    return {};
+}
+
+// What one brake item's pedal and rod look like on the screen, and which of their pixels nothing else covers.
+struct BrakePictures {
+    std::array<QImage, 3> pedal, rod;
+    QImage pedalMask, rodMask; // white where the paint box itself shows
+
+    static QImage onScreen(const TfrmMain *f, const QWidget *box)
+    {
+        const QPoint at = box->mapTo(f, QPoint(0, 0));
+        return f->screen()
+            ->grabWindow(f->winId(), at.x(), at.y(), box->width(), box->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    static QImage ownPixels(TfrmMain *f, QWidget *box)
+    {
+        QImage mask(box->size(), QImage::Format_RGB32);
+        for (int y = 0; y < box->height(); ++y) {
+            for (int x = 0; x < box->width(); ++x) {
+                const QPoint windowPos = box->mapTo(f, QPoint(x, y));
+                mask.setPixel(x, y, tk::componentAt(f, windowPos) == box ? 0xffffffff : 0xff000000);
+            }
+        }
+        return mask;
+    }
+
+    // Drawn once, each item chosen in turn on a window of its own.
+    static const BrakePictures &get()
+    {
+        static const BrakePictures pictures = [] {
+            BrakePictures made;
+            Model model;
+            TfrmMain *f = model.frm;
+            if (!QTest::qWaitForWindowExposed(f))
+                qFatal("the fuzz window was never exposed");
+            made.pedalMask = ownPixels(f, f->BrakePedalImage);
+            made.rodMask = ownPixels(f, f->BrakeOperatingRod);
+            for (int item : { 0, 1, 2 }) {
+                if (f->BrakePedal->ItemIndex() != item)
+                    model.choose(f->BrakePedal, item);
+                model.clock.advance(0);
+                made.pedal[std::size_t(item)] = onScreen(f, f->BrakePedalImage);
+                made.rod[std::size_t(item)] = onScreen(f, f->BrakeOperatingRod);
+            }
+            return made;
+        }();
+        return pictures;
+    }
+
+    static bool sameWhereOwn(const QImage &a, const QImage &b, const QImage &mask)
+    {
+        if (a.size() != b.size() || a.size() != mask.size())
+            return false;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                if (mask.pixel(x, y) == 0xffffffff && a.pixel(x, y) != b.pixel(x, y))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    bool shows(const TfrmMain *f, int item) const
+    {
+        return sameWhereOwn(onScreen(f, f->BrakePedalImage), pedal[std::size_t(item)], pedalMask)
+            && sameWhereOwn(onScreen(f, f->BrakeOperatingRod), rod[std::size_t(item)], rodMask);
+    }
+
+    // The items whose pedal and rod the screen shows now.
+    std::vector<int> shownItems(const TfrmMain *f) const
+    {
+        const QImage pedalNow = onScreen(f, f->BrakePedalImage), rodNow = onScreen(f, f->BrakeOperatingRod);
+        std::vector<int> items;
+        for (int item : { 0, 1, 2 }) {
+            if (sameWhereOwn(pedalNow, pedal[std::size_t(item)], pedalMask)
+                && sameWhereOwn(rodNow, rod[std::size_t(item)], rodMask))
+                items.push_back(item);
+        }
+        return items;
+    }
+
+    bool itemsDiffer() const
+    {
+        for (int a : { 0, 1, 2 }) {
+            for (int b : { 0, 1, 2 }) {
+                if (a < b && sameWhereOwn(pedal[std::size_t(a)], pedal[std::size_t(b)], pedalMask)
+                    && sameWhereOwn(rod[std::size_t(a)], rod[std::size_t(b)], rodMask))
+                    return false;
+            }
+        }
+        return true;
+    }
+};
+
+// The heights both pistons stand at when the rams are at a load: Light is 12 reached from below, 10 from above.
+bool pistonsAt(int level, int height)
+{
+    switch (level) {
+    case 0:
+        return height == 0;
+    case 1:
+        return height == 10 || height == 12;
+    case 2:
+        return height == 22;
+    default:
+        return false;
+    }
 }
 
 // One window's worth of play: the model, what its lists held at activation, and its markers.
@@ -31,6 +204,22 @@ public:
             for (TBubble *bubble : list)
                 markers.emplace_back(bubble);
         }
+        // The screen holds the window's pixels once it has been exposed.
+        if (!QTest::qWaitForWindowExposed(model->frm))
+            qFatal("a fuzz window was never exposed");
+        // A press reaches a button only when it is enabled and no modal dialog holds the window back; the
+        // click that follows at once runs the handler with the engine as the press found it.
+        TfrmMain *f = model->frm;
+        QObject::connect(f->btnStartEngine, &QAbstractButton::pressed, f, [this, f] {
+            if (f->EngineRunning)
+                stoppedOnce = true;
+        });
+        for (int item = 0; item < f->BootLoad->count(); ++item) {
+            QObject::connect(f->BootLoad->button(item), &QAbstractButton::pressed, f, [this, f, item] {
+                if (f->EngineRunning && f->BootLoad->ItemIndex() != item)
+                    loadChosenRunning = item;
+            });
+        }
     }
 
     std::unique_ptr<Model> model;
@@ -38,6 +227,13 @@ public:
     std::vector<QPointer<TBubble>> markers;
     std::vector<QPoint> positionsAtClose;
     bool closeSeen = false;
+    PointerWatch pointer { model->frm };
+    // The engine has been stopped once: from then on BootLoad is disabled while it stands.
+    bool stoppedOnce = false;
+    // The boot load last chosen with the engine running. The group shows another item only when it was
+    // changed with the engine stopped (by the user, or by the engine stop's reset to "Empty"): the rams
+    // then lag behind the group until the next choice with the engine running.
+    int loadChosenRunning = 0;
 
     std::vector<QPoint> markerPositions() const
     {
@@ -53,6 +249,7 @@ public:
     explicit Runner(FuzzStats *stats)
         : stats_(stats)
     {
+        BrakePictures::get(); // on a window of its own, before the first session's
         newSession();
     }
 
@@ -70,6 +267,9 @@ public:
         }
         if (nestedViolation_)
             return nestedViolation_;
+        // Back at the top level the event loop goes idle: what the action posted (repaints, the hint's
+        // recompute) is delivered before anything is looked at. No time passes and no timer ticks.
+        QCoreApplication::sendPostedEvents();
         if (auto violation = checkAlways(*session_, QString()))
             return violation;
         return checkAtTopLevel();
@@ -79,6 +279,9 @@ private:
     void newSession()
     {
         session_.reset(); // the old window and its clock go first
+        // Every window starts with the mouse away from it, whatever the last one left: a replayed
+        // sequence then sees the same pointer.
+        QCursor::setPos(QPoint(0, 0));
         session_ = std::make_unique<Session>();
         if (stats_)
             ++stats_->windows;
@@ -216,7 +419,111 @@ private:
             return QStringLiteral("engine running without the pump timer");
         if (f->SlowLevelling && f->HCTimer->Enabled())
             return QStringLiteral("slow levelling with the signal trembling");
+        if (auto violation = checkLevelling(f))
+            return violation;
+        if (auto violation = checkBootLoad(session))
+            return violation;
+        if (auto violation = checkEngineControls(session))
+            return violation;
+        if (auto violation = checkBrakePictures(f))
+            return violation;
+        return checkStatusBar(session);
+    }
+
+    // While the engine runs, everything the levelling shows follows the two groups' items.
+    static std::optional<QString> checkLevelling(const TfrmMain *f)
+    {
+        const bool lit = !f->InteriorLightsOn->isHidden();
+        if (!f->EngineRunning)
+            return lit ? std::optional(QStringLiteral("engine stopped with the interior light lit")) : std::nullopt;
+        const bool park = f->rgrGear->ItemIndex() == 0;
+        const bool closed = f->Doors->ItemIndex() == 0;
+        const bool fast = park || !closed;
+        auto *gearWire = f->GearShiftToSolenoidWire, *doorWire = f->InteriorLightsToSolenoidWire;
+        QStringList wrong;
+        if (f->GearInPark != park)
+            wrong << QStringLiteral("GearInPark");
+        if (f->DoorsClosed != closed)
+            wrong << QStringLiteral("DoorsClosed");
+        if (f->FastLevelling != fast)
+            wrong << QStringLiteral("levelling mode");
+        if (f->SolenoidColor != (fast ? tk::clRed : tk::clSilver))
+            wrong << QStringLiteral("solenoid colour");
+        if (f->lblLevelling->text() != (fast ? QStringLiteral("Fast") : QStringLiteral("Slow")))
+            wrong << QStringLiteral("levelling caption");
+        if (gearWire->canvasState().Pen.Color != (park ? tk::clRed : tk::clBlack))
+            wrong << QStringLiteral("gear wire");
+        if (doorWire->canvasState().Pen.Color != (closed ? tk::clBlack : tk::clRed))
+            wrong << QStringLiteral("door wire");
+        if (lit != !closed || f->InteriorLightsOff->isHidden() == closed)
+            wrong << QStringLiteral("interior light");
+        if (wrong.isEmpty())
+            return std::nullopt;
+        return QStringLiteral("gear %1, doors %2: wrong %3")
+            .arg(park ? "P/N" : "D/R", closed ? "Closed" : "Open", wrong.join(QStringLiteral(", ")));
+    }
+
+    // With no load running, the pistons stand at BootLoadLevel, and the group shows it unless it lags.
+    static std::optional<QString> checkBootLoad(const Session &session)
+    {
+        const TfrmMain *f = session.model->frm;
+        const int item = f->BootLoad->ItemIndex(), height = f->RightRamPiston->Height();
+        if (!pistonsAt(f->BootLoadLevel, height) || (item == session.loadChosenRunning && item != f->BootLoadLevel))
+            return QStringLiteral("boot load group %1, BootLoadLevel %2, pistons at %3")
+                .arg(item)
+                .arg(f->BootLoadLevel)
+                .arg(height);
         return std::nullopt;
+    }
+
+    // The engine button and label name the engine's state, and the controls that need it follow it.
+    static std::optional<QString> checkEngineControls(const Session &session)
+    {
+        const TfrmMain *f = session.model->frm;
+        const bool running = f->EngineRunning;
+        const bool right = f->btnStartEngine->text() == (running ? "Stop engine" : "Start engine")
+            && f->lblEngineRuns->text() == (running ? "Engine running" : "Engine stopped")
+            && f->btnPushPedal->isEnabled() == !running && f->BrakePedal->isEnabled()
+            && f->BootLoad->isEnabled() == (running || !session.stoppedOnce);
+        if (right)
+            return std::nullopt;
+        return QStringLiteral("engine %1: \"%2\", \"%3\", push brakes %4, brake %5, boot load %6")
+            .arg(running ? "running" : "stopped", f->btnStartEngine->text(), f->lblEngineRuns->text())
+            .arg(f->btnPushPedal->isEnabled())
+            .arg(f->BrakePedal->isEnabled())
+            .arg(f->BootLoad->isEnabled());
+    }
+
+    // The pedal and the rod on the screen are those of the brake item the group shows.
+    static std::optional<QString> checkBrakePictures(const TfrmMain *f)
+    {
+        const BrakePictures &pictures = BrakePictures::get();
+        static const bool itemsDiffer = pictures.itemsDiffer();
+        if (!itemsDiffer)
+            return QStringLiteral("the brake items' pedal and rod pictures cannot be told apart");
+        const int item = f->BrakePedal->ItemIndex();
+        if (pictures.shows(f, item))
+            return std::nullopt;
+        const std::vector<int> shown = pictures.shownItems(f);
+        return QStringLiteral("brake item %1, the screen shows the pedal and rod of %2")
+            .arg(item)
+            .arg(shown.empty() ? QStringLiteral("none") : QString::number(shown.front()));
+    }
+
+    // With the mouse resting in the window, the status bar shows the long hint of what lies under it.
+    static std::optional<QString> checkStatusBar(const Session &session)
+    {
+        const TfrmMain *f = session.model->frm;
+        const std::optional<QPoint> pointer = session.pointer.clientPos();
+        if (!pointer || !f->clientArea()->rect().contains(*pointer))
+            return std::nullopt;
+        const QString owed = statusOwed(f, *pointer);
+        if (f->StatusPanel0->text() == owed)
+            return std::nullopt;
+        return QStringLiteral("pointer at %1,%2: status \"%3\" instead of \"%4\"")
+            .arg(pointer->x())
+            .arg(pointer->y())
+            .arg(f->StatusPanel0->text(), owed);
     }
 
     FuzzStats *stats_;
