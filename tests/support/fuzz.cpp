@@ -5,6 +5,7 @@
 
 #include "toolkit/controls.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QEnterEvent>
@@ -213,6 +214,11 @@ public:
         QObject::connect(f->btnStartEngine, &QAbstractButton::pressed, f, [this, f] {
             if (f->EngineRunning)
                 stoppedOnce = true;
+        });
+        // A reset puts the model back as it was at start, when the engine had not yet been stopped.
+        QObject::connect(f->Reset1, &QAction::triggered, f, [this] {
+            stoppedOnce = false;
+            loadChosenRunning = 0;
         });
         for (int item = 0; item < f->BootLoad->count(); ++item) {
             QObject::connect(f->BootLoad->button(item), &QAbstractButton::pressed, f, [this, f, item] {
