@@ -5,6 +5,7 @@
 #include "app/aboutboxunit.h"
 #include "toolkit/application.h"
 #include "toolkit/clock.h"
+#include "window/defaults.h"
 #include "window/pressures.h"
 
 #include <QSlider>
@@ -15,17 +16,7 @@ void TfrmMain::FormCreate(QObject *)
 {
     hintRouter_->OnHint = [this] { DisplayHint(this); };
 
-    WarningLampsOff = true;
-    DoorsClosed = true;
-    GearInPark = true;
-    SlowLevelling = true;
-    FastLevelling = false;
-    SolenoidColor = clSilver;
-    BootLoadLevel = 0;
-    EngineRunning = false;
-    AccumulatorsFull = false;
-    AccPressure = StaticPressure;
-    SystemPressure = StaticPressure;
+    SetStateDefaults(*this);
 
     lblAccumulatorPressure->setCaption(QString::number(StaticPressure));
     lblSystemPressure->setCaption(QString::number(StaticPressure));

@@ -2,6 +2,7 @@
 #include "window/mainunit.h"
 
 #include "toolkit/clock.h"
+#include "window/defaults.h"
 #include "window/pressures.h"
 
 #include <QApplication>
@@ -48,17 +49,7 @@ void TfrmMain::ResetModel()
     TimerBrake->setInterval(TimerBrakeInterval);
     CloseModalDialogs();
 
-    WarningLampsOff = true;
-    DoorsClosed = true;
-    GearInPark = true;
-    SlowLevelling = true;
-    FastLevelling = false;
-    SolenoidColor = clSilver;
-    BootLoadLevel = 0;
-    EngineRunning = false;
-    AccumulatorsFull = false;
-    AccPressure = StaticPressure;
-    SystemPressure = StaticPressure;
+    SetStateDefaults(*this);
     BrakeReleaseTime = 0;
     PushStartTime = 0;
     BrakeVibratePhase = 0;
