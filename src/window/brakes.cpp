@@ -129,10 +129,6 @@ constexpr std::array<ApplyingItem, 2> ApplyingItems = { {
 
 constexpr quint32 ReleaseWindowMs = 1000;
 
-// Counts brake choices. An application whose steps let a newer choice run stops there: the newer choice
-// owns the brake, and enabling TimerBrake for the stale item would vibrate a brake that is not held.
-unsigned BrakeChoices = 0;
-
 void ApplyWithEngineRunning(TfrmMain &frm, const ApplyingItem &item, unsigned choice)
 {
     frm.AccPressure -= item.drop;
@@ -147,7 +143,7 @@ void ApplyWithEngineRunning(TfrmMain &frm, const ApplyingItem &item, unsigned ch
         if (frm.Interrupted(resets))
             return;
         // A newer choice or an engine stop during the step has taken the brake over.
-        if (choice != BrakeChoices || !frm.EngineRunning)
+        if (choice != frm.BrakeChoices || !frm.EngineRunning)
             return;
     }
     frm.TimerBrake->setInterval(item.vibrationIntervalMs);

@@ -74,6 +74,9 @@ public:
     unsigned GearChoices = 0;
     unsigned DoorsChoices = 0;
     unsigned BootLoadChoices = 0;
+    // Counts brake choices. An application whose steps let a newer choice run stops there: the newer choice
+    // owns the brake, and enabling TimerBrake for the stale item would vibrate a brake that is not held.
+    unsigned BrakeChoices = 0;
 
     // ---- Components ----
     tk::TShape *FrontAcc, *RearAcc, *Shape3, *Shape4, *Shape5, *Shape6, *RearPump, *FrontPump,
