@@ -254,27 +254,6 @@ private slots:
 
     // A file that changed after opening and failed to load (here: float samples written over it) plays
     // again once it is mended: the next play loads it afresh instead of staying silent.
-    void aSoundThatFailedToLoadLoadsAgain()
-    {
-        const QString path = scratch.filePath(QStringLiteral("changing.wav"));
-        QVERIFY(writeFile(path, clickSoundWav()));
-        tk::TMediaPlayer player;
-        QVERIFY(player.Open(path));
-        QByteArray floatSamples = clickSoundWav();
-        floatSamples[formatTagOffset] = 3;
-        QVERIFY(writeFile(path, floatSamples));
-        QTest::ignoreMessage(
-            QtWarningMsg, QRegularExpression(QStringLiteral("Error decoding source .*changing\\.wav")));
-        QVERIFY(player.Play());
-        QTest::qWait(300);
-        QVERIFY(!player.IsReady());
-
-        QVERIFY(writeFile(path, clickSoundWav()));
-        QVERIFY(player.Open(path));
-        QVERIFY(player.Play());
-        QTRY_VERIFY_WITH_TIMEOUT(player.IsReady(), 5000);
-    }
-
     void bareNameIsFoundInTheSearchFolders_data()
     {
         QTest::addColumn<QString>("folder");

@@ -109,18 +109,6 @@ namespace {
         return effect;
     }
 
-    // Opening checked the file, but it may have changed before the effect loaded it, and an effect whose
-    // load failed stays silent: as effects live for the whole run, such a one loads its file again.
-    void reloadIfFailed(QSoundEffect *effect)
-    {
-        const QSoundEffect::Status status = effect->status();
-        if (status == QSoundEffect::Ready || status == QSoundEffect::Loading)
-            return;
-        const QUrl source = effect->source();
-        effect->setSource(QUrl());
-        effect->setSource(source);
-    }
-
 } // namespace
 
 TMediaPlayer::TMediaPlayer() = default;
@@ -164,9 +152,11 @@ bool TMediaPlayer::Play()
 {
     if (!IsOpen())
         return false;
+    // Loads in the background: the play starts once it is loaded. An effect whose load failed (its file
+    // changed after the open) stays silent; loading it again is not tried, because clearing the source
+    // of an effect can wait forever on Qt's sample loader while that is still busy.
     if (!effect)
-        effect = effectFor(openPath); // loads in the background: the play starts once it is loaded
-    reloadIfFailed(effect);
+        effect = effectFor(openPath);
     // Stopping first makes a play still under way start over from the beginning.
     effect->stop();
     effect->play();
