@@ -123,13 +123,14 @@ in_root() {
 run_step() {
     local name=$1 log=$logs/$2
     shift 2
-    local start
+    local start status=0
     start=$(date +%s)
     echo "== $name ..."
-    if "$@" > "$log" 2>&1; then
+    "$@" > "$log" 2>&1 || status=$?
+    if [ "$status" -eq 0 ]; then
         record "$name" "$(seconds_since "$start")" ok
     else
-        record "$name" "$(seconds_since "$start")" "FAILED (exit $?)"
+        record "$name" "$(seconds_since "$start")" "FAILED (exit $status)"
         echo "-- last 40 lines of $log:"
         tail -n 40 "$log"
     fi
