@@ -45,6 +45,8 @@ private slots:
     void radioItemsLieInsideTheFrame();
     void clickOnADrawnIndicatorChoosesItsItem_data();
     void clickOnADrawnIndicatorChoosesItsItem();
+    void chosenItemShowsWhileItsHandlerRuns_data();
+    void chosenItemShowsWhileItsHandlerRuns();
     void picturesShowUnscaledOnTheirPlace();
     void statusBarSpansTheWindow();
     void controlsAtStart();
@@ -195,12 +197,14 @@ void tst_Window::hintFollowsAGrowingAndShrinkingAccumulator()
     QCOMPARE(f->StatusPanel0->text(), QString());
 }
 
-// The lamp of a door opened by keyboard replaces the dark bulb under a resting mouse, and the other way round.
+// The lamp of a door opened by keyboard replaces the dark bulb under a resting mouse, and the other way
+// round.
 void tst_Window::hintFollowsTheInteriorLightPair()
 {
     Model model;
     TfrmMain *f = model.frm;
-    const QString dark = QStringLiteral("Opening a door puts the interior lights on. This activates the Solenoid valve.");
+    const QString dark
+        = QStringLiteral("Opening a door puts the interior lights on. This activates the Solenoid valve.");
     model.hover(QPoint(520, 118));
     QCOMPARE(f->StatusPanel0->text(), dark);
     f->btnStartEngine->click();
@@ -530,6 +534,23 @@ void tst_Window::clickOnADrawnIndicatorChoosesItsItem()
     QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(client, middle));
     QCOMPARE(radioGroup->ItemIndex(), item);
     QVERIFY(radio->isChecked());
+}
+
+void tst_Window::chosenItemShowsWhileItsHandlerRuns_data()
+{
+    addChoicesThatRunASequenceRows();
+}
+
+// From the click on, the screen shows the clicked item chosen with its dot, not pressed, while its
+// handler's sequence runs.
+void tst_Window::chosenItemShowsWhileItsHandlerRuns()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, group);
+    QFETCH(int, item);
+    QFETCH(bool, withSound);
+    const QString flaw = chosenItemShownWhileItsHandlerRuns(setup, group, item, withSound);
+    QVERIFY2(flaw.isEmpty(), qPrintable(flaw));
 }
 
 void tst_Window::picturesShowUnscaledOnTheirPlace()
