@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -49,6 +50,7 @@ private slots:
     void chosenItemShowsWhileItsHandlerRuns();
     void picturesShowUnscaledOnTheirPlace();
     void statusBarSpansTheWindow();
+    void statusBarNeverResizesTheWindow();
     void controlsAtStart();
     void focusOrder();
     void menus();
@@ -584,6 +586,27 @@ void tst_Window::statusBarSpansTheWindow()
     QCOMPARE(bar.width(), 713);
     QCOMPARE(bar.height(), 19);
     QVERIFY(f->StatusPanel0->width() > 650);
+}
+
+// However long a hint, the window keeps its size: a text wider than the bar is cut, not the window widened,
+// and the window can still be made as small as it was.
+void tst_Window::statusBarNeverResizesTheWindow()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    const QSize size = f->size();
+    const QSize minimum = f->minimumSizeHint();
+    tk::setHint(f->FrontAcc,
+        QStringLiteral("Front Accumulator|") + QStringLiteral("Nitrogen pressure. ").repeated(60));
+    // The move goes to this window's component, whatever other window lies at the same place of the screen.
+    QMouseEvent move(QEvent::MouseMove, QPointF(4, 4), f->FrontAcc->mapToGlobal(QPointF(4, 4)), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(f->FrontAcc, &move);
+    model.clock.processMessages();
+    QVERIFY(f->StatusPanel0->text().startsWith(QLatin1String("Nitrogen pressure.")));
+    QCOMPARE(f->size(), size);
+    QCOMPARE(f->minimumSizeHint(), minimum);
+    QCOMPARE(f->StatusBar1->width(), 713);
 }
 
 void tst_Window::controlsAtStart()

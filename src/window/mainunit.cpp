@@ -607,6 +607,8 @@ void TfrmMain::CreateStatusBar()
     StatusBar1->setFixedHeight(StatusBarHeight);
     StatusPanel0 = new QLabel(StatusBar1);
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
+    // The panel takes the bar's width whatever its text: a long hint must not widen the window.
+    StatusPanel0->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     StatusBar1->addWidget(StatusPanel0, 1); // the only panel spans the whole bar
     setStatusBar(StatusBar1);
     hintRouter_ = new THintRouter(this);
