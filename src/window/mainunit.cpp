@@ -610,6 +610,7 @@ void TfrmMain::CreateStatusBar()
     // The panel takes the bar's width whatever its text: a long hint must not widen the window.
     StatusPanel0->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     StatusBar1->addWidget(StatusPanel0, 1); // the only panel spans the whole bar
+    CreateSpeedField();
     setStatusBar(StatusBar1);
     hintRouter_ = new THintRouter(this);
 }

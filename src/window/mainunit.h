@@ -98,6 +98,8 @@ public:
     tk::TPanel *Panel1, *Panel2, *Panel3, *Panel4, *Panel5;
     QStatusBar *StatusBar1;
     QLabel *StatusPanel0; // the status bar's one panel, spanning the whole bar
+    QLabel
+        *SpeedField; // at the bar's right end, the speed when the model runs slowed; hidden at normal speed
     tk::TMediaPlayer MediaPlayer1;
     tk::TTimer *TimerPump, *TimerBrake, *TimerBrakesOff, *PushBrakesTimer, *HCTimer;
     QMenu *File1, *Help1;
@@ -124,6 +126,8 @@ public:
 
     // ---- View: speed, reset and the pressure chart ----
     void SpeedClick(QObject *Sender);
+    // Shows the clock's speed in the status bar's speed field.
+    void ShowSpeed();
     void Reset1Click(QObject *Sender);
     void PressureChart1Click(QObject *Sender);
     // Puts the model back as it is right after the program started; loops that run end.
@@ -230,6 +234,7 @@ private:
     void CreateMenu();
     void CreateViewMenu();
     void CreateStatusBar();
+    void CreateSpeedField();
 
     QWidget *client_;
     TAboutBox *aboutBox_ = nullptr;
