@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QToolTip>
 #include <memory>
@@ -48,6 +49,7 @@ private slots:
     void clickOnADrawnIndicatorChoosesItsItem();
     void chosenItemShowsWhileItsHandlerRuns_data();
     void chosenItemShowsWhileItsHandlerRuns();
+    void itemTooLongForItsGroupIsSetNarrow();
     void picturesShowUnscaledOnTheirPlace();
     void statusBarSpansTheWindow();
     void statusBarNeverResizesTheWindow();
@@ -553,6 +555,39 @@ void tst_Window::chosenItemShowsWhileItsHandlerRuns()
     QFETCH(bool, withSound);
     const QString flaw = chosenItemShownWhileItsHandlerRuns(setup, group, item, withSound);
     QVERIFY2(flaw.isEmpty(), qPrintable(flaw));
+}
+
+// In a group as narrow as the doors group, an item that fits keeps the window's font; one that would reach
+// the frame is set in the narrow cut, and then fits.
+void tst_Window::itemTooLongForItsGroupIsSetNarrow()
+{
+    Model model;
+    tk::TRadioGroup group(
+        model.frm->clientArea(), QStringLiteral("Doors"), { "Closed", "Abiertas", "Cerradas" }, 0);
+    group.setGeometry(536, 32, 65, 65);
+    group.show();
+    QStyleOptionGroupBox option;
+    option.initFrom(&group);
+    option.text = group.title();
+    const int room = group.style()
+                         ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, &group)
+                         .width();
+    const int indicator = group.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
+        + group.style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    const QString regular = tk::layoutFont().family();
+    const struct {
+        QString family;
+        bool fitsInRegular;
+    } expected[] = { { regular, true }, { tk::NarrowFontFamily, false }, { tk::NarrowFontFamily, false } };
+    for (int i = 0; i < group.count(); ++i) {
+        QRadioButton *item = group.button(i);
+        const QFontMetrics regularMetrics(tk::layoutFont());
+        QCOMPARE(indicator + regularMetrics.horizontalAdvance(item->text()) + 2 <= room,
+            expected[i].fitsInRegular);
+        QCOMPARE(item->font().family(), expected[i].family);
+        QVERIFY2(indicator + item->fontMetrics().horizontalAdvance(item->text()) + 2 <= room,
+            qPrintable(item->text()));
+    }
 }
 
 void tst_Window::picturesShowUnscaledOnTheirPlace()
