@@ -161,6 +161,8 @@ public:
     void rgrGearClick(QObject *Sender);
     void EnterFastLevelling();
     void EnterSlowLevelling();
+    // The levelling mode in its two labels: "Slow" or "Fast" above "leveling".
+    void ShowLevellingMode(bool fast);
     void BootLoadClick(QObject *Sender);
     void HCTimerTimer(QObject *Sender);
     void MoveHighPressureHCBubbles();
