@@ -326,6 +326,8 @@ private slots:
     void captionsFitTheirControls();
     void hintsFitTheStatusBar_data();
     void hintsFitTheStatusBar();
+    void levellingModeReadsInTheLanguagesOrder_data();
+    void levellingModeReadsInTheLanguagesOrder();
 };
 
 void tst_Translations::languageFollowsTheEnvironment_data()
@@ -552,6 +554,39 @@ void tst_Translations::hintsFitTheStatusBar()
     }
     problems.removeDuplicates();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void tst_Translations::levellingModeReadsInTheLanguagesOrder_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("slow");
+    QTest::addColumn<QStringList>("fast");
+    QTest::newRow("English") << "en" << QStringList { "Slow", "leveling" }
+                             << QStringList { "Fast", "leveling" };
+    QTest::newRow("German") << "de" << QStringList { "Nivellieren", "langsam" }
+                            << QStringList { "Nivellieren", "schnell" };
+    QTest::newRow("Spanish") << "es" << QStringList { "Nivelación", "lenta" }
+                             << QStringList { "Nivelación", "rápida" };
+}
+
+// The two labels of the levelling mode read top to bottom in the language's word order, at start, in fast
+// levelling and after a reset.
+void tst_Translations::levellingModeReadsInTheLanguagesOrder()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, slow);
+    QFETCH(QStringList, fast);
+    QCOMPARE(InstallTranslations(QLocale(language)), language);
+    Model model;
+    TfrmMain *f = model.frm;
+    f->MediaPlayer1.Close();
+    const auto shown = [f] { return QStringList { f->lblLevelling->text(), f->Label3->text() }; };
+    QCOMPARE(shown(), slow);
+    model.click(f->btnStartEngine); // in P/N: fast levelling
+    QVERIFY(f->FastLevelling);
+    QCOMPARE(shown(), fast);
+    f->Reset1->trigger();
+    QCOMPARE(shown(), slow);
 }
 
 int main(int argc, char *argv[])
