@@ -231,11 +231,11 @@
     </message>
     <message>
         <source>Acc.:</source>
-        <translation>Acum:</translation>
+        <translation>Acum</translation>
     </message>
     <message>
         <source>System:</source>
-        <translation>Sist:</translation>
+        <translation>Sist</translation>
     </message>
     <message>
         <source>Start engine</source>
