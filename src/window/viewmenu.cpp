@@ -67,6 +67,7 @@ void TfrmMain::CreateSpeedField()
     SpeedField = new QLabel(StatusBar1);
     SpeedField->setObjectName(QStringLiteral("SpeedField"));
     SpeedField->setFont(layoutFont(11, true));
+    SpeedField->setContentsMargins(6, 0, 6, 0); // clear of the hint before it and the window's edge
     StatusBar1->addPermanentWidget(SpeedField);
     ShowSpeed();
 }
