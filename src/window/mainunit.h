@@ -98,8 +98,8 @@ public:
     tk::TPanel *Panel1, *Panel2, *Panel3, *Panel4, *Panel5;
     QStatusBar *StatusBar1;
     QLabel *StatusPanel0; // the status bar's one panel, spanning the whole bar
-    QLabel
-        *SpeedField; // at the bar's right end, the speed when the model runs slowed; hidden at normal speed
+    // At the bar's right end: the speed while the model runs slowed; hidden at normal speed.
+    QLabel *SpeedField;
     tk::TMediaPlayer MediaPlayer1;
     tk::TTimer *TimerPump, *TimerBrake, *TimerBrakesOff, *PushBrakesTimer, *HCTimer;
     QMenu *File1, *Help1;
