@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -557,35 +558,61 @@ void tst_Window::chosenItemShowsWhileItsHandlerRuns()
     QVERIFY2(flaw.isEmpty(), qPrintable(flaw));
 }
 
-// In a group as narrow as the doors group, an item that fits keeps the window's font; one that would reach
-// the frame is set in the narrow cut, and then fits.
+namespace {
+// A text of exactly the given advance in the font, made of letters and narrow marks; empty if none is.
+QString textOfWidth(const QFontMetrics &metrics, int width)
+{
+    const QString glyphs = QStringLiteral("ailmnx.:|'");
+    QMap<int, QString> reached { { 0, QString() } };
+    for (int round = 0; round < 20 && !reached.contains(width); ++round) {
+        const QMap<int, QString> before = reached;
+        for (const QString &text : before) {
+            for (const QChar glyph : glyphs) {
+                const QString longer = text + glyph;
+                const int advance = metrics.horizontalAdvance(longer);
+                if (advance <= width && !reached.contains(advance))
+                    reached.insert(advance, longer);
+            }
+        }
+    }
+    return width > 0 ? reached.value(width) : QString();
+}
+} // namespace
+
+// In a group as narrow as the doors group, an item that fits beside its indicator with two pixels to the
+// frame keeps the window's font, also when it fits exactly; one a pixel wider is set in the narrow cut, and
+// then fits.
 void tst_Window::itemTooLongForItsGroupIsSetNarrow()
 {
     Model model;
+    const auto roomOf = [](tk::TRadioGroup &group) {
+        QStyleOptionGroupBox option;
+        option.initFrom(&group);
+        option.text = group.title();
+        return group.style()
+            ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, &group)
+            .width();
+    };
+    tk::TRadioGroup probe(model.frm->clientArea(), QStringLiteral("Doors"), {}, 0);
+    probe.setGeometry(536, 32, 65, 65);
+    const int indicator = probe.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
+        + probe.style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    const int textRoom = roomOf(probe) - indicator - 2;
+    const QFontMetrics regularMetrics(tk::layoutFont());
+    const QString exact = textOfWidth(regularMetrics, textRoom);
+    const QString onePixelMore = textOfWidth(regularMetrics, textRoom + 1);
+    QVERIFY(!exact.isEmpty() && !onePixelMore.isEmpty());
+
     tk::TRadioGroup group(
-        model.frm->clientArea(), QStringLiteral("Doors"), { "Closed", "Abiertas", "Cerradas" }, 0);
+        model.frm->clientArea(), QStringLiteral("Doors"), { "Closed", exact, onePixelMore, "Cerradas" }, 0);
     group.setGeometry(536, 32, 65, 65);
     group.show();
-    QStyleOptionGroupBox option;
-    option.initFrom(&group);
-    option.text = group.title();
-    const int room = group.style()
-                         ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, &group)
-                         .width();
-    const int indicator = group.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
-        + group.style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
     const QString regular = tk::layoutFont().family();
-    const struct {
-        QString family;
-        bool fitsInRegular;
-    } expected[] = { { regular, true }, { tk::NarrowFontFamily, false }, { tk::NarrowFontFamily, false } };
+    const QString expected[] = { regular, regular, tk::NarrowFontFamily, tk::NarrowFontFamily };
     for (int i = 0; i < group.count(); ++i) {
         QRadioButton *item = group.button(i);
-        const QFontMetrics regularMetrics(tk::layoutFont());
-        QCOMPARE(indicator + regularMetrics.horizontalAdvance(item->text()) + 2 <= room,
-            expected[i].fitsInRegular);
-        QCOMPARE(item->font().family(), expected[i].family);
-        QVERIFY2(indicator + item->fontMetrics().horizontalAdvance(item->text()) + 2 <= room,
+        QCOMPARE(item->font().family(), expected[i]);
+        QVERIFY2(indicator + item->fontMetrics().horizontalAdvance(item->text()) + 2 <= roomOf(group),
             qPrintable(item->text()));
     }
 }
