@@ -362,6 +362,10 @@ void tst_Classroom::statusBarShowsTheSpeed()
             continue;
         }
         QCOMPARE(field->text(), shown);
+        QVERIFY(field->font().bold()); // where a class sees it
+        // Its text stays clear of the window's edge.
+        QVERIFY(f->StatusBar1->width() - 1 - field->mapTo(f->StatusBar1, field->contentsRect().topRight()).x()
+            >= 4);
         QVERIFY(field->geometry().left() > f->StatusPanel0->geometry().right());
         QCOMPARE(field->geometry().right(),
             f->StatusBar1->width() - 1 - f->StatusBar1->layout()->contentsMargins().right());
