@@ -6,12 +6,15 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QChartView>
+#include <QLabel>
+#include <QLayout>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScatterSeries>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTest>
 #include <QValueAxis>
 
@@ -48,13 +51,15 @@ Observed observe(Model &model)
     add("FormClosed", f->FormClosed);
     add("BrakeVibratePhase", BrakeVibratePhase);
     add("HCVibratePhase", HCVibratePhase);
-    for (tk::TTimer *timer : { f->TimerPump, f->TimerBrake, f->TimerBrakesOff, f->PushBrakesTimer, f->HCTimer })
+    for (tk::TTimer *timer :
+        { f->TimerPump, f->TimerBrake, f->TimerBrakesOff, f->PushBrakesTimer, f->HCTimer })
         s << QStringLiteral("%1 enabled=%2 interval=%3")
                  .arg(timer->objectName())
                  .arg(timer->Enabled())
                  .arg(timer->Interval());
     add("btnStartEngine", f->btnStartEngine->text());
-    for (tk::TLabel *label : { f->lblEngineRuns, f->lblLevelling, f->lblAccumulatorPressure, f->lblSystemPressure })
+    for (tk::TLabel *label :
+        { f->lblEngineRuns, f->lblLevelling, f->lblAccumulatorPressure, f->lblSystemPressure })
         add(qPrintable(label->objectName()), label->text());
     add("barAccPressure", f->barAccPressure->value());
     add("barSystemPressure", f->barSystemPressure->value());
@@ -75,7 +80,8 @@ Observed observe(Model &model)
         QStringList positions;
         for (int position : model.markerPositions(Pipe(i)))
             positions << QString::number(position);
-        s << QStringLiteral("%1 markers=%2").arg(QLatin1String(PipeTable[i].name), positions.join(QLatin1Char(',')));
+        s << QStringLiteral("%1 markers=%2")
+                 .arg(QLatin1String(PipeTable[i].name), positions.join(QLatin1Char(',')));
     }
     add("modal dialog open", QApplication::activeModalWidget() != nullptr);
     // The keyboard focus and the mouse are the user's, not the model's: both leave the diagram.
@@ -100,7 +106,8 @@ QAction *action(TfrmMain *f, const char *name)
 }
 
 // The chart's step lines as the history gives them: each sample holds until the next, up to now.
-QList<QPointF> expectedSteps(const TPressureHistory &history, quint32 now, std::int32_t TPressureHistory::Sample::*value)
+QList<QPointF> expectedSteps(
+    const TPressureHistory &history, quint32 now, std::int32_t TPressureHistory::Sample::*value)
 {
     QList<QPointF> points;
     const auto &samples = history.samples();
@@ -148,6 +155,7 @@ private slots:
     void releaseWindowIsOneSecondOfModelTime();
     void speedChangeInsideALoopTakesEffectFromTheNextPause_data();
     void speedChangeInsideALoopTakesEffectFromTheNextPause();
+    void statusBarShowsTheSpeed();
 
     void resetMatchesAFreshWindow_data();
     void resetMatchesAFreshWindow();
@@ -260,7 +268,8 @@ void tst_Classroom::buildUpFollowsTheSpeed()
     const qint64 start = model.clock.now();
     const quint32 startTick = tk::GetTickCount();
     model.click(f->btnStartEngine);
-    QVERIFY(model.clock.advanceUntil([f] { return f->AccPressure == 2500 && f->SystemPressure == 2500; }, 20000));
+    QVERIFY(
+        model.clock.advanceUntil([f] { return f->AccPressure == 2500 && f->SystemPressure == 2500; }, 20000));
     QCOMPARE(model.clock.now() - start, buildUpMs);
     QCOMPARE(ticks, 15); // every step of the animation, only slower
     QCOMPARE(tk::GetTickCount() - startTick, 3000u); // three seconds of model time
@@ -300,13 +309,12 @@ void tst_Classroom::speedChangeInsideALoopTakesEffectFromTheNextPause_data()
     QTest::addColumn<qint64>("handlerMs");
     // The change is made in the message processing after the first pause: the first pause at normal speed,
     // every later one at the new speed.
-    QTest::newRow("slow boot load, to quarter")
-        << QStringList { "start", "gear:1", "wait:1000" } << "load:2" << "Quarter1" << 300 << 11
-        << qint64(300 + 10 * 1200);
-    QTest::newRow("bleed-down, to half") << QStringList { "start", "wait:3500" } << "stop" << "Half1" << 100 << 15
-                                         << qint64(100 + 14 * 200);
-    QTest::newRow("soft application, to quarter")
-        << QStringList { "start", "wait:3500" } << "brake:1" << "Quarter1" << 40 << 4 << qint64(40 + 3 * 160);
+    QTest::newRow("slow boot load, to quarter") << QStringList { "start", "gear:1", "wait:1000" } << "load:2"
+                                                << "Quarter1" << 300 << 11 << qint64(300 + 10 * 1200);
+    QTest::newRow("bleed-down, to half") << QStringList { "start", "wait:3500" } << "stop"
+                                         << "Half1" << 100 << 15 << qint64(100 + 14 * 200);
+    QTest::newRow("soft application, to quarter") << QStringList { "start", "wait:3500" } << "brake:1"
+                                                  << "Quarter1" << 40 << 4 << qint64(40 + 3 * 160);
 }
 
 void tst_Classroom::speedChangeInsideALoopTakesEffectFromTheNextPause()
@@ -330,19 +338,59 @@ void tst_Classroom::speedChangeInsideALoopTakesEffectFromTheNextPause()
     QCOMPARE(model.clock.sleeps(), std::vector<int>(std::size_t(pauses), pauseMs));
 }
 
+// A class sees a slowed model in a field at the right of the status bar; at normal speed the bar is as it
+// always was. A screen reader reads the field, and the hints keep their panel beside it.
+void tst_Classroom::statusBarShowsTheSpeed()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    auto *field = f->StatusBar1->findChild<QLabel *>(QStringLiteral("SpeedField"));
+    QVERIFY(field);
+    QVERIFY(field->isHidden());
+    const int hintPanelAtNormal = f->StatusPanel0->width();
+    const struct {
+        QAction *speed;
+        QString shown;
+    } speeds[] = { { f->Quarter1, "Quarter speed" }, { f->Half1, "Half speed" }, { f->Normal1, "" },
+        { f->Half1, "Half speed" }, { f->Normal1, "" } };
+    for (const auto &[speed, shown] : speeds) {
+        speed->trigger();
+        model.clock.processMessages();
+        QCOMPARE(field->isVisible(), !shown.isEmpty());
+        if (shown.isEmpty()) {
+            QCOMPARE(f->StatusPanel0->width(), hintPanelAtNormal);
+            continue;
+        }
+        QCOMPARE(field->text(), shown);
+        QVERIFY(field->font().bold()); // where a class sees it
+        // Its text stays clear of the window's edge.
+        QVERIFY(f->StatusBar1->width() - 1 - field->mapTo(f->StatusBar1, field->contentsRect().topRight()).x()
+            >= 4);
+        QVERIFY(field->geometry().left() > f->StatusPanel0->geometry().right());
+        QCOMPARE(field->geometry().right(),
+            f->StatusBar1->width() - 1 - f->StatusBar1->layout()->contentsMargins().right());
+        QAccessibleInterface *access = QAccessible::queryAccessibleInterface(field);
+        QVERIFY(access && access->isValid());
+        QCOMPARE(access->role(), QAccessible::StaticText);
+        QCOMPARE(access->text(QAccessible::Name), shown);
+        QVERIFY(!access->state().invisible);
+        QCOMPARE(f->width(), 713);
+    }
+    model.hover(QPoint(320, 92));
+    QVERIFY(f->StatusPanel0->text().startsWith(QLatin1String("Has a static nitrogen pressure")));
+}
+
 // ---- Reset ----
 
 void tst_Classroom::resetMatchesAFreshWindow_data()
 {
     QTest::addColumn<QStringList>("session");
     QTest::newRow("at rest") << QStringList {};
-    QTest::newRow("after a busy session")
-        << QStringList { "start", "wait:3500", "brake:0", "wait:300", "doors:1", "wait:200", "load:2",
-               "wait:1500", "brake:2", "wait:300", "doors:0", "gear:1", "wait:800", "load:1", "wait:2000",
-               "brake:1", "wait:250" };
-    QTest::newRow("engine stopped after depletion")
-        << QStringList { "start", "wait:3500", "doors:1", "load:1", "wait:500", "stop", "brake:0", "brake:2",
-               "wait:1500" };
+    QTest::newRow("after a busy session") << QStringList { "start", "wait:3500", "brake:0", "wait:300",
+        "doors:1", "wait:200", "load:2", "wait:1500", "brake:2", "wait:300", "doors:0", "gear:1", "wait:800",
+        "load:1", "wait:2000", "brake:1", "wait:250" };
+    QTest::newRow("engine stopped after depletion") << QStringList { "start", "wait:3500", "doors:1",
+        "load:1", "wait:500", "stop", "brake:0", "brake:2", "wait:1500" };
 }
 
 void tst_Classroom::resetMatchesAFreshWindow()
@@ -366,16 +414,17 @@ void tst_Classroom::resetEndsARunningLoop_data()
     QTest::addColumn<bool>("withSound");
     QTest::addColumn<bool>("messageBox");
     QTest::newRow("bleed-down") << QStringList { "start", "wait:3500" } << "stop" << 350 << false << false;
-    QTest::newRow("brake application") << QStringList { "start", "wait:3500" } << "brake:1" << 50 << false
-                                       << false;
+    QTest::newRow("brake application")
+        << QStringList { "start", "wait:3500" } << "brake:1" << 50 << false << false;
     QTest::newRow("levelling passes") << QStringList {} << "start" << 0 << false << false;
     QTest::newRow("doors closed, slow levelling")
         << QStringList { "start", "gear:1", "doors:1", "wait:300" } << "doors:0" << 0 << false << false;
     QTest::newRow("boot load") << QStringList { "start", "gear:1", "wait:1000" } << "load:2" << 700 << false
                                << false;
-    QTest::newRow("gear-click pauses") << QStringList { "start", "wait:500" } << "gear:1" << 100 << true << false;
-    QTest::newRow("message box open") << QStringList { "start", "doors:1", "wait:500" } << "gear:1" << 10 << false
-                                      << true;
+    QTest::newRow("gear-click pauses")
+        << QStringList { "start", "wait:500" } << "gear:1" << 100 << true << false;
+    QTest::newRow("message box open")
+        << QStringList { "start", "doors:1", "wait:500" } << "gear:1" << 10 << false << true;
 }
 
 void tst_Classroom::resetEndsARunningLoop()
@@ -485,13 +534,13 @@ void tst_Classroom::marksForEngineAndBrake()
     SilentModel model;
     TfrmMain *f = model.frm;
     const quint32 start = tk::GetTickCount();
-    perform(model, { "start", "wait:3500", "brake:0", "wait:500", "brake:2", "wait:2000", "stop", "brake:1" });
+    perform(
+        model, { "start", "wait:3500", "brake:0", "wait:500", "brake:2", "wait:2000", "stop", "brake:1" });
     std::vector<std::vector<qint64>> marks;
     for (const TPressureHistory::Mark &mark : f->PressureHistory.marks())
         marks.push_back({ qint64(mark.atMs - start), qint64(mark.event), mark.system });
     const std::vector<std::vector<qint64>> expected {
-        { 0, qint64(Event::EngineStarted), 1000 },
-        { 3500, qint64(Event::BrakeHard), 2500 },
+        { 0, qint64(Event::EngineStarted), 1000 }, { 3500, qint64(Event::BrakeHard), 2500 },
         { 4000, qint64(Event::BrakeOff), 2300 }, // three pump ticks after the drop to 2000
         { 6000, qint64(Event::EngineStopped), 2500 },
         { 6000 + 1500, qint64(Event::BrakeSoft), 1000 }, // after the bleed-down's 15 pauses
@@ -528,16 +577,19 @@ void tst_Classroom::chartShowsTheHistory()
     // Every pressure change redraws at once: right after the last change the series match the history of
     // this moment.
     perform(model, { "wait:200" }); // a pump tick
-    QVERIFY2(mismatch(*chart, f->PressureHistory).isEmpty(), qPrintable(mismatch(*chart, f->PressureHistory)));
+    QVERIFY2(
+        mismatch(*chart, f->PressureHistory).isEmpty(), qPrintable(mismatch(*chart, f->PressureHistory)));
     QCOMPARE(chart->accSeries()->points().back(), QPointF(0, 1600));
     perform(model, { "wait:3000", "brake:0" }); // a brake choice with its drop
-    QVERIFY2(mismatch(*chart, f->PressureHistory).isEmpty(), qPrintable(mismatch(*chart, f->PressureHistory)));
+    QVERIFY2(
+        mismatch(*chart, f->PressureHistory).isEmpty(), qPrintable(mismatch(*chart, f->PressureHistory)));
     QCOMPARE(chart->systemSeries()->points().back(), QPointF(0, 2000));
     QCOMPARE(chart->markSeries(std::size_t(Event::BrakeHard))->count(), 1);
     f->Quarter1->trigger();
     perform(model, { "brake:2", "wait:1000", "stop", "wait:2000" });
     chart->refresh();
-    QVERIFY2(mismatch(*chart, f->PressureHistory).isEmpty(), qPrintable(mismatch(*chart, f->PressureHistory)));
+    QVERIFY2(
+        mismatch(*chart, f->PressureHistory).isEmpty(), qPrintable(mismatch(*chart, f->PressureHistory)));
 
     // Closed, the history goes on; opened again, the chart shows what happened meanwhile.
     chart->close();
@@ -547,7 +599,8 @@ void tst_Classroom::chartShowsTheHistory()
     f->PressureChart1->trigger();
     chart = qobject_cast<TPressureChart *>(f->pressureChart());
     QVERIFY(chart);
-    QVERIFY2(mismatch(*chart, f->PressureHistory).isEmpty(), qPrintable(mismatch(*chart, f->PressureHistory)));
+    QVERIFY2(
+        mismatch(*chart, f->PressureHistory).isEmpty(), qPrintable(mismatch(*chart, f->PressureHistory)));
     QCOMPARE(chart->accSeries()->points().back(), QPointF(0, 1500));
     QCOMPARE(chart->markSeries(std::size_t(Event::EngineStopped))->count(), 1);
     QCOMPARE(chart->markSeries(std::size_t(Event::EngineStarted))->count(), 2);

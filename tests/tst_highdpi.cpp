@@ -25,6 +25,8 @@ private slots:
     void textFitsItsControls();
     void radioItemsLieInsideTheFrame_data();
     void radioItemsLieInsideTheFrame();
+    void chosenItemShowsWhileItsHandlerRuns_data();
+    void chosenItemShowsWhileItsHandlerRuns();
     void figuresAreTheRatioOnePixelsDoubled_data();
     void figuresAreTheRatioOnePixelsDoubled();
     void picturesShowTheirSharpVersion_data();
@@ -120,6 +122,22 @@ void tst_HighDpi::radioItemsLieInsideTheFrame()
     QVERIFY(radioGroup);
     QCOMPARE(radioGroup->devicePixelRatioF(), 2.0);
     const QString flaw = radioGroupFlaw(radioGroup, 2);
+    QVERIFY2(flaw.isEmpty(), qPrintable(flaw));
+}
+
+void tst_HighDpi::chosenItemShowsWhileItsHandlerRuns_data()
+{
+    addChoicesThatRunASequenceRows();
+}
+
+// At ratio 2 too, the screen shows the clicked item chosen while its handler's sequence runs.
+void tst_HighDpi::chosenItemShowsWhileItsHandlerRuns()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, group);
+    QFETCH(int, item);
+    QFETCH(bool, withSound);
+    const QString flaw = chosenItemShownWhileItsHandlerRuns(setup, group, item, withSound);
     QVERIFY2(flaw.isEmpty(), qPrintable(flaw));
 }
 

@@ -1,4 +1,5 @@
 // The program and the snapshot tool as executables: no display, and a picture of the window.
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -10,6 +11,8 @@ private slots:
     void withoutDisplayExplainsAndExits_data();
     void withoutDisplayExplainsAndExits();
     void snapshotWritesTheWindow();
+    void snapshotOptions_data();
+    void snapshotOptions();
 };
 
 void tst_Program::withoutDisplayExplainsAndExits_data()
@@ -62,6 +65,57 @@ void tst_Program::snapshotWritesTheWindow()
     QVERIFY(!image.isNull());
     QVERIFY(image.width() >= 713);
     QVERIFY(image.height() >= 540);
+}
+
+void tst_Program::snapshotOptions_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("hintShown"); // text in the status bar's panel
+    QTest::addColumn<bool>("speedShown"); // text in the speed field at the bar's right end
+    QTest::newRow("as after start") << QStringList {} << 0 << false << false;
+    QTest::newRow("German, half speed, mouse on a valve") << QStringList { "running", "--language", "de",
+        "--speed", "half", "--hover", "LowerDistributionValve" }
+                                                          << 0 << true << true;
+    QTest::newRow("Spanish at quarter speed")
+        << QStringList { "--speed", "quarter", "--language", "es" } << 0 << false << true;
+    QTest::newRow("a language the model does not speak")
+        << QStringList { "--language", "fr" } << 1 << false << false;
+    QTest::newRow("no such component") << QStringList { "--hover", "NoSuchValve" } << 1 << false << false;
+    QTest::newRow("no such speed") << QStringList { "--speed", "double" } << 2 << false << false;
+    QTest::newRow("an option without its value") << QStringList { "--language" } << 2 << false << false;
+}
+
+void tst_Program::snapshotOptions()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, exitCode);
+    QFETCH(bool, hintShown);
+    QFETCH(bool, speedShown);
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("window.png"));
+    QProcess tool;
+    tool.start(QStringLiteral(CORVANE_BUILD_DIR "/corvane-snapshot"), QStringList { out } + options);
+    QVERIFY(tool.waitForFinished(30000));
+    QCOMPARE(tool.exitCode(), exitCode);
+    if (exitCode != 0) {
+        QVERIFY(!QFile::exists(out));
+        return;
+    }
+    const QImage image(out);
+    QVERIFY(!image.isNull());
+    // Dark text pixels in the status bar's last 19 rows: left of its right end, and in its right end.
+    const auto hasText = [&image](int left, int right) {
+        for (int y = image.height() - 19; y < image.height(); ++y) {
+            for (int x = left; x < right; ++x) {
+                if (qGray(image.pixel(x, y)) < 96)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QCOMPARE(hasText(0, image.width() - 120), hintShown);
+    QCOMPARE(hasText(image.width() - 80, image.width()), speedShown);
 }
 
 QTEST_GUILESS_MAIN(tst_Program)

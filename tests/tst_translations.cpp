@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +25,7 @@
 #include <QXmlStreamReader>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -225,6 +227,55 @@ QStringList misfits(const Model &model)
     return problems;
 }
 
+// Rests the mouse on a point of a component where the user reaches it (shown for the moment if it is hidden)
+// and measures the explanation the status bar then shows against the room of its panel.
+QString hintMisfit(Model &model, QWidget *component)
+{
+    TfrmMain *f = model.frm;
+    // The model shows one picture of a pair at a time: the other one, in the same box, hides for the moment.
+    QList<QWidget *> hiddenPartners;
+    for (QWidget *other : f->clientArea()->findChildren<QWidget *>()) {
+        if (other != component && other->isVisible() && other->geometry() == component->geometry()) {
+            other->hide();
+            hiddenPartners << other;
+        }
+    }
+    const bool hidden = component->isHidden();
+    component->show();
+    QString problem;
+    const QRect box = component->rect();
+    std::optional<QPoint> reached;
+    for (int y = box.top(); y <= box.bottom() && !reached; ++y) {
+        for (int x = box.left(); x <= box.right() && !reached; ++x) {
+            if (tk::componentAt(f, component->mapTo(f, QPoint(x, y))) == component)
+                reached = QPoint(x, y);
+        }
+    }
+    if (reached) {
+        // Sent to this window's component, whatever other window lies at the same place of the screen.
+        QMouseEvent move(QEvent::MouseMove, QPointF(*reached), component->mapToGlobal(QPointF(*reached)),
+            Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(component, &move);
+        model.clock.processMessages();
+        const QLabel *panel = f->StatusPanel0;
+        const int room = panel->contentsRect().width() - 2 * panel->margin();
+        const int needed = panel->fontMetrics().horizontalAdvance(panel->text());
+        if (panel->text() != tk::longHint(tk::hintOf(component)))
+            problem = component->objectName() + QStringLiteral("'s hint does not show");
+        else if (needed > room)
+            problem = QStringLiteral("%1 needs %2 px of %3")
+                          .arg(describe(component, panel->text()))
+                          .arg(needed)
+                          .arg(room);
+    } else {
+        problem = component->objectName() + QStringLiteral(" cannot be reached with the mouse");
+    }
+    component->setVisible(!hidden);
+    for (QWidget *other : hiddenPartners)
+        other->show();
+    return problem;
+}
+
 // ---- the translation files ----
 
 struct Message {
@@ -273,6 +324,10 @@ private slots:
     void translationFilesAreCompleteAndCurrent();
     void captionsFitTheirControls_data();
     void captionsFitTheirControls();
+    void hintsFitTheStatusBar_data();
+    void hintsFitTheStatusBar();
+    void levellingModeReadsInTheLanguagesOrder_data();
+    void levellingModeReadsInTheLanguagesOrder();
 };
 
 void tst_Translations::languageFollowsTheEnvironment_data()
@@ -463,6 +518,75 @@ void tst_Translations::captionsFitTheirControls()
     problems << misfits(model);
     problems.removeDuplicates();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void tst_Translations::hintsFitTheStatusBar_data()
+{
+    captionsFitTheirControls_data();
+}
+
+// Every hint's explanation reads whole in the status bar at the window's width, beside the speed field at
+// each of the speeds, and showing it leaves the window's size as it was.
+void tst_Translations::hintsFitTheStatusBar()
+{
+    QFETCH(QString, language);
+    QCOMPARE(InstallTranslations(QLocale(language)), language);
+    Model model;
+    TfrmMain *f = model.frm;
+    const QSize size = f->size();
+    QStringList problems;
+    for (QAction *speed : f->Speed1->actions()) {
+        speed->trigger();
+        int hints = 0;
+        for (QWidget *component : f->clientArea()->findChildren<QWidget *>()) {
+            if (tk::hintOf(component).isEmpty())
+                continue;
+            ++hints;
+            if (const QString problem = hintMisfit(model, component); !problem.isEmpty())
+                problems << speed->text() + QStringLiteral(": ") + problem;
+            if (f->size() != size || f->minimumSizeHint().width() > size.width())
+                problems << QStringLiteral("%1: the hint of %2 resized the window to %3 x %4")
+                                .arg(speed->text(), component->objectName())
+                                .arg(f->width())
+                                .arg(f->height());
+        }
+        QCOMPARE(hints, 31);
+    }
+    problems.removeDuplicates();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void tst_Translations::levellingModeReadsInTheLanguagesOrder_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("slow");
+    QTest::addColumn<QStringList>("fast");
+    QTest::newRow("English") << "en" << QStringList { "Slow", "leveling" }
+                             << QStringList { "Fast", "leveling" };
+    QTest::newRow("German") << "de" << QStringList { "Nivellieren", "langsam" }
+                            << QStringList { "Nivellieren", "schnell" };
+    QTest::newRow("Spanish") << "es" << QStringList { "Nivelación", "lenta" }
+                             << QStringList { "Nivelación", "rápida" };
+}
+
+// The two labels of the levelling mode read top to bottom in the language's word order, at start, in fast
+// levelling and after a reset.
+void tst_Translations::levellingModeReadsInTheLanguagesOrder()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, slow);
+    QFETCH(QStringList, fast);
+    QCOMPARE(InstallTranslations(QLocale(language)), language);
+    Model model;
+    TfrmMain *f = model.frm;
+    f->MediaPlayer1.Close();
+    const auto shown = [f] { return QStringList { f->lblLevelling->text(), f->Label3->text() }; };
+    QCOMPARE(shown(), slow);
+    model.click(f->btnStartEngine); // in P/N: fast levelling
+    QVERIFY(f->FastLevelling);
+    QCOMPARE(shown(), fast);
+    f->Reset1->trigger();
+    QCOMPARE(shown(), slow);
 }
 
 int main(int argc, char *argv[])

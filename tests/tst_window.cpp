@@ -8,8 +8,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -18,6 +20,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QToolTip>
 #include <memory>
@@ -45,8 +48,12 @@ private slots:
     void radioItemsLieInsideTheFrame();
     void clickOnADrawnIndicatorChoosesItsItem_data();
     void clickOnADrawnIndicatorChoosesItsItem();
+    void chosenItemShowsWhileItsHandlerRuns_data();
+    void chosenItemShowsWhileItsHandlerRuns();
+    void itemTooLongForItsGroupIsSetNarrow();
     void picturesShowUnscaledOnTheirPlace();
     void statusBarSpansTheWindow();
+    void statusBarNeverResizesTheWindow();
     void controlsAtStart();
     void focusOrder();
     void menus();
@@ -195,12 +202,14 @@ void tst_Window::hintFollowsAGrowingAndShrinkingAccumulator()
     QCOMPARE(f->StatusPanel0->text(), QString());
 }
 
-// The lamp of a door opened by keyboard replaces the dark bulb under a resting mouse, and the other way round.
+// The lamp of a door opened by keyboard replaces the dark bulb under a resting mouse, and the other way
+// round.
 void tst_Window::hintFollowsTheInteriorLightPair()
 {
     Model model;
     TfrmMain *f = model.frm;
-    const QString dark = QStringLiteral("Opening a door puts the interior lights on. This activates the Solenoid valve.");
+    const QString dark
+        = QStringLiteral("Opening a door puts the interior lights on. This activates the Solenoid valve.");
     model.hover(QPoint(520, 118));
     QCOMPARE(f->StatusPanel0->text(), dark);
     f->btnStartEngine->click();
@@ -532,6 +541,82 @@ void tst_Window::clickOnADrawnIndicatorChoosesItsItem()
     QVERIFY(radio->isChecked());
 }
 
+void tst_Window::chosenItemShowsWhileItsHandlerRuns_data()
+{
+    addChoicesThatRunASequenceRows();
+}
+
+// From the click on, the screen shows the clicked item chosen with its dot, not pressed, while its
+// handler's sequence runs.
+void tst_Window::chosenItemShowsWhileItsHandlerRuns()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, group);
+    QFETCH(int, item);
+    QFETCH(bool, withSound);
+    const QString flaw = chosenItemShownWhileItsHandlerRuns(setup, group, item, withSound);
+    QVERIFY2(flaw.isEmpty(), qPrintable(flaw));
+}
+
+namespace {
+// A text of exactly the given advance in the font, made of letters and narrow marks; empty if none is.
+QString textOfWidth(const QFontMetrics &metrics, int width)
+{
+    const QString glyphs = QStringLiteral("ailmnx.:|'");
+    QMap<int, QString> reached { { 0, QString() } };
+    for (int round = 0; round < 20 && !reached.contains(width); ++round) {
+        const QMap<int, QString> before = reached;
+        for (const QString &text : before) {
+            for (const QChar glyph : glyphs) {
+                const QString longer = text + glyph;
+                const int advance = metrics.horizontalAdvance(longer);
+                if (advance <= width && !reached.contains(advance))
+                    reached.insert(advance, longer);
+            }
+        }
+    }
+    return width > 0 ? reached.value(width) : QString();
+}
+} // namespace
+
+// In a group as narrow as the doors group, an item that fits beside its indicator with two pixels to the
+// frame keeps the window's font, also when it fits exactly; one a pixel wider is set in the narrow cut, and
+// then fits.
+void tst_Window::itemTooLongForItsGroupIsSetNarrow()
+{
+    Model model;
+    const auto roomOf = [](tk::TRadioGroup &group) {
+        QStyleOptionGroupBox option;
+        option.initFrom(&group);
+        option.text = group.title();
+        return group.style()
+            ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, &group)
+            .width();
+    };
+    tk::TRadioGroup probe(model.frm->clientArea(), QStringLiteral("Doors"), {}, 0);
+    probe.setGeometry(536, 32, 65, 65);
+    const int indicator = probe.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
+        + probe.style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    const int textRoom = roomOf(probe) - indicator - 2;
+    const QFontMetrics regularMetrics(tk::layoutFont());
+    const QString exact = textOfWidth(regularMetrics, textRoom);
+    const QString onePixelMore = textOfWidth(regularMetrics, textRoom + 1);
+    QVERIFY(!exact.isEmpty() && !onePixelMore.isEmpty());
+
+    tk::TRadioGroup group(
+        model.frm->clientArea(), QStringLiteral("Doors"), { "Closed", exact, onePixelMore, "Cerradas" }, 0);
+    group.setGeometry(536, 32, 65, 65);
+    group.show();
+    const QString regular = tk::layoutFont().family();
+    const QString expected[] = { regular, regular, tk::NarrowFontFamily, tk::NarrowFontFamily };
+    for (int i = 0; i < group.count(); ++i) {
+        QRadioButton *item = group.button(i);
+        QCOMPARE(item->font().family(), expected[i]);
+        QVERIFY2(indicator + item->fontMetrics().horizontalAdvance(item->text()) + 2 <= roomOf(group),
+            qPrintable(item->text()));
+    }
+}
+
 void tst_Window::picturesShowUnscaledOnTheirPlace()
 {
     Model model;
@@ -563,6 +648,27 @@ void tst_Window::statusBarSpansTheWindow()
     QCOMPARE(bar.width(), 713);
     QCOMPARE(bar.height(), 19);
     QVERIFY(f->StatusPanel0->width() > 650);
+}
+
+// However long a hint, the window keeps its size: a text wider than the bar is cut, not the window widened,
+// and the window can still be made as small as it was.
+void tst_Window::statusBarNeverResizesTheWindow()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    const QSize size = f->size();
+    const QSize minimum = f->minimumSizeHint();
+    tk::setHint(f->FrontAcc,
+        QStringLiteral("Front Accumulator|") + QStringLiteral("Nitrogen pressure. ").repeated(60));
+    // The move goes to this window's component, whatever other window lies at the same place of the screen.
+    QMouseEvent move(QEvent::MouseMove, QPointF(4, 4), f->FrontAcc->mapToGlobal(QPointF(4, 4)), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(f->FrontAcc, &move);
+    model.clock.processMessages();
+    QVERIFY(f->StatusPanel0->text().startsWith(QLatin1String("Nitrogen pressure.")));
+    QCOMPARE(f->size(), size);
+    QCOMPARE(f->minimumSizeHint(), minimum);
+    QCOMPARE(f->StatusBar1->width(), 713);
 }
 
 void tst_Window::controlsAtStart()

@@ -1,17 +1,63 @@
-// Writes a PNG of the main window: corvane-snapshot OUT.png [running]
+// Writes a PNG of the main window:
+//     corvane-snapshot OUT.png [running] [--language LANG] [--speed half|quarter] [--hover COMPONENT]
 // Without a scenario the window is shown as it looks after start. "running" drives the model on a
 // virtual clock first: engine started and at full pressure, doors open, boot loaded high, "Soft" held.
+// --language shows the window in another language the model speaks (de, es) whatever the desktop's,
+// --speed chooses a slowed speed from the View menu, and --hover rests the mouse on a component of the
+// diagram (its object name, e.g. LowerDistributionValve), so that the status bar shows its hint.
 #include "app/application.h"
+#include "app/translations.h"
+#include "toolkit/application.h"
 #include "toolkit/clock.h"
 #include "window/mainunit.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
+
+struct Options {
+    QString out;
+    bool running = false;
+    QString language;
+    QString speed;
+    QString hover;
+};
+
+std::optional<Options> parse(const QStringList &args)
+{
+    Options options;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        const bool takesValue = arg == QLatin1String("--language") || arg == QLatin1String("--speed")
+            || arg == QLatin1String("--hover");
+        if (takesValue && i + 1 >= args.size())
+            return std::nullopt;
+        if (arg == QLatin1String("--language"))
+            options.language = args[++i];
+        else if (arg == QLatin1String("--speed"))
+            options.speed = args[++i];
+        else if (arg == QLatin1String("--hover"))
+            options.hover = args[++i];
+        else if (arg == QLatin1String("running") && !options.out.isEmpty())
+            options.running = true;
+        else if (options.out.isEmpty() && !arg.startsWith(QLatin1String("--")))
+            options.out = arg;
+        else
+            return std::nullopt;
+    }
+    const bool knownSpeed = options.speed.isEmpty() || options.speed == QLatin1String("half")
+        || options.speed == QLatin1String("quarter");
+    if (options.out.isEmpty() || !knownSpeed)
+        return std::nullopt;
+    return options;
+}
 
 void driveRunningScenario(TfrmMain &frm, tk::VirtualClock &clock)
 {
@@ -23,31 +69,70 @@ void driveRunningScenario(TfrmMain &frm, tk::VirtualClock &clock)
     clock.advance(150);
 }
 
+// Moves the mouse onto the first point of the component where the user reaches it, as the hints see it.
+bool restMouseOn(TfrmMain &frm, const QString &name)
+{
+    auto *component = frm.clientArea()->findChild<QWidget *>(name);
+    if (!component)
+        return false;
+    for (int y = 0; y < component->height(); ++y) {
+        for (int x = 0; x < component->width(); ++x) {
+            if (tk::componentAt(&frm, component->mapTo(&frm, QPoint(x, y))) != component)
+                continue;
+            const QPointF at(x, y);
+            QMouseEvent move(QEvent::MouseMove, at, component->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                Qt::NoModifier);
+            QApplication::sendEvent(component, &move);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const bool running = argc == 3 && qstrcmp(argv[2], "running") == 0;
-    if (argc < 2 || argc > 3 || (argc == 3 && !running)) {
-        std::fputs("usage: corvane-snapshot OUT.png [running]\n", stderr);
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const std::optional<Options> options = parse(args);
+    if (!options) {
+        std::fputs("usage: corvane-snapshot OUT.png [running] [--language LANG] [--speed half|quarter] "
+                   "[--hover COMPONENT]\n",
+            stderr);
         return 2;
     }
     if (!HasGraphicalDisplay())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     InitializeApplication();
+    if (!options->language.isEmpty()
+        && InstallTranslations(QLocale(options->language)) != options->language) {
+        std::fprintf(stderr, "corvane-snapshot: no translation for %s\n", qPrintable(options->language));
+        return 1;
+    }
     tk::VirtualClock clock;
     tk::setClock(&clock);
     std::unique_ptr<TfrmMain> frmMain(CreateForms().frmMain);
     frmMain->show();
     frmMain->FormActivate(frmMain.get());
     frmMain->MediaPlayer1.Close(); // a picture needs no click sound
-    if (running)
+    if (options->running)
         driveRunningScenario(*frmMain, clock);
+    if (options->speed == QLatin1String("half"))
+        frmMain->Half1->trigger();
+    else if (options->speed == QLatin1String("quarter"))
+        frmMain->Quarter1->trigger();
+    if (!options->hover.isEmpty() && !restMouseOn(*frmMain, options->hover)) {
+        std::fprintf(
+            stderr, "corvane-snapshot: no component %s under the mouse\n", qPrintable(options->hover));
+        return 1;
+    }
     clock.processMessages();
     QApplication::processEvents();
-    if (!frmMain->grab().save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "corvane-snapshot: cannot write %s\n", argv[1]);
+    if (!frmMain->grab().save(options->out)) {
+        std::fprintf(stderr, "corvane-snapshot: cannot write %s\n", qPrintable(options->out));
         return 1;
     }
     return 0;

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Engine stopped</source>
-        <translation>Motor gestoppt</translation>
+        <translation>Motor abgestellt</translation>
     </message>
     <message>
         <source>Brake: Hard</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Accumulator and system pressure in psi over the last minute, with marks where the engine started or stopped and where a brake item was chosen.</source>
-        <translation>Speicher- und Systemdruck in psi während der letzten Minute, mit Marken, wo der Motor gestartet oder gestoppt und wo eine Bremsstellung gewählt wurde.</translation>
+        <translation>Speicher- und Systemdruck in psi während der letzten Minute, mit Markierungen, wo der Motor gestartet oder abgestellt und wo eine Bremsstellung gewählt wurde.</translation>
     </message>
 </context>
 <context>
@@ -86,20 +86,12 @@
         <translation>Mit offenen Türen fahren....?</translation>
     </message>
     <message>
-        <source>Fast</source>
-        <translation>Schnell</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Langsam</translation>
-    </message>
-    <message>
         <source>Front Accumulator|Has a static nitrogen pressure of 1000 psi. It is built up by the hydraulic pumps to 2500 psi when the engine starts.</source>
-        <translation>Vorderer Druckspeicher|Hat einen statischen Stickstoffdruck von 1000 psi. Sobald der Motor läuft, bauen die Hydraulikpumpen den Druck auf 2500 psi auf.</translation>
+        <translation>Vorderer Druckspeicher|Hat einen statischen Stickstoffdruck von 1000 psi. Läuft der Motor, bauen die Hydraulikpumpen ihn auf 2500 psi auf.</translation>
     </message>
     <message>
         <source>Rear Accumulator|Has a static nitrogen pressure of 1000 psi. It is built up by the hydraulic pumps to 2500 psi when the engine starts.</source>
-        <translation>Hinterer Druckspeicher|Hat einen statischen Stickstoffdruck von 1000 psi. Sobald der Motor läuft, bauen die Hydraulikpumpen den Druck auf 2500 psi auf.</translation>
+        <translation>Hinterer Druckspeicher|Hat einen statischen Stickstoffdruck von 1000 psi. Läuft der Motor, bauen die Hydraulikpumpen ihn auf 2500 psi auf.</translation>
     </message>
     <message>
         <source>Rear Hydraulic Pump|Builds up the nitrogen pressure in the rear accumulator to 2500 psi when the engine runs.</source>
@@ -155,23 +147,23 @@
     </message>
     <message>
         <source>Master Cylinder|Non-powered circuit. Stepping on the brake pedal presses brake fluid into the lower pistons of the rear wheel calipers.</source>
-        <translation>Hauptbremszylinder|Bremskreis ohne Hilfskraft. Ein Tritt auf das Bremspedal drückt Bremsflüssigkeit in die unteren Kolben der Bremssättel an den Hinterrädern.</translation>
+        <translation>Hauptbremszylinder|Bremskreis ohne Hilfskraft. Das Bremspedal drückt Bremsflüssigkeit in die unteren Kolben der Hinterradbremssättel.</translation>
     </message>
     <message>
         <source>Upper Distribution Valve|When the brake pedal is pressed, this valve opens for fluid to enter the pipes for the rear calipers on the front wheels.</source>
-        <translation>Oberes Verteilerventil|Wird das Bremspedal getreten, öffnet dieses Ventil und lässt Flüssigkeit in die Leitungen zu den hinteren Bremssätteln der Vorderräder.</translation>
+        <translation>Oberes Verteilerventil|Wird das Bremspedal getreten, öffnet dieses Ventil den Weg zu den hinteren Bremssätteln der Vorderräder.</translation>
     </message>
     <message>
         <source>Lower Distribution Valve|This valve opens for fluid to the front calipers on the front wheels and the upper pistons in the rear wheel calipers.</source>
-        <translation>Unteres Verteilerventil|Dieses Ventil öffnet der Flüssigkeit den Weg zu den vorderen Bremssätteln der Vorderräder und zu den oberen Kolben der Bremssättel an den Hinterrädern.</translation>
+        <translation>Unteres Verteilerventil|Öffnet den Weg zu den vorderen Bremssätteln der Vorderräder und zu den oberen Kolben der Hinterradbremssättel.</translation>
     </message>
     <message>
         <source>Front Accumulator Valve|When the pressure in the accumulators reaches 2500 psi, the valve opens and lets the fluid return unpressured to the reservoir.</source>
-        <translation>Vorderes Druckspeicherventil|Erreicht der Druck in den Druckspeichern 2500 psi, öffnet das Ventil und lässt die Flüssigkeit drucklos in den Vorratsbehälter zurückfließen.</translation>
+        <translation>Vorderes Druckspeicherventil|Erreichen die Druckspeicher 2500 psi, öffnet das Ventil und lässt die Flüssigkeit drucklos in den Vorratsbehälter zurück.</translation>
     </message>
     <message>
         <source>Rear Accumulator Valve|When the pressure in the accumulators reaches 2500 psi, the valve opens and lets the fluid return unpressured to the reservoir.</source>
-        <translation>Hinteres Druckspeicherventil|Erreicht der Druck in den Druckspeichern 2500 psi, öffnet das Ventil und lässt die Flüssigkeit drucklos in den Vorratsbehälter zurückfließen.</translation>
+        <translation>Hinteres Druckspeicherventil|Erreichen die Druckspeicher 2500 psi, öffnet das Ventil und lässt die Flüssigkeit drucklos in den Vorratsbehälter zurück.</translation>
     </message>
     <message>
         <source>Solenoid Valve|When this valve is activated, it sends a &quot;signal pressure&quot; to the HCVs putting them in &quot;Fast Leveling&quot; mode.</source>
@@ -199,15 +191,15 @@
     </message>
     <message>
         <source>Warning Lamp on Facia for Front Circuit|This warning lamp on the facia lights up if the pressure in the front circuit is too low.</source>
-        <translation>Warnleuchte im Armaturenbrett für den vorderen Kreis|Diese Warnleuchte im Armaturenbrett leuchtet auf, wenn der Druck im vorderen Kreis zu niedrig ist.</translation>
+        <translation>Warnleuchte im Armaturenbrett für den vorderen Hydraulikkreis|Diese Warnleuchte im Armaturenbrett leuchtet auf, wenn der Druck im vorderen Hydraulikkreis zu niedrig ist.</translation>
     </message>
     <message>
         <source>Warning Lamp on Facia for Rear Circuit|This warning lamp on the facia lights up if the pressure in the rear circuit is too low.</source>
-        <translation>Warnleuchte im Armaturenbrett für den hinteren Kreis|Diese Warnleuchte im Armaturenbrett leuchtet auf, wenn der Druck im hinteren Kreis zu niedrig ist.</translation>
+        <translation>Warnleuchte im Armaturenbrett für den hinteren Hydraulikkreis|Diese Warnleuchte im Armaturenbrett leuchtet auf, wenn der Druck im hinteren Hydraulikkreis zu niedrig ist.</translation>
     </message>
     <message>
         <source>Deceleration conscious pressure limiting valve (G-valve)|Limits the pressure to the rear wheel calipers on hard braking to keep the rear wheels from sliding.</source>
-        <translation>Verzögerungsabhängiges Druckbegrenzungsventil (G-Ventil)|Begrenzt beim starken Bremsen den Druck zu den Bremssätteln der Hinterräder, damit die Hinterräder nicht rutschen.</translation>
+        <translation>Verzögerungsabhängiges Druckbegrenzungsventil (G-Ventil)|Begrenzt beim starken Bremsen den Druck zu den Bremssätteln der Hinterräder, damit die Hinterräder nicht blockieren.</translation>
     </message>
     <message>
         <source>Maltrey Corvane Hydraulic System</source>
@@ -228,10 +220,6 @@
     <message>
         <source>Pressure</source>
         <translation>Druck</translation>
-    </message>
-    <message>
-        <source>leveling</source>
-        <translation>nivellieren</translation>
     </message>
     <message>
         <source>This computer model is</source>
@@ -255,7 +243,7 @@
     </message>
     <message>
         <source>Push brakes 30 times</source>
-        <translation>Bremse 30-mal treten</translation>
+        <translation>Bremspedal 30-mal treten</translation>
     </message>
     <message>
         <source>Boot Load</source>
@@ -287,7 +275,7 @@
     </message>
     <message>
         <source>Gear</source>
-        <translation>Gang</translation>
+        <translation>Fahrstufe</translation>
     </message>
     <message>
         <source>P/N</source>
@@ -335,7 +323,7 @@
     </message>
     <message>
         <source>Power brakes and levelling</source>
-        <translation>Hilfskraftbremse + Niveau</translation>
+        <translation>Hilfskraftbremse, Niveau</translation>
     </message>
     <message>
         <source>Power brakes</source>
@@ -400,6 +388,26 @@
     <message>
         <source>&amp;Pressure chart</source>
         <translation>&amp;Druckdiagramm</translation>
+    </message>
+    <message>
+        <source>Half speed</source>
+        <translation>Halbes Tempo</translation>
+    </message>
+    <message>
+        <source>Quarter speed</source>
+        <translation>Vierteltempo</translation>
+    </message>
+    <message>
+        <source>Fast
+leveling</source>
+        <translation>Nivellieren
+schnell</translation>
+    </message>
+    <message>
+        <source>Slow
+leveling</source>
+        <translation>Nivellieren
+langsam</translation>
     </message>
 </context>
 </TS>

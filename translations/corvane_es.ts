@@ -86,14 +86,6 @@
         <translation>¿Conducir con las puertas abiertas....?</translation>
     </message>
     <message>
-        <source>Fast</source>
-        <translation>Rápida</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Lenta</translation>
-    </message>
-    <message>
         <source>Front Accumulator|Has a static nitrogen pressure of 1000 psi. It is built up by the hydraulic pumps to 2500 psi when the engine starts.</source>
         <translation>Acumulador delantero|Tiene una presión estática de nitrógeno de 1000 psi. Al arrancar el motor, las bombas hidráulicas la elevan a 2500 psi.</translation>
     </message>
@@ -155,15 +147,15 @@
     </message>
     <message>
         <source>Master Cylinder|Non-powered circuit. Stepping on the brake pedal presses brake fluid into the lower pistons of the rear wheel calipers.</source>
-        <translation>Cilindro maestro|Circuito sin servofreno. Al pisar el pedal de freno, empuja líquido de frenos hacia los pistones inferiores de las pinzas de freno de las ruedas traseras.</translation>
+        <translation>Cilindro maestro|Circuito sin asistencia. Al pisar el pedal, empuja líquido de frenos a los pistones inferiores de las pinzas de las ruedas traseras.</translation>
     </message>
     <message>
         <source>Upper Distribution Valve|When the brake pedal is pressed, this valve opens for fluid to enter the pipes for the rear calipers on the front wheels.</source>
-        <translation>Válvula distribuidora superior|Al pisar el pedal de freno, esta válvula se abre para que el líquido entre en las tuberías de las pinzas de freno traseras de las ruedas delanteras.</translation>
+        <translation>Válvula distribuidora superior|Al pisar el freno, esta válvula se abre y deja pasar el líquido a las tuberías de las pinzas traseras de las ruedas delanteras.</translation>
     </message>
     <message>
         <source>Lower Distribution Valve|This valve opens for fluid to the front calipers on the front wheels and the upper pistons in the rear wheel calipers.</source>
-        <translation>Válvula distribuidora inferior|Esta válvula abre el paso del líquido hacia las pinzas de freno delanteras de las ruedas delanteras y hacia los pistones superiores de las pinzas de freno de las ruedas traseras.</translation>
+        <translation>Válvula distribuidora inferior|Abre el paso del líquido a las pinzas delanteras de las ruedas delanteras y a los pistones superiores de las ruedas traseras.</translation>
     </message>
     <message>
         <source>Front Accumulator Valve|When the pressure in the accumulators reaches 2500 psi, the valve opens and lets the fluid return unpressured to the reservoir.</source>
@@ -175,7 +167,7 @@
     </message>
     <message>
         <source>Solenoid Valve|When this valve is activated, it sends a &quot;signal pressure&quot; to the HCVs putting them in &quot;Fast Leveling&quot; mode.</source>
-        <translation>Electroválvula|Cuando esta válvula se activa, envía una «presión de señal» a las válvulas de control de altura y las pone en modo de «nivelación rápida».</translation>
+        <translation>Electroválvula|Al activarse, envía una «presión de señal» a las válvulas de control de altura y las pone en modo de «nivelación rápida».</translation>
     </message>
     <message>
         <source>Low Pressure Restrictor|Ensures that the fluid is not pressurized when it enters the return pipe.</source>
@@ -207,7 +199,7 @@
     </message>
     <message>
         <source>Deceleration conscious pressure limiting valve (G-valve)|Limits the pressure to the rear wheel calipers on hard braking to keep the rear wheels from sliding.</source>
-        <translation>Válvula limitadora de presión sensible a la deceleración (válvula G)|En una frenada fuerte, limita la presión en las pinzas de freno de las ruedas traseras para que estas no patinen.</translation>
+        <translation>Válvula limitadora de presión sensible a la deceleración (válvula G)|En una frenada fuerte, limita la presión en las pinzas de freno de las ruedas traseras para que estas no se bloqueen.</translation>
     </message>
     <message>
         <source>Maltrey Corvane Hydraulic System</source>
@@ -228,10 +220,6 @@
     <message>
         <source>Pressure</source>
         <translation>Presión</translation>
-    </message>
-    <message>
-        <source>leveling</source>
-        <translation>nivelación</translation>
     </message>
     <message>
         <source>This computer model is</source>
@@ -279,11 +267,11 @@
     </message>
     <message>
         <source>Closed</source>
-        <translation>Cerrar</translation>
+        <translation>Cerradas</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Abrir</translation>
+        <translation>Abiertas</translation>
     </message>
     <message>
         <source>Gear</source>
@@ -335,11 +323,11 @@
     </message>
     <message>
         <source>Power brakes and levelling</source>
-        <translation>Servofreno y nivelación</translation>
+        <translation>Freno asistido y nivelación</translation>
     </message>
     <message>
         <source>Power brakes</source>
-        <translation>Servofreno</translation>
+        <translation>Freno asistido</translation>
     </message>
     <message>
         <source>Solenoiod signal</source>
@@ -395,11 +383,31 @@
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>&amp;Reiniciar</translation>
+        <translation>&amp;Restablecer</translation>
     </message>
     <message>
         <source>&amp;Pressure chart</source>
         <translation>&amp;Gráfico de presiones</translation>
+    </message>
+    <message>
+        <source>Half speed</source>
+        <translation>Velocidad ½</translation>
+    </message>
+    <message>
+        <source>Quarter speed</source>
+        <translation>Velocidad ¼</translation>
+    </message>
+    <message>
+        <source>Fast
+leveling</source>
+        <translation>Nivelación
+rápida</translation>
+    </message>
+    <message>
+        <source>Slow
+leveling</source>
+        <translation>Nivelación
+lenta</translation>
     </message>
 </context>
 </TS>

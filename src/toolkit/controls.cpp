@@ -388,7 +388,23 @@ void TRadioGroup::layoutButtons()
         const int top = room.top() + i * room.height() / items;
         const int bottom = room.top() + (i + 1) * room.height() / items;
         button(i)->setGeometry(room.left(), top, room.width(), bottom - top);
+        fitItemText(button(i), room.width());
     }
+}
+
+// An item whose text would reach the frame beside its indicator is set in the narrow cut of its font: a
+// longer word in another language then still reads whole inside the frame, and items that fit keep the
+// regular font.
+void TRadioGroup::fitItemText(QRadioButton *radio, int roomWidth)
+{
+    constexpr int Clearance = 2; // no text touches the frame
+    const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio)
+        + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio);
+    if (indicator + radio->fontMetrics().horizontalAdvance(radio->text()) + Clearance <= roomWidth)
+        return;
+    QFont narrow = radio->font();
+    narrow.setFamily(NarrowFontFamily);
+    radio->setFont(narrow);
 }
 
 bool TRadioGroup::eventFilter(QObject *watched, QEvent *event)
@@ -443,11 +459,18 @@ void TRadioGroup::buttonToggled(int index, bool checked)
     if (!checked || index == itemIndex_)
         return;
     itemIndex_ = index;
-    if (OnClick)
-        OnClick();
+    if (!OnClick)
+        return;
+    // A click runs the handler inside the button's own click, which holds the button's repaint back until it
+    // returns, and the old item's repaint waits for the next message processing. A handler that animates
+    // would show the clicked item pressed and no dot for its whole length: the group shows the choice first.
+    repaint();
+    OnClick();
 }
 
 // ---- fonts ----
+
+const QString NarrowFontFamily = QStringLiteral("Liberation Sans Narrow");
 
 QFont layoutFont(int pixelSize, bool bold)
 {

@@ -179,7 +179,8 @@ private:
 
 // A framed caption over one column of radio buttons. OnClick runs whenever the selection changes to
 // another item, whether the user or the program changed it; choosing the selected item does nothing.
-// From the keyboard, Up and Left choose the item above, Down and Right the item below.
+// From the keyboard, Up and Left choose the item above, Down and Right the item below. An item whose text
+// would not fit beside its indicator inside the frame is set in the narrow cut of its font.
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -200,6 +201,7 @@ private:
     void buttonToggled(int index, bool checked);
     void chooseByKey(int index);
     void layoutButtons();
+    void fitItemText(QRadioButton *radio, int roomWidth);
 
     QButtonGroup *buttons_;
     int itemIndex_;
@@ -208,6 +210,8 @@ private:
 // The font the windows' layouts are measured in: Liberation Sans at the given pixel size (11 for text
 // in general), which sets the widths of the labels and controls.
 QFont layoutFont(int pixelSize = 11, bool bold = false);
+// Its narrow cut, for a text that must fit a control's fixed room.
+extern const QString NarrowFontFamily;
 
 // Sent to a component whose figure changed within an unchanged widget box (a shape that shrinks keeps its
 // box): what lies under a resting mouse may have changed although no widget moved or resized.

@@ -162,7 +162,7 @@ void TfrmMain::rgrGearClick(QObject *Sender)
 void TfrmMain::EnterFastLevelling()
 {
     SlowLevelling = false;
-    lblLevelling->setCaption(tr("Fast"));
+    ShowLevellingMode(true);
     FastLevelling = true;
     SolenoidColor = clRed;
     DrawSolenoidValve();
@@ -180,7 +180,7 @@ void TfrmMain::EnterSlowLevelling()
 {
     FastLevelling = false;
     SlowLevelling = true;
-    lblLevelling->setCaption(tr("Slow"));
+    ShowLevellingMode(false);
     SolenoidColor = clSilver;
     DrawSolenoidValve();
     // The callers disable the trembling before they process messages; a click handled there may have
@@ -188,6 +188,15 @@ void TfrmMain::EnterSlowLevelling()
     HCTimer->setEnabled(false);
     // Whether or not the engine runs.
     RunLevellingPasses(*this, SignalLineDrain);
+}
+
+void TfrmMain::ShowLevellingMode(bool fast)
+{
+    // The mode's word and "leveling" are translated together, as two lines, so that a language may put them in
+    // its own order.
+    const QString lines = fast ? tr("Fast\nleveling") : tr("Slow\nleveling");
+    lblLevelling->setCaption(lines.section(QLatin1Char('\n'), 0, 0));
+    Label3->setCaption(lines.section(QLatin1Char('\n'), 1, 1));
 }
 
 void TfrmMain::HCTimerTimer(QObject *)

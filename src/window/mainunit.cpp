@@ -397,10 +397,9 @@ void TfrmMain::CreateLabels()
             Style::Plain },
         { &TfrmMain::Label2, "Label2", 336, 16, 41, 13, QT_TRANSLATE_NOOP("TfrmMain", "Pressure"),
             Style::Plain },
-        { &TfrmMain::lblLevelling, "lblLevelling", 584, 144, 23, 13, QT_TRANSLATE_NOOP("TfrmMain", "Slow"),
-            Style::Plain },
-        { &TfrmMain::Label3, "Label3", 584, 160, 36, 13, QT_TRANSLATE_NOOP("TfrmMain", "leveling"),
-            Style::Plain },
+        // The levelling mode's two lines, as placeholders: ShowLevellingMode gives them their texts.
+        { &TfrmMain::lblLevelling, "lblLevelling", 584, 144, 23, 13, "Slow", Style::Plain },
+        { &TfrmMain::Label3, "Label3", 584, 160, 36, 13, "leveling", Style::Plain },
         { &TfrmMain::Label1, "Label1", 8, 496, 97, 12,
             QT_TRANSLATE_NOOP("TfrmMain", "This computer model is"), Style::SmallArial },
         { &TfrmMain::Label4, "Label4", 8, 508, 215, 12,
@@ -421,6 +420,7 @@ void TfrmMain::CreateLabels()
         label->setCaption(label->text()); // size to the text in the chosen font
         this->*row.member = label;
     }
+    ShowLevellingMode(false);
     struct BevelRow {
         TBevel *TfrmMain::*member;
         const char *name;
@@ -607,7 +607,10 @@ void TfrmMain::CreateStatusBar()
     StatusBar1->setFixedHeight(StatusBarHeight);
     StatusPanel0 = new QLabel(StatusBar1);
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
+    // The panel takes the bar's width whatever its text: a long hint must not widen the window.
+    StatusPanel0->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     StatusBar1->addWidget(StatusPanel0, 1); // the only panel spans the whole bar
+    CreateSpeedField();
     setStatusBar(StatusBar1);
     hintRouter_ = new THintRouter(this);
 }

@@ -98,6 +98,8 @@ public:
     tk::TPanel *Panel1, *Panel2, *Panel3, *Panel4, *Panel5;
     QStatusBar *StatusBar1;
     QLabel *StatusPanel0; // the status bar's one panel, spanning the whole bar
+    // At the bar's right end: the speed while the model runs slowed; hidden at normal speed.
+    QLabel *SpeedField;
     tk::TMediaPlayer MediaPlayer1;
     tk::TTimer *TimerPump, *TimerBrake, *TimerBrakesOff, *PushBrakesTimer, *HCTimer;
     QMenu *File1, *Help1;
@@ -124,6 +126,8 @@ public:
 
     // ---- View: speed, reset and the pressure chart ----
     void SpeedClick(QObject *Sender);
+    // Shows the clock's speed in the status bar's speed field.
+    void ShowSpeed();
     void Reset1Click(QObject *Sender);
     void PressureChart1Click(QObject *Sender);
     // Puts the model back as it is right after the program started; loops that run end.
@@ -157,6 +161,8 @@ public:
     void rgrGearClick(QObject *Sender);
     void EnterFastLevelling();
     void EnterSlowLevelling();
+    // The levelling mode in its two labels: "Slow" or "Fast" above "leveling".
+    void ShowLevellingMode(bool fast);
     void BootLoadClick(QObject *Sender);
     void HCTimerTimer(QObject *Sender);
     void MoveHighPressureHCBubbles();
@@ -230,6 +236,7 @@ private:
     void CreateMenu();
     void CreateViewMenu();
     void CreateStatusBar();
+    void CreateSpeedField();
 
     QWidget *client_;
     TAboutBox *aboutBox_ = nullptr;

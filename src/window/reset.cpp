@@ -57,7 +57,7 @@ void TfrmMain::ResetModel()
 
     btnStartEngine->setText(tr("Start engine"));
     lblEngineRuns->setCaption(tr("Engine stopped"));
-    lblLevelling->setCaption(tr("Slow"));
+    ShowLevellingMode(false);
     for (QWidget *control : std::initializer_list<QWidget *> { btnStartEngine, btnPushPedal, BrakePedal,
              BootLoad, Doors, rgrGear })
         control->setEnabled(true);

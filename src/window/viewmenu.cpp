@@ -1,4 +1,5 @@
-// The "View" menu: the speed of the model, the reset, and the pressure chart with its history.
+// The "View" menu: the speed of the model and its field in the status bar, the reset, and the pressure chart
+// with its history.
 #include "window/mainunit.h"
 
 #include "toolkit/clock.h"
@@ -6,8 +7,10 @@
 
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 
 using namespace tk;
 
@@ -17,13 +20,16 @@ struct SpeedRow {
     QAction *TfrmMain::*member;
     const char *name;
     const char *caption;
+    const char *field; // what the status bar shows at this speed; nothing at normal speed
     int slowdown; // how many times slower than real time
 };
 
 constexpr SpeedRow Speeds[] = {
-    { &TfrmMain::Normal1, "Normal1", QT_TRANSLATE_NOOP("TfrmMain", "&Normal"), 1 },
-    { &TfrmMain::Half1, "Half1", QT_TRANSLATE_NOOP("TfrmMain", "&Half"), 2 },
-    { &TfrmMain::Quarter1, "Quarter1", QT_TRANSLATE_NOOP("TfrmMain", "&Quarter"), 4 },
+    { &TfrmMain::Normal1, "Normal1", QT_TRANSLATE_NOOP("TfrmMain", "&Normal"), nullptr, 1 },
+    { &TfrmMain::Half1, "Half1", QT_TRANSLATE_NOOP("TfrmMain", "&Half"),
+        QT_TRANSLATE_NOOP("TfrmMain", "Half speed"), 2 },
+    { &TfrmMain::Quarter1, "Quarter1", QT_TRANSLATE_NOOP("TfrmMain", "&Quarter"),
+        QT_TRANSLATE_NOOP("TfrmMain", "Quarter speed"), 4 },
 };
 
 } // namespace
@@ -55,10 +61,34 @@ void TfrmMain::CreateViewMenu()
     connect(PressureChart1, &QAction::triggered, this, [this] { PressureChart1Click(PressureChart1); });
 }
 
+void TfrmMain::CreateSpeedField()
+{
+    // A permanent widget of the status bar, right of the hints' panel; bold, so that a class sees it.
+    SpeedField = new QLabel(StatusBar1);
+    SpeedField->setObjectName(QStringLiteral("SpeedField"));
+    SpeedField->setFont(layoutFont(11, true));
+    SpeedField->setContentsMargins(6, 0, 6, 0); // clear of the hint before it and the window's edge
+    StatusBar1->addPermanentWidget(SpeedField);
+    ShowSpeed();
+}
+
 void TfrmMain::SpeedClick(QObject *Sender)
 {
     if (auto *item = qobject_cast<QAction *>(Sender))
         tk::clock().setSlowdown(item->data().toInt());
+    ShowSpeed();
+}
+
+void TfrmMain::ShowSpeed()
+{
+    QString shown;
+    for (const SpeedRow &row : Speeds) {
+        if (row.slowdown == tk::clock().slowdown() && row.field)
+            shown = QCoreApplication::translate("TfrmMain", row.field);
+    }
+    SpeedField->setText(shown);
+    // Hidden, it takes no room: at normal speed the bar is the hints' panel alone.
+    SpeedField->setVisible(!shown.isEmpty());
 }
 
 void TfrmMain::Reset1Click(QObject *)

@@ -1,8 +1,11 @@
-// Radio groups drawn bare and whole, and their items placed against the frame.
+// Radio groups drawn bare and whole, their items placed against the frame, and as the screen shows them
+// while a handler runs.
 #include "support/radioframe.h"
 
+#include "support/script.h"
 #include "toolkit/controls.h"
 
+#include <QBackingStore>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -130,4 +133,88 @@ QString radioGroupFlaw(tk::TRadioGroup *group, qreal devicePixelRatio)
     if (drawing.itemPixelsInside() == 0)
         return QStringLiteral("no item is drawn inside the frame");
     return itemOutsideTheFrame(group, drawing);
+}
+
+void addChoicesThatRunASequenceRows()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("withSound");
+    const QStringList fullPressure { "start", "wait:3500" };
+    QTest::newRow("slow boot load") << (fullPressure + QStringList { "gear:1", "wait:1000" }) << "BootLoad"
+                                    << 2 << false;
+    QTest::newRow("gear clicks") << fullPressure << "rgrGear" << 1 << true;
+    QTest::newRow("doors closed, slow levelling")
+        << (fullPressure + QStringList { "gear:1", "doors:1", "wait:1000" }) << "Doors" << 0 << false;
+    QTest::newRow("soft application") << fullPressure << "BrakePedal" << 1 << false;
+}
+
+namespace {
+
+// The group's pixels as the window's backing store holds them now, without repainting anything, at the
+// window's device pixel ratio.
+QImage onScreen(tk::TRadioGroup *group)
+{
+    QWidget *window = group->window();
+    const auto *store = window->backingStore()
+        ? dynamic_cast<const QImage *>(window->backingStore()->paintDevice())
+        : nullptr;
+    if (!store)
+        return {};
+    const qreal ratio = group->devicePixelRatioF();
+    const QRect box(group->mapTo(window, QPoint(0, 0)) * ratio, group->size() * ratio);
+    return store->copy(box).convertToFormat(QImage::Format_RGB32);
+}
+
+QString firstDifference(const QImage &shown, const QImage &due)
+{
+    if (shown.size() != due.size())
+        return QStringLiteral("the screen holds %1 x %2 device pixels, the drawing %3 x %4")
+            .arg(shown.width())
+            .arg(shown.height())
+            .arg(due.width())
+            .arg(due.height());
+    for (int y = 0; y < due.height(); ++y) {
+        for (int x = 0; x < due.width(); ++x) {
+            if (shown.pixel(x, y) != due.pixel(x, y))
+                return QStringLiteral("the screen differs from the group's present state at ")
+                    + devicePixel({ x, y });
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+QString chosenItemShownWhileItsHandlerRuns(
+    const QStringList &setup, const QString &group, int item, bool withSound)
+{
+    SilentModel model(withSound);
+    perform(model, setup);
+    auto *radioGroup = model.frm->clientArea()->findChild<tk::TRadioGroup *>(group);
+    if (!radioGroup)
+        return QStringLiteral("no group ") + group;
+    // The press paints the item down on the screen, as on a desktop, only once the window is exposed.
+    if (!QTest::qWaitForWindowExposed(model.frm))
+        return QStringLiteral("the window is not exposed");
+    bool handlerReturned = false;
+    QString flaw = QStringLiteral("the handler processed no messages");
+    model.clock.scheduleAfter(0, [&] {
+        if (handlerReturned) {
+            flaw = QStringLiteral("the handler returned before it processed messages");
+            return;
+        }
+        QRadioButton *chosen = radioGroup->button(item);
+        if (!chosen->isChecked() || chosen->isDown()) {
+            flaw = QStringLiteral("the item is not chosen, or still down");
+            return;
+        }
+        const qreal ratio = radioGroup->devicePixelRatioF();
+        flaw = firstDifference(onScreen(radioGroup),
+            render(radioGroup, ratio, QWidget::DrawWindowBackground | QWidget::DrawChildren));
+    });
+    model.choose(radioGroup, item);
+    handlerReturned = true;
+    return flaw;
 }

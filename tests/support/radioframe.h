@@ -1,9 +1,11 @@
-// Where a radio group's items are drawn against the frame that its style draws around them.
+// Where a radio group's items are drawn against the frame that its style draws around them, and what the
+// screen shows of a group while the handler of its choice runs.
 #pragma once
 
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 namespace tk {
 class TRadioGroup;
@@ -35,3 +37,14 @@ void addRadioGroupRows();
 // What is wrong with the group drawn at the ratio: items drawn over the frame or outside it, an item
 // placed outside it, or no item drawn at all. An empty string when the items lie inside the frame.
 QString radioGroupFlaw(tk::TRadioGroup *group, qreal devicePixelRatio);
+
+// The data of a test over choices whose handlers run a sequence (steps, pauses, clicks): the steps that set
+// the model up (as perform() takes them), the group, the item clicked and whether the window has its sound.
+void addChoicesThatRunASequenceRows();
+
+// Sets a model up, clicks the item with the mouse and looks at the group on the screen from the handler's
+// first message processing on: what the window's last paints left there, not a fresh drawing. What differs
+// from the group drawn afresh in its present state (the chosen item with its dot, none pressed), or an
+// empty string when the screen shows the group as it stands.
+QString chosenItemShownWhileItsHandlerRuns(
+    const QStringList &setup, const QString &group, int item, bool withSound);
