@@ -164,6 +164,7 @@ private slots:
     void chartScrollsWithModelTime_data();
     void chartScrollsWithModelTime();
     void closingTheChartFreesIt();
+    void chartReopenedBeforeItsDeletionStaysOpen();
 
 private:
     Observed fresh_;
@@ -601,6 +602,29 @@ void tst_Classroom::closingTheChartFreesIt()
     // The history goes on without a chart, and the chart's timer left the clock with it.
     perform(model, { "start", "wait:1000", "stop" });
     QCOMPARE(f->PressureHistory.samples().back().acc, 1000);
+}
+
+// A chart closed inside a handler's message processing is deleted only once the event loop gets back to its
+// own level; opened again before that, the chart the user sees is a new one, which stays open and follows the
+// history after the old one is gone.
+void tst_Classroom::chartReopenedBeforeItsDeletionStaysOpen()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    f->PressureChart1->trigger();
+    QPointer<QWidget> closed = f->pressureChart();
+    closed->close();
+    f->PressureChart1->trigger();
+    QPointer<QWidget> reopened = f->pressureChart();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(closed.isNull());
+    QVERIFY(reopened && reopened->isVisible());
+    QCOMPARE(f->pressureChart(), reopened.data());
+    perform(model, { "start", "wait:1000" });
+    auto *chart = qobject_cast<TPressureChart *>(reopened.data());
+    QVERIFY2(
+        mismatch(*chart, f->PressureHistory).isEmpty(), qPrintable(mismatch(*chart, f->PressureHistory)));
+    QCOMPARE(chart->accSeries()->points().back(), QPointF(0, 1500));
 }
 
 QTEST_MAIN(tst_Classroom)

@@ -68,12 +68,23 @@ void TfrmMain::Reset1Click(QObject *)
 
 void TfrmMain::PressureChart1Click(QObject *)
 {
+    if (Closing)
+        return;
+    // A chart that was closed waits for its deletion until the event loop is back at its own level; a new
+    // one takes its place, and the old one goes now, before it could unhook the new one from the history.
+    if (pressureChart_ && !pressureChart_->isVisible())
+        ClosePressureChart();
     // One chart at a time; choosing the item again brings it to the front.
     if (!pressureChart_)
         pressureChart_ = new TPressureChart(this);
     pressureChart_->show();
     pressureChart_->raise();
     pressureChart_->activateWindow();
+}
+
+void TfrmMain::ClosePressureChart()
+{
+    delete pressureChart_.data();
 }
 
 void TfrmMain::RecordPressures()
