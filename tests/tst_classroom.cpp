@@ -158,6 +158,7 @@ private slots:
     void historyKeepsTheLastMinute();
     void samplesAtModelTimes_data();
     void samplesAtModelTimes();
+    void lastSampleFollowsChangesWithinOneMillisecond();
     void marksForEngineAndBrake();
     void noChartBeforeItIsOpened();
     void chartShowsTheHistory();
@@ -479,6 +480,34 @@ void tst_Classroom::samplesAtModelTimes()
     for (int tick = 1; tick <= 15; ++tick)
         expected.push_back({ 200 * tick, 1000 + 100 * tick, 1000 + 100 * tick });
     QCOMPARE(samples, expected);
+}
+
+// A bleed-down whose system pressure is already down at the static pressure lowers the accumulator pass after
+// pass without a pause, so several changes fall in one millisecond of model time: the sample of that
+// millisecond follows each, and the chart with it.
+void tst_Classroom::lastSampleFollowsChangesWithinOneMillisecond()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    for (int push = 0; push < 4; ++push)
+        model.click(f->btnPushPedal);
+    perform(model, { "wait:1000", "start", "wait:3000" });
+    QCOMPARE(f->AccPressure, 2500);
+    QCOMPARE(f->SystemPressure, 1500);
+    f->PressureChart1->trigger();
+    auto *chart = qobject_cast<TPressureChart *>(f->pressureChart());
+    QVERIFY(chart);
+    const quint32 stop = tk::GetTickCount();
+    perform(model, { "stop" });
+    // Five passes with a pause while the system pressure falls, then ten at the same moment.
+    QCOMPARE(tk::GetTickCount() - stop, 500u);
+    QCOMPARE(f->lblAccumulatorPressure->text(), QStringLiteral("1000"));
+    QCOMPARE(f->lblSystemPressure->text(), QStringLiteral("1000"));
+    const TPressureHistory::Sample &last = f->PressureHistory.samples().back();
+    QCOMPARE(last.atMs - stop, 500u);
+    QCOMPARE(QPoint(last.acc, last.system), QPoint(1000, 1000));
+    QCOMPARE(chart->accSeries()->points().back(), QPointF(0, 1000));
+    QCOMPARE(chart->systemSeries()->points().back(), QPointF(0, 1000));
 }
 
 void tst_Classroom::marksForEngineAndBrake()
