@@ -256,9 +256,23 @@ void tst_Clock::realClockRescalesTheRestOfTheInterval()
     real.timerExpired(&timer); // later than a whole interval: one tick, and a fresh interval
     QCOMPARE(ticks, 3);
     QCOMPARE(qt->interval(), 200);
+    // A tick that processes messages is not interrupted by its own timer: a speed change during it sets the
+    // Qt timer only once the tick has returned.
+    bool activeDuringTick = true;
+    timer.OnTimer = [&] {
+        ++ticks;
+        real.setSlowdown(2);
+        activeDuringTick = qt->isActive();
+        real.timerExpired(&timer);
+    };
+    nowMs = 1900; // model time 1300
+    real.timerExpired(&timer);
+    QCOMPARE(ticks, 4);
+    QVERIFY(!activeDuringTick);
+    QCOMPARE(qt->interval(), 400);
     timer.setEnabled(false);
     QVERIFY(!qt->isActive());
-    real.setSlowdown(2); // a stopped timer stays stopped
+    real.setSlowdown(1); // a stopped timer stays stopped
     QVERIFY(!qt->isActive());
     tk::setClock(&clock_);
 }

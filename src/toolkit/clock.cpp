@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -99,7 +100,7 @@ int RealClock::runModal(QDialog *dialog)
 
 void RealClock::timerAdded(TTimer *timer)
 {
-    timers_.push_back({ timer, 0 });
+    timers_.push_back({ timer, 0, false });
     QObject::connect(timer->qtTimer(), &QTimer::timeout, timer, [this, timer] { timerExpired(timer); });
 }
 
@@ -125,7 +126,7 @@ void RealClock::timerChanged(TTimer *timer)
 void RealClock::timerExpired(TTimer *timer)
 {
     TimerSlot *slot = slotOf(timer);
-    if (!slot || !timer->Enabled())
+    if (!slot || slot->ticking || !timer->Enabled())
         return;
     const qint64 now = modelNs(monotonicNs_());
     if (now < slot->dueModelNs) {
@@ -136,8 +137,18 @@ void RealClock::timerExpired(TTimer *timer)
     slot->dueModelNs += intervalNs(timer);
     if (slot->dueModelNs <= now)
         slot->dueModelNs = now + intervalNs(timer);
-    arm(*slot, now);
+    // Like a desktop timer, it does not go off again inside its own tick's message processing: it is set for
+    // the rest of its interval once the tick has returned, at the speed and interval the tick left.
+    const QPointer<TTimer> alive(timer);
+    slot->ticking = true;
+    timer->qtTimer()->stop();
     timer->tick();
+    if (!alive)
+        return;
+    slot = slotOf(timer); // the tick may have added timers and moved the slots
+    slot->ticking = false;
+    if (timer->Enabled())
+        arm(*slot, modelNs(monotonicNs_()));
 }
 
 RealClock::TimerSlot *RealClock::slotOf(TTimer *timer)
@@ -149,6 +160,8 @@ RealClock::TimerSlot *RealClock::slotOf(TTimer *timer)
 
 void RealClock::arm(const TimerSlot &slot, qint64 modelNowNs) const
 {
+    if (slot.ticking)
+        return; // set when the tick returns
     // Rounded up, so that the timer never goes off before its due time.
     const qint64 realNs = std::max<qint64>(0, slot.dueModelNs - modelNowNs) * slowdown_;
     slot.timer->qtTimer()->start(int((realNs + NsPerMs - 1) / NsPerMs));

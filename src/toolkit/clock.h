@@ -86,6 +86,7 @@ private:
     struct TimerSlot {
         TTimer *timer;
         qint64 dueModelNs; // the end of the current interval, in model time
+        bool ticking; // its tick runs: the Qt timer is set again when the tick returns
     };
 
     // Model time is the time of the last speed change plus the real time since, slowed down.
