@@ -441,6 +441,11 @@ void tst_Classroom::historyKeepsTheLastMinute()
     // At t0 + 60150 the first sample's successor (t0 + 200) is still inside the minute.
     QCOMPARE(history.samples().size(), std::size_t(4));
     QCOMPARE(history.marks().size(), std::size_t(1));
+    history.trim(t0 + 60'199);
+    QCOMPARE(history.samples().size(), std::size_t(4));
+    // A minute after t0 + 200 that sample gives the pressures at the minute's start: the one before it goes.
+    history.trim(t0 + 60'200);
+    QCOMPARE(history.samples().size(), std::size_t(3));
     history.trim(t0 + 60'400);
     // Now the sample of t0 + 200 holds the pressure at the minute's start; the one before it goes, and so
     // does the mark of t0 + 300.
