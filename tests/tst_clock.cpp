@@ -23,6 +23,7 @@ private slots:
     void scheduledActionRunsInsideMessageProcessing();
     void tickCountWraps();
     void modalDialogRunsTimersUntilClosed();
+    void modalDialogAnsweredAtOnceTakesNoTime();
     void modalDialogNobodyAnswersIsAccepted();
     void slowdownStretchesTimersSleepsAndTicks_data();
     void slowdownStretchesTimersSleepsAndTicks();
@@ -141,6 +142,15 @@ void tst_Clock::modalDialogRunsTimersUntilClosed()
     QCOMPARE(clock_.modalsClosedByDefault(), 0);
 }
 
+void tst_Clock::modalDialogAnsweredAtOnceTakesNoTime()
+{
+    clock_.advance(300);
+    QDialog dialog;
+    clock_.scheduleAt(300, [&] { dialog.done(3); });
+    QCOMPARE(clock_.runModal(&dialog), 3);
+    QCOMPARE(clock_.now(), 300);
+}
+
 void tst_Clock::modalDialogNobodyAnswersIsAccepted()
 {
     QDialog dialog;
@@ -252,9 +262,13 @@ void tst_Clock::realClockRescalesTheRestOfTheInterval()
     real.timerExpired(&timer); // 3 ms late: the next interval keeps the pace
     QCOMPARE(ticks, 2);
     QCOMPARE(qt->interval(), 197);
-    nowMs = 1700;
-    real.timerExpired(&timer); // later than a whole interval: one tick, and a fresh interval
+    nowMs = 1400; // model time 800: a whole interval late, one tick, and the next interval keeps the pace
+    real.timerExpired(&timer);
     QCOMPARE(ticks, 3);
+    QCOMPARE(qt->interval(), 200);
+    nowMs = 2000; // model time 1400: later than a whole interval, one tick, and a fresh interval
+    real.timerExpired(&timer);
+    QCOMPARE(ticks, 4);
     QCOMPARE(qt->interval(), 200);
     // A tick that processes messages is not interrupted by its own timer: a speed change during it sets the
     // Qt timer only once the tick has returned.
@@ -265,9 +279,9 @@ void tst_Clock::realClockRescalesTheRestOfTheInterval()
         activeDuringTick = qt->isActive();
         real.timerExpired(&timer);
     };
-    nowMs = 1900; // model time 1300
+    nowMs = 2200; // model time 1600
     real.timerExpired(&timer);
-    QCOMPARE(ticks, 4);
+    QCOMPARE(ticks, 5);
     QVERIFY(!activeDuringTick);
     QCOMPARE(qt->interval(), 400);
     timer.setEnabled(false);
