@@ -268,8 +268,11 @@ void tst_Robustness::closeInsideLoop()
     TfrmMain *f = model.frm;
     QCOMPARE(f->MediaPlayer1.IsOpen(), loop.withSound);
     perform(model, loop.setup);
-    if (chartOpen)
+    if (chartOpen) {
         f->PressureChart1->trigger();
+        // As on a desktop: the chart just opened is the active window, and a message box takes it as its parent.
+        QApplication::setActiveWindow(f->pressureChart());
+    }
     const QPointer<QWidget> chart = f->pressureChart();
     QCOMPARE(bool(chart), chartOpen);
 

@@ -6,6 +6,7 @@
 
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -84,6 +85,12 @@ void TfrmMain::PressureChart1Click(QObject *)
 
 void TfrmMain::ClosePressureChart()
 {
+    if (!pressureChart_)
+        return;
+    // A message box opened while the chart was the active window is the chart's child, yet it lives on the
+    // stack of a handler that still runs: it closes and goes to the window, so that the chart does not free it.
+    for (QDialog *dialog : pressureChart_->findChildren<QDialog *>(Qt::FindDirectChildrenOnly))
+        dialog->setParent(this, dialog->windowFlags());
     delete pressureChart_.data();
 }
 
