@@ -87,8 +87,8 @@ void TfrmMain::ClosePressureChart()
 {
     if (!pressureChart_)
         return;
-    // A message box opened while the chart was the active window is the chart's child, yet it lives on the
-    // stack of a handler that still runs: it closes and goes to the window, so that the chart does not free it.
+    // A message box opened while the chart was the active window is the chart's child, yet it lives on
+    // the stack of a handler that still runs: it closes and goes to the window, which frees it later.
     for (QDialog *dialog : pressureChart_->findChildren<QDialog *>(Qt::FindDirectChildrenOnly))
         dialog->setParent(this, dialog->windowFlags());
     delete pressureChart_.data();
