@@ -88,7 +88,7 @@ void TfrmMain::ClosePressureChart()
     if (!pressureChart_)
         return;
     // A message box opened while the chart was the active window is the chart's child, yet it lives on
-    // the stack of a handler that still runs: it closes and goes to the window, which frees it later.
+    // the stack of a handler that still runs: it closes and goes to the window; the handler frees it.
     for (QDialog *dialog : pressureChart_->findChildren<QDialog *>(Qt::FindDirectChildrenOnly))
         dialog->setParent(this, dialog->windowFlags());
     delete pressureChart_.data();
