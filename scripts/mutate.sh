@@ -28,19 +28,34 @@ are left alone. The list is the same on every run for the same file.
 EOF
 }
 
-# The suites that observe each file's behaviour, fastest first.
+# The suites that observe each file's behaviour, fastest first. The fuzz comes last in the lists of the
+# handler files: it notices what only a sequence of clicks shows (the signal markers trembling on after the
+# engine stop, say).
 suitesFor() {
     case "$1" in
-    src/window/brakes.cpp) echo 'tst_brakes|tst_glyphs|tst_window' ;;
-    src/window/levelling.cpp) echo 'tst_levelling|tst_glyphs|tst_robustness' ;;
-    src/window/bootload.cpp) echo 'tst_bootload|tst_robustness' ;;
-    src/window/supply.cpp) echo 'tst_supply|tst_window|tst_levelling|tst_bootload' ;;
-    src/window/depletion.cpp) echo 'tst_supply' ;;
-    src/window/lifecycle.cpp) echo 'tst_window|tst_robustness|tst_levelling' ;;
-    src/window/mainunit.cpp) echo 'tst_window|tst_access|tst_highdpi|tst_glyphs|tst_flow' ;;
+    src/window/brakes.cpp) echo 'tst_brakes|tst_glyphs|tst_window|tst_speed|tst_fuzz' ;;
+    src/window/levelling.cpp) echo 'tst_levelling|tst_glyphs|tst_robustness|tst_fuzz' ;;
+    src/window/bootload.cpp) echo 'tst_bootload|tst_robustness|tst_speed|tst_fuzz' ;;
+    src/window/supply.cpp) echo 'tst_supply|tst_window|tst_levelling|tst_bootload|tst_fuzz' ;;
+    src/window/depletion.cpp) echo 'tst_supply|tst_speed|tst_fuzz' ;;
+    src/window/lifecycle.cpp) echo 'tst_window|tst_robustness|tst_levelling|tst_fuzz' ;;
+    src/window/reset.cpp) echo 'tst_classroom|tst_fuzz' ;;
+    src/window/viewmenu.cpp) echo 'tst_classroom|tst_speed|tst_robustness|tst_fuzz' ;;
+    src/window/pressurehistory.*) echo 'tst_classroom' ;;
+    src/window/pressurechart.*) echo 'tst_classroom|tst_robustness' ;;
+    src/window/mainunit.cpp) echo 'tst_window|tst_access|tst_highdpi|tst_glyphs|tst_flow|tst_robustness' ;;
+    src/window/*.h) echo 'tst_window|tst_supply|tst_brakes|tst_levelling|tst_bootload|tst_classroom' ;;
     src/flow/*) echo 'tst_flow|tst_brakes|tst_levelling|tst_supply' ;;
     src/glyphs/pictures.cpp) echo 'tst_pictures|tst_window|tst_highdpi' ;;
     src/glyphs/*) echo 'tst_glyphs|tst_highdpi|tst_window' ;;
+    src/toolkit/clock.* | src/toolkit/timer.*) echo 'tst_clock|tst_speed|tst_classroom|tst_supply|tst_brakes' ;;
+    src/toolkit/canvas.* | src/toolkit/colors.*) echo 'tst_canvas|tst_glyphs|tst_pictures' ;;
+    src/toolkit/controls.*) echo 'tst_canvas|tst_window|tst_access|tst_highdpi' ;;
+    src/toolkit/application.*) echo 'tst_window|tst_access|tst_robustness' ;;
+    src/toolkit/soundplayer.*) echo 'tst_soundplayer|tst_levelling|tst_robustness' ;;
+    src/app/translations.*) echo 'tst_translations|tst_program' ;;
+    src/app/aboutboxunit.*) echo 'tst_window|tst_access|tst_translations' ;;
+    src/app/*) echo 'tst_program|tst_window|tst_highdpi' ;;
     *) echo '.' ;;
     esac
 }

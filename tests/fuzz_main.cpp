@@ -1,12 +1,16 @@
-// Long fuzz runs from the command line: corvane-fuzz [--seeds FIRST-LAST] [--actions N]
+// Long fuzz runs from the command line: corvane-fuzz [--seeds FIRST-LAST] [--actions N] [--language CODE]
 // Every seed replays the same actions; a failure prints the seed and the shortest failing sequence.
 #include "support/fuzz.h"
+#include "support/model.h"
+
+#include "app/translations.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <cstdio>
 #include <malloc.h>
+#include <optional>
 
 namespace {
 
@@ -33,6 +37,49 @@ long heapInUseKilobytes()
     return long((info.uordblks + info.hblkhd) / 1024);
 }
 
+constexpr const char *Usage = "usage: corvane-fuzz [--seeds FIRST-LAST] [--actions N] [--language CODE]\n"
+                              "\n"
+                              "  --seeds FIRST-LAST  the seeds to play, one window session after another (default 1-10)\n"
+                              "  --actions N         actions per seed (default 20000)\n"
+                              "  --language CODE     the window's language, e.g. de or es (default en)\n"
+                              "  -h, --help          print this and exit\n"
+                              "\n"
+                              "Exit status: 0 when no invariant failed, 1 when one did, 2 for a wrong command line.\n";
+
+struct Options {
+    quint64 firstSeed = 1, lastSeed = 10;
+    std::size_t actionsPerSeed = 20000;
+    QString language = QStringLiteral("en");
+};
+
+// The options, or nothing when the command line is not one corvane-fuzz understands.
+std::optional<Options> parse(const QStringList &args)
+{
+    Options options;
+    for (qsizetype i = 1; i < args.size(); i += 2) {
+        if (i + 1 >= args.size())
+            return std::nullopt;
+        const QString &value = args[i + 1];
+        bool ok = true;
+        if (args[i] == QLatin1String("--seeds")) {
+            const QStringList range = value.split(QLatin1Char('-'));
+            bool firstOk = false, lastOk = false;
+            options.firstSeed = range.first().toULongLong(&firstOk);
+            options.lastSeed = range.last().toULongLong(&lastOk);
+            ok = range.size() <= 2 && firstOk && lastOk && options.firstSeed <= options.lastSeed;
+        } else if (args[i] == QLatin1String("--actions")) {
+            options.actionsPerSeed = value.toULongLong(&ok);
+        } else if (args[i] == QLatin1String("--language")) {
+            options.language = value;
+        } else {
+            return std::nullopt;
+        }
+        if (!ok)
+            return std::nullopt;
+    }
+    return options;
+}
+
 void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type == QtFatalMsg || type == QtCriticalMsg)
@@ -46,17 +93,21 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietMessages);
     QApplication app(argc, argv);
-    quint64 firstSeed = 1, lastSeed = 10;
-    std::size_t actionsPerSeed = 20000;
     const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == QLatin1String("--seeds")) {
-            const QStringList range = args[i + 1].split(QLatin1Char('-'));
-            firstSeed = range.first().toULongLong();
-            lastSeed = range.last().toULongLong();
-        } else if (args[i] == QLatin1String("--actions")) {
-            actionsPerSeed = args[i + 1].toULongLong();
-        }
+    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    const std::optional<Options> options = parse(args);
+    if (!options) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    const auto [firstSeed, lastSeed, actionsPerSeed, language] = *options;
+    InitializeTestApplication();
+    if (InstallTranslations(QLocale(language)) != QLocale(language).name().section(QLatin1Char('_'), 0, 0)) {
+        std::fprintf(stderr, "corvane-fuzz: no translation for the language %s\n", qPrintable(language));
+        return 2;
     }
     QElapsedTimer clock;
     clock.start();

@@ -166,12 +166,14 @@ private slots:
     void historyKeepsTheLastMinute();
     void samplesAtModelTimes_data();
     void samplesAtModelTimes();
+    void lastSampleFollowsChangesWithinOneMillisecond();
     void marksForEngineAndBrake();
     void noChartBeforeItIsOpened();
     void chartShowsTheHistory();
     void chartScrollsWithModelTime_data();
     void chartScrollsWithModelTime();
     void closingTheChartFreesIt();
+    void chartReopenedBeforeItsDeletionStaysOpen();
 
 private:
     Observed fresh_;
@@ -488,6 +490,11 @@ void tst_Classroom::historyKeepsTheLastMinute()
     // At t0 + 60150 the first sample's successor (t0 + 200) is still inside the minute.
     QCOMPARE(history.samples().size(), std::size_t(4));
     QCOMPARE(history.marks().size(), std::size_t(1));
+    history.trim(t0 + 60'199);
+    QCOMPARE(history.samples().size(), std::size_t(4));
+    // A minute after t0 + 200 that sample gives the pressures at the minute's start: the one before it goes.
+    history.trim(t0 + 60'200);
+    QCOMPARE(history.samples().size(), std::size_t(3));
     history.trim(t0 + 60'400);
     // Now the sample of t0 + 200 holds the pressure at the minute's start; the one before it goes, and so
     // does the mark of t0 + 300.
@@ -527,6 +534,34 @@ void tst_Classroom::samplesAtModelTimes()
     for (int tick = 1; tick <= 15; ++tick)
         expected.push_back({ 200 * tick, 1000 + 100 * tick, 1000 + 100 * tick });
     QCOMPARE(samples, expected);
+}
+
+// A bleed-down whose system pressure is already down at the static pressure lowers the accumulator pass after
+// pass without a pause, so several changes fall in one millisecond of model time: the sample of that
+// millisecond follows each, and the chart with it.
+void tst_Classroom::lastSampleFollowsChangesWithinOneMillisecond()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    for (int push = 0; push < 4; ++push)
+        model.click(f->btnPushPedal);
+    perform(model, { "wait:1000", "start", "wait:3000" });
+    QCOMPARE(f->AccPressure, 2500);
+    QCOMPARE(f->SystemPressure, 1500);
+    f->PressureChart1->trigger();
+    auto *chart = qobject_cast<TPressureChart *>(f->pressureChart());
+    QVERIFY(chart);
+    const quint32 stop = tk::GetTickCount();
+    perform(model, { "stop" });
+    // Five passes with a pause while the system pressure falls, then ten at the same moment.
+    QCOMPARE(tk::GetTickCount() - stop, 500u);
+    QCOMPARE(f->lblAccumulatorPressure->text(), QStringLiteral("1000"));
+    QCOMPARE(f->lblSystemPressure->text(), QStringLiteral("1000"));
+    const TPressureHistory::Sample &last = f->PressureHistory.samples().back();
+    QCOMPARE(last.atMs - stop, 500u);
+    QCOMPARE(QPoint(last.acc, last.system), QPoint(1000, 1000));
+    QCOMPARE(chart->accSeries()->points().back(), QPointF(0, 1000));
+    QCOMPARE(chart->systemSeries()->points().back(), QPointF(0, 1000));
 }
 
 void tst_Classroom::marksForEngineAndBrake()
@@ -654,6 +689,29 @@ void tst_Classroom::closingTheChartFreesIt()
     // The history goes on without a chart, and the chart's timer left the clock with it.
     perform(model, { "start", "wait:1000", "stop" });
     QCOMPARE(f->PressureHistory.samples().back().acc, 1000);
+}
+
+// A chart closed inside a handler's message processing is deleted only once the event loop gets back to its
+// own level; opened again before that, the chart the user sees is a new one, which stays open and follows the
+// history after the old one is gone.
+void tst_Classroom::chartReopenedBeforeItsDeletionStaysOpen()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    f->PressureChart1->trigger();
+    QPointer<QWidget> closed = f->pressureChart();
+    closed->close();
+    f->PressureChart1->trigger();
+    QPointer<QWidget> reopened = f->pressureChart();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(closed.isNull());
+    QVERIFY(reopened && reopened->isVisible());
+    QCOMPARE(f->pressureChart(), reopened.data());
+    perform(model, { "start", "wait:1000" });
+    auto *chart = qobject_cast<TPressureChart *>(reopened.data());
+    QVERIFY2(
+        mismatch(*chart, f->PressureHistory).isEmpty(), qPrintable(mismatch(*chart, f->PressureHistory)));
+    QCOMPARE(chart->accSeries()->points().back(), QPointF(0, 1500));
 }
 
 QTEST_MAIN(tst_Classroom)

@@ -23,10 +23,13 @@ private slots:
     void scheduledActionRunsInsideMessageProcessing();
     void tickCountWraps();
     void modalDialogRunsTimersUntilClosed();
+    void modalDialogAnsweredAtOnceTakesNoTime();
     void modalDialogNobodyAnswersIsAccepted();
     void slowdownStretchesTimersSleepsAndTicks_data();
     void slowdownStretchesTimersSleepsAndTicks();
-    void speedChangeReachesARunningTimerFromItsNextInterval();
+    void speedChangeRescalesTheRestOfTheInterval_data();
+    void speedChangeRescalesTheRestOfTheInterval();
+    void realClockRescalesTheRestOfTheInterval();
     void tickCountStaysContinuousAcrossSpeedChanges();
     void realClockHonoursTheSpeed();
 
@@ -139,6 +142,15 @@ void tst_Clock::modalDialogRunsTimersUntilClosed()
     QCOMPARE(clock_.modalsClosedByDefault(), 0);
 }
 
+void tst_Clock::modalDialogAnsweredAtOnceTakesNoTime()
+{
+    clock_.advance(300);
+    QDialog dialog;
+    clock_.scheduleAt(300, [&] { dialog.done(3); });
+    QCOMPARE(clock_.runModal(&dialog), 3);
+    QCOMPARE(clock_.now(), 300);
+}
+
 void tst_Clock::modalDialogNobodyAnswersIsAccepted()
 {
     QDialog dialog;
@@ -172,19 +184,111 @@ void tst_Clock::slowdownStretchesTimersSleepsAndTicks()
     QCOMPARE(tk::GetTickCount(), 700u); // model time
 }
 
-void tst_Clock::speedChangeReachesARunningTimerFromItsNextInterval()
+using SpeedChanges = QList<QPair<qint64, int>>; // (virtual ms, slowdown)
+
+void tst_Clock::speedChangeRescalesTheRestOfTheInterval_data()
 {
+    QTest::addColumn<SpeedChanges>("changes");
+    QTest::addColumn<qint64>("until");
+    QTest::addColumn<QList<qint64>>("ticks");
+    // A 200 ms timer enabled at 0 at normal speed. What is left of an interval at a change takes the new
+    // speed: 100 model ms left at quarter speed are 400 virtual ms.
+    QTest::newRow("lowered mid-interval")
+        << SpeedChanges { { 100, 4 } } << qint64(2100) << QList<qint64> { 500, 1300, 2100 };
+    QTest::newRow("raised mid-interval")
+        << SpeedChanges { { 0, 4 }, { 400, 1 } } << qint64(900) << QList<qint64> { 500, 700, 900 };
+    // 50 model ms at each of three speeds, then the last 50 at normal speed.
+    QTest::newRow("three changes within one interval")
+        << SpeedChanges { { 50, 2 }, { 150, 4 }, { 350, 1 } } << qint64(600) << QList<qint64> { 400, 600 };
+    // A change at the moment of a tick: the tick is on time, and the next interval runs at the new speed.
+    QTest::newRow("at a tick") << SpeedChanges { { 200, 4 } } << qint64(1800)
+                               << QList<qint64> { 200, 1000, 1800 };
+    QTest::newRow("back and forth, then raised") << SpeedChanges { { 30, 4 }, { 130, 1 }, { 170, 2 },
+        { 230, 1 } } << qint64(505) << QList<qint64> { 305, 505 };
+}
+
+void tst_Clock::speedChangeRescalesTheRestOfTheInterval()
+{
+    QFETCH(SpeedChanges, changes);
+    QFETCH(qint64, until);
+    QFETCH(QList<qint64>, ticks);
     tk::TTimer timer(nullptr, 200);
-    QList<qint64> ticks;
-    timer.OnTimer = [&] { ticks << clock_.now(); };
+    QList<qint64> actual, modelUs, expectedModelUs;
+    timer.OnTimer = [&] {
+        actual << clock_.now();
+        modelUs << clock_.modelNowUs();
+    };
     timer.setEnabled(true);
-    clock_.advance(100);
-    clock_.setSlowdown(4); // the interval under way keeps its end
-    clock_.advance(2000);
-    QCOMPARE(ticks, (QList<qint64> { 200, 1000, 1800 }));
-    clock_.setSlowdown(1);
-    clock_.advance(1000);
-    QCOMPARE(ticks, (QList<qint64> { 200, 1000, 1800, 2600, 2800, 3000 }));
+    for (const auto &[at, slowdown] : changes)
+        clock_.scheduleAt(at, [this, slowdown] { clock_.setSlowdown(slowdown); });
+    clock_.advance(until);
+    QCOMPARE(actual, ticks);
+    // Every tick comes at the end of an interval of model time, exactly.
+    for (qsizetype i = 1; i <= ticks.size(); ++i)
+        expectedModelUs << 200'000 * i;
+    QCOMPARE(modelUs, expectedModelUs);
+}
+
+// The real clock, on a time source the test moves: the Qt timer is set for what is left of the interval at
+// the speed of the moment, and a tick comes only once model time has reached the end of the interval.
+void tst_Clock::realClockRescalesTheRestOfTheInterval()
+{
+    qint64 nowMs = 0;
+    tk::RealClock real([&nowMs] { return nowMs * 1'000'000; });
+    tk::setClock(&real);
+    tk::TTimer timer(nullptr, 200);
+    int ticks = 0;
+    timer.OnTimer = [&] { ++ticks; };
+    QTimer *qt = timer.qtTimer();
+    timer.setEnabled(true);
+    QVERIFY(qt->isActive());
+    QCOMPARE(qt->interval(), 200);
+    nowMs = 100;
+    real.setSlowdown(4); // 100 model ms left
+    QCOMPARE(qt->interval(), 400);
+    nowMs = 499;
+    real.timerExpired(&timer); // early by the rounding: no tick, the last millisecond is set again
+    QCOMPARE(ticks, 0);
+    QCOMPARE(qt->interval(), 1);
+    nowMs = 500;
+    real.timerExpired(&timer);
+    QCOMPARE(ticks, 1);
+    QCOMPARE(qt->interval(), 800);
+    nowMs = 900;
+    real.setSlowdown(1); // model time 300 ms: 100 left of the second interval
+    QCOMPARE(tk::GetTickCount(), 300u);
+    QCOMPARE(qt->interval(), 100);
+    nowMs = 1003;
+    real.timerExpired(&timer); // 3 ms late: the next interval keeps the pace
+    QCOMPARE(ticks, 2);
+    QCOMPARE(qt->interval(), 197);
+    nowMs = 1400; // model time 800: a whole interval late, one tick, and the next interval keeps the pace
+    real.timerExpired(&timer);
+    QCOMPARE(ticks, 3);
+    QCOMPARE(qt->interval(), 200);
+    nowMs = 2000; // model time 1400: later than a whole interval, one tick, and a fresh interval
+    real.timerExpired(&timer);
+    QCOMPARE(ticks, 4);
+    QCOMPARE(qt->interval(), 200);
+    // A tick that processes messages is not interrupted by its own timer: a speed change during it sets the
+    // Qt timer only once the tick has returned.
+    bool activeDuringTick = true;
+    timer.OnTimer = [&] {
+        ++ticks;
+        real.setSlowdown(2);
+        activeDuringTick = qt->isActive();
+        real.timerExpired(&timer);
+    };
+    nowMs = 2200; // model time 1600
+    real.timerExpired(&timer);
+    QCOMPARE(ticks, 5);
+    QVERIFY(!activeDuringTick);
+    QCOMPARE(qt->interval(), 400);
+    timer.setEnabled(false);
+    QVERIFY(!qt->isActive());
+    real.setSlowdown(1); // a stopped timer stays stopped
+    QVERIFY(!qt->isActive());
+    tk::setClock(&clock_);
 }
 
 void tst_Clock::tickCountStaysContinuousAcrossSpeedChanges()

@@ -1,6 +1,11 @@
-// A bounded fuzz run: several seeds of random clicks, closes and waits, every invariant checked.
+// A bounded fuzz run: several seeds of random clicks, closes and waits, one of them in German, every invariant
+// checked.
 #include "support/fuzz.h"
+#include "support/model.h"
 
+#include "app/translations.h"
+
+#include <QScopeGuard>
 #include <QTest>
 
 class tst_Fuzz : public QObject {
@@ -13,13 +18,20 @@ private slots:
 void tst_Fuzz::invariantsHold_data()
 {
     QTest::addColumn<quint64>("seed");
-    for (quint64 seed : { 1ull, 2ull, 3ull, 4ull, 5ull })
-        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    QTest::addColumn<QString>("language");
+    for (quint64 seed : { 1ull, 2ull, 3ull, 4ull })
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << QStringLiteral("en");
+    // The texts the invariants compare come from the same translation as the window's.
+    QTest::newRow("seed 5, German") << quint64(5) << QStringLiteral("de");
 }
 
 void tst_Fuzz::invariantsHold()
 {
     QFETCH(quint64, seed);
+    QFETCH(QString, language);
+    InitializeTestApplication();
+    QCOMPARE(InstallTranslations(QLocale(language)), language);
+    const auto backToEnglish = qScopeGuard([] { InstallTranslations(QLocale(QLocale::English)); });
     const std::size_t count = qEnvironmentVariableIntValue("CORVANE_FUZZ_ACTIONS") > 0
         ? std::size_t(qEnvironmentVariableIntValue("CORVANE_FUZZ_ACTIONS"))
         : 4000;

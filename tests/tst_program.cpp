@@ -1,4 +1,4 @@
-// The program and the snapshot tool as executables: no display, and a picture of the window.
+// The program and the tools as executables: no display, pictures of the window, the fuzz's command line.
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -13,6 +13,8 @@ private slots:
     void snapshotWritesTheWindow();
     void snapshotOptions_data();
     void snapshotOptions();
+    void fuzzCommandLine_data();
+    void fuzzCommandLine();
 };
 
 void tst_Program::withoutDisplayExplainsAndExits_data()
@@ -116,6 +118,41 @@ void tst_Program::snapshotOptions()
     };
     QCOMPARE(hasText(0, image.width() - 120), hintShown);
     QCOMPARE(hasText(image.width() - 80, image.width()), speedShown);
+}
+
+void tst_Program::fuzzCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    const QByteArray usage = "usage: corvane-fuzz [--seeds FIRST-LAST] [--actions N] [--language CODE]\n";
+    QTest::newRow("--help") << QStringList { "--help" } << 0 << usage << QByteArray();
+    QTest::newRow("-h after options") << QStringList { "--seeds", "3-4", "-h" } << 0 << usage << QByteArray();
+    QTest::newRow("unknown option") << QStringList { "--seed", "3" } << 2 << QByteArray() << usage;
+    QTest::newRow("option without its value") << QStringList { "--actions" } << 2 << QByteArray() << usage;
+    QTest::newRow("seeds that are no range") << QStringList { "--seeds", "3-x" } << 2 << QByteArray() << usage;
+    QTest::newRow("a language without a translation")
+        << QStringList { "--language", "xx" } << 2 << QByteArray() << QByteArray("corvane-fuzz: no translation");
+    QTest::newRow("a short run in German") << QStringList { "--seeds", "7-7", "--actions", "3", "--language", "de" }
+                                           << 0 << QByteArray("total: 3 actions over seeds 7-7") << QByteArray();
+}
+
+// The usage on standard output for help, on standard error with status 2 for anything not understood.
+void tst_Program::fuzzCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    QProcess fuzz;
+    fuzz.start(QStringLiteral(CORVANE_BUILD_DIR "/tests/corvane-fuzz"), arguments);
+    QVERIFY(fuzz.waitForFinished(120000));
+    QCOMPARE(fuzz.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(fuzz.exitCode(), exitCode);
+    const QByteArray stdOut = fuzz.readAllStandardOutput(), stdErr = fuzz.readAllStandardError();
+    QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.contains(out), stdOut.constData());
+    QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.startsWith(err), stdErr.constData());
 }
 
 QTEST_GUILESS_MAIN(tst_Program)

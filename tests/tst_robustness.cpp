@@ -239,6 +239,7 @@ private slots:
     void playableSoundWithoutAudioDevice();
     void closedAtOnce_data();
     void closedAtOnce();
+    void chartGoesBeforeTheWindowIsTakenApart();
     void scriptedSession();
 };
 
@@ -250,17 +251,30 @@ void tst_Robustness::init()
 
 void tst_Robustness::closeInsideLoop_data()
 {
-    addRows(loopCases());
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("chartOpen");
+    for (std::size_t i = 0; i < loopCases().size(); ++i) {
+        QTest::newRow(loopCases()[i].name) << int(i) << false;
+        QTest::addRow("%s, pressure chart open", loopCases()[i].name) << int(i) << true;
+    }
 }
 
 void tst_Robustness::closeInsideLoop()
 {
     QFETCH(int, row);
+    QFETCH(bool, chartOpen);
     const LoopCase &loop = loopCases()[std::size_t(row)];
     SilentModel model(loop.withSound);
     TfrmMain *f = model.frm;
     QCOMPARE(f->MediaPlayer1.IsOpen(), loop.withSound);
     perform(model, loop.setup);
+    if (chartOpen) {
+        f->PressureChart1->trigger();
+        // As on a desktop: the chart just opened is the active window, and a message box takes it as its parent.
+        QApplication::setActiveWindow(f->pressureChart());
+    }
+    const QPointer<QWidget> chart = f->pressureChart();
+    QCOMPARE(bool(chart), chartOpen);
 
     bool actionRunning = false;
     bool closedInLoop = false;
@@ -290,6 +304,9 @@ void tst_Robustness::closeInsideLoop()
     QVERIFY2(closedInLoop, "the close did not arrive inside the loop");
     QVERIFY(f->FormClosed);
     QVERIFY(!openMessageBox());
+    // The chart went with the close, before anything of the window could: it reads the window's history.
+    QVERIFY(chart.isNull());
+    QVERIFY(!f->PressureHistory.OnChange);
     QVERIFY(Fields::of(f) == *fieldsAtClose);
     QCOMPARE(markersAtClose->movedSince(), 0);
     QCOMPARE(enabledTimers(f), QStringList());
@@ -486,6 +503,7 @@ void tst_Robustness::queuedClickAfterCloseStartsNothing_data()
     QTest::newRow("doors Open, engine running") << QStringList { "gear:1", "start" } << "doors:1";
     QTest::newRow("load High, engine running") << QStringList { "start" } << "load:2";
     QTest::newRow("Stop engine") << QStringList { "start", "wait:1000" } << "stop";
+    QTest::newRow("View > Pressure chart") << QStringList { "start" } << "chart";
 }
 
 // A click still queued when the window closes runs in the close sequence's message processing: it starts
@@ -505,6 +523,8 @@ void tst_Robustness::queuedClickAfterCloseStartsNothing()
         delivered = !f->FormClosed && !enabledTimers(f).contains(QStringLiteral("TimerPump"));
         if (queued == QLatin1String("push"))
             model.click(f->btnPushPedal);
+        else if (queued == QLatin1String("chart"))
+            f->PressureChart1->trigger();
         else if (queued == QLatin1String("start") || queued == QLatin1String("stop"))
             model.click(f->btnStartEngine);
         else
@@ -515,6 +535,7 @@ void tst_Robustness::queuedClickAfterCloseStartsNothing()
 
     QVERIFY2(delivered, "the click did not arrive in the close sequence");
     QVERIFY(f->FormClosed);
+    QVERIFY(!f->pressureChart());
     QCOMPARE(enabledTimers(f), QStringList());
     QCOMPARE(markers.movedSince(), 0);
     model.clock.advance(2000);
@@ -595,12 +616,14 @@ void tst_Robustness::closedAtOnce_data()
 {
     QTest::addColumn<bool>("shown");
     QTest::addColumn<QStringList>("before");
+    QTest::addColumn<bool>("chartOpen");
 
-    QTest::newRow("never shown") << false << QStringList();
-    QTest::newRow("shown") << true << QStringList();
-    QTest::newRow("engine started") << true << QStringList { "start" };
+    QTest::newRow("never shown") << false << QStringList() << false;
+    QTest::newRow("shown") << true << QStringList() << false;
+    QTest::newRow("engine started") << true << QStringList { "start" } << false;
     QTest::newRow("engine started, just before the first pump tick")
-        << true << QStringList { "start", "wait:199" };
+        << true << QStringList { "start", "wait:199" } << false;
+    QTest::newRow("engine started, pressure chart open") << true << QStringList { "start" } << true;
 }
 
 // A window closed before any timer ticked: the close frees everything and nothing runs afterwards.
@@ -608,9 +631,13 @@ void tst_Robustness::closedAtOnce()
 {
     QFETCH(bool, shown);
     QFETCH(QStringList, before);
+    QFETCH(bool, chartOpen);
     SilentModel model(false, shown);
     TfrmMain *f = model.frm;
     perform(model, before);
+    if (chartOpen)
+        f->PressureChart1->trigger();
+    const QPointer<QWidget> chart = f->pressureChart();
     QCOMPARE(f->AccPressure, 1000); // no pump tick yet
     QCOMPARE(bool(f->LastBubble), shown);
     const MarkerSnapshot markers(*f);
@@ -618,6 +645,8 @@ void tst_Robustness::closedAtOnce()
     model.closeWindow();
 
     QVERIFY(f->FormClosed);
+    QVERIFY(chart.isNull());
+    QVERIFY(!f->PressureHistory.OnChange);
     QVERIFY(!f->LastBubble);
     QCOMPARE(listsLeft(f), 0);
     QCOMPARE(enabledTimers(f), QStringList());
@@ -627,6 +656,24 @@ void tst_Robustness::closedAtOnce()
     // A later activation creates no markers on the freed lists.
     f->FormActivate(f);
     QVERIFY(!f->LastBubble);
+}
+
+// A window destroyed without its close sequence (as a test or an embedding program may do) takes the chart
+// down while it is still whole: the chart reads the window's history to the last.
+void tst_Robustness::chartGoesBeforeTheWindowIsTakenApart()
+{
+    auto model = std::make_unique<SilentModel>();
+    TfrmMain *f = model->frm;
+    f->PressureChart1->trigger();
+    QWidget *chart = f->pressureChart();
+    QVERIFY(chart);
+    // Being taken apart, the window is no longer a TfrmMain once its own destructor has run.
+    QObject *owner = f;
+    bool ownerWhole = false;
+    QObject::connect(
+        chart, &QObject::destroyed, [&] { ownerWhole = qobject_cast<TfrmMain *>(owner) != nullptr; });
+    model.reset();
+    QVERIFY(ownerWhole);
 }
 
 // Every control in turn on the virtual clock, ending with a close; also the session run under valgrind.

@@ -5,10 +5,12 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace tk {
 
@@ -36,13 +38,25 @@ void Clock::setSlowdown(int factor)
 
 namespace {
     // Monotonic nanoseconds since the system started.
-    qint64 realNs()
+    qint64 steadyNs()
     {
         return std::chrono::duration_cast<std::chrono::nanoseconds>(
             std::chrono::steady_clock::now().time_since_epoch())
             .count();
     }
+
+    constexpr qint64 NsPerMs = 1'000'000;
+
+    qint64 intervalNs(const TTimer *timer)
+    {
+        return qint64(timer->Interval()) * NsPerMs;
+    }
 } // namespace
+
+RealClock::RealClock(TimeSource monotonicNs)
+    : monotonicNs_(monotonicNs ? std::move(monotonicNs) : TimeSource(steadyNs))
+{
+}
 
 qint64 RealClock::modelNs(qint64 now) const
 {
@@ -53,15 +67,19 @@ quint32 RealClock::tickCount()
 {
     // Milliseconds of model time; at normal speed throughout, milliseconds since the system started.
     // The count wraps at 2^32 ms.
-    return quint32(modelNs(realNs()) / 1'000'000);
+    return quint32(modelNs(monotonicNs_()) / NsPerMs);
 }
 
 void RealClock::setSlowdown(int factor)
 {
-    const qint64 now = realNs();
+    const qint64 now = monotonicNs_();
     modelAtChangeNs_ = modelNs(now);
     realAtChangeNs_ = now;
     Clock::setSlowdown(factor);
+    for (const TimerSlot &slot : timers_) {
+        if (slot.timer->Enabled())
+            arm(slot, modelAtChangeNs_);
+    }
 }
 
 void RealClock::sleep(int ms)
@@ -80,17 +98,73 @@ int RealClock::runModal(QDialog *dialog)
     return dialog->exec();
 }
 
-void RealClock::timerAdded(TTimer *) { }
+void RealClock::timerAdded(TTimer *timer)
+{
+    timers_.push_back({ timer, 0, false });
+    QObject::connect(timer->qtTimer(), &QTimer::timeout, timer, [this, timer] { timerExpired(timer); });
+}
 
-void RealClock::timerRemoved(TTimer *) { }
+void RealClock::timerRemoved(TTimer *timer)
+{
+    std::erase_if(timers_, [timer](const TimerSlot &slot) { return slot.timer == timer; });
+}
 
 void RealClock::timerChanged(TTimer *timer)
 {
-    QTimer *qt = timer->qtTimer();
+    TimerSlot *slot = slotOf(timer);
+    if (!slot)
+        return;
+    if (!timer->Enabled()) {
+        timer->qtTimer()->stop();
+        return;
+    }
+    const qint64 now = modelNs(monotonicNs_());
+    slot->dueModelNs = now + intervalNs(timer);
+    arm(*slot, now);
+}
+
+void RealClock::timerExpired(TTimer *timer)
+{
+    TimerSlot *slot = slotOf(timer);
+    if (!slot || slot->ticking || !timer->Enabled())
+        return;
+    const qint64 now = modelNs(monotonicNs_());
+    if (now < slot->dueModelNs) {
+        arm(*slot, now); // woke early by the rounding to milliseconds
+        return;
+    }
+    // The next interval keeps the pace; a tick later than a whole interval ticks once and starts afresh.
+    slot->dueModelNs += intervalNs(timer);
+    if (slot->dueModelNs <= now)
+        slot->dueModelNs = now + intervalNs(timer);
+    // Like a desktop timer, it does not go off again inside its own tick's message processing: it is set for
+    // the rest of its interval once the tick has returned, at the speed and interval the tick left.
+    const QPointer<TTimer> alive(timer);
+    slot->ticking = true;
+    timer->qtTimer()->stop();
+    timer->tick();
+    if (!alive)
+        return;
+    slot = slotOf(timer); // the tick may have added timers and moved the slots
+    slot->ticking = false;
     if (timer->Enabled())
-        qt->start(scaled(timer->Interval()));
-    else
-        qt->stop();
+        arm(*slot, modelNs(monotonicNs_()));
+}
+
+RealClock::TimerSlot *RealClock::slotOf(TTimer *timer)
+{
+    auto it = std::find_if(
+        timers_.begin(), timers_.end(), [timer](const TimerSlot &slot) { return slot.timer == timer; });
+    return it == timers_.end() ? nullptr : &*it;
+}
+
+void RealClock::arm(const TimerSlot &slot, qint64 modelNowNs) const
+{
+    if (slot.ticking)
+        return; // set when the tick returns
+    // Rounded up, so that the timer never goes off before its due time.
+    const qint64 realNs = std::max<qint64>(0, slot.dueModelNs - modelNowNs) * slowdown_;
+    slot.timer->qtTimer()->start(int((realNs + NsPerMs - 1) / NsPerMs));
 }
 
 // ---- VirtualClock ----
@@ -163,7 +237,7 @@ void VirtualClock::timerRemoved(TTimer *timer)
 void VirtualClock::timerChanged(TTimer *timer)
 {
     if (TimerSlot *slot = slotOf(timer))
-        slot->due = now_ + scaled(timer->Interval());
+        slot->dueUs = modelNowUs() + qint64(timer->Interval()) * 1000;
 }
 
 VirtualClock::TimerSlot *VirtualClock::slotOf(TTimer *timer)
@@ -171,6 +245,13 @@ VirtualClock::TimerSlot *VirtualClock::slotOf(TTimer *timer)
     auto it = std::find_if(
         timers_.begin(), timers_.end(), [timer](const TimerSlot &slot) { return slot.timer == timer; });
     return it == timers_.end() ? nullptr : &*it;
+}
+
+qint64 VirtualClock::virtualTimeOf(qint64 modelUs) const
+{
+    const qint64 virtualUs = (modelUs - modelAtChangeUs_) * slowdown_;
+    // Rounded up: at that millisecond model time has reached modelUs.
+    return nowAtChange_ + (virtualUs > 0 ? (virtualUs + 999) / 1000 : virtualUs / 1000);
 }
 
 void VirtualClock::scheduleAt(qint64 atMs, std::function<void()> action)
@@ -182,8 +263,11 @@ qint64 VirtualClock::nextEventTime() const
 {
     qint64 next = -1;
     for (const TimerSlot &slot : timers_) {
-        if (slot.timer->Enabled() && (next < 0 || slot.due < next))
-            next = slot.due;
+        if (!slot.timer->Enabled())
+            continue;
+        const qint64 due = virtualTimeOf(slot.dueUs);
+        if (next < 0 || due < next)
+            next = due;
     }
     for (const ScheduledAction &action : actions_) {
         if (next < 0 || action.at < next)
@@ -248,19 +332,23 @@ bool VirtualClock::runDueAction()
 void VirtualClock::fireDueTimers()
 {
     // Each timer that is due ticks once, however late it is, like a desktop timer message.
+    const qint64 modelNow = modelNowUs();
     std::vector<TTimer *> due;
     for (const TimerSlot &slot : timers_) {
-        if (slot.timer->Enabled() && slot.due <= now_)
+        if (slot.timer->Enabled() && slot.dueUs <= modelNow)
             due.push_back(slot.timer);
     }
     std::stable_sort(
-        due.begin(), due.end(), [this](TTimer *a, TTimer *b) { return slotOf(a)->due < slotOf(b)->due; });
+        due.begin(), due.end(), [this](TTimer *a, TTimer *b) { return slotOf(a)->dueUs < slotOf(b)->dueUs; });
     for (TTimer *timer : due) {
         TimerSlot *slot = slotOf(timer); // a tick before may have destroyed or stopped it
-        if (!slot || !timer->Enabled() || slot->due > now_)
+        if (!slot || !timer->Enabled() || slot->dueUs > modelNow)
             continue;
-        // The next interval runs at the speed of this moment.
-        slot->due = now_ + std::max(1, scaled(timer->Interval()));
+        // A tick in the first millisecond its due time allows keeps the pace; one that a sleep or a busy
+        // handler made late starts its next interval now.
+        const qint64 intervalUs = qint64(std::max(1, timer->Interval())) * 1000;
+        const bool onTime = virtualTimeOf(slot->dueUs) == now_;
+        slot->dueUs = (onTime ? slot->dueUs : modelNow) + intervalUs;
         timer->tick();
     }
 }

@@ -32,8 +32,10 @@ public:
     virtual void timerChanged(TTimer *timer) = 0;
 
     // How many times slower than real time the model runs: 1 normal, 2 half, 4 quarter speed. Every
-    // timer interval, pause and the tick count are model time and run at this rate. A change applies
-    // from the next pause or timer interval on; the tick count stays continuous across it.
+    // timer interval, pause and the tick count are model time and run at this rate. A change applies at
+    // once: the part of each running timer's interval that is still to come runs at the new speed, and so
+    // does every pause that starts afterwards. A pause under way blocks, so no change can come during it.
+    // The tick count stays continuous across a change.
     int slowdown() const { return slowdown_; }
     virtual void setSlowdown(int factor);
     // The time a model duration takes at the current speed.
@@ -64,6 +66,10 @@ inline void ProcessMessages()
 
 class RealClock final : public Clock {
 public:
+    // Monotonic nanoseconds; tests give their own to drive the clock.
+    using TimeSource = std::function<qint64()>;
+    explicit RealClock(TimeSource monotonicNs = {});
+
     quint32 tickCount() override;
     void setSlowdown(int factor) override;
     void sleep(int ms) override;
@@ -72,12 +78,27 @@ public:
     void timerAdded(TTimer *timer) override;
     void timerRemoved(TTimer *timer) override;
     void timerChanged(TTimer *timer) override;
+    // The Qt timer of a running timer went off: the timer ticks if its interval is over, and the Qt
+    // timer is set for the rest of the interval or for the next one.
+    void timerExpired(TTimer *timer);
 
 private:
+    struct TimerSlot {
+        TTimer *timer;
+        qint64 dueModelNs; // the end of the current interval, in model time
+        bool ticking; // its tick runs: the Qt timer is set again when the tick returns
+    };
+
     // Model time is the time of the last speed change plus the real time since, slowed down.
     qint64 modelNs(qint64 realNs) const;
+    TimerSlot *slotOf(TTimer *timer);
+    // Sets the Qt timer to go off when model time reaches the slot's due time at the current speed.
+    void arm(const TimerSlot &slot, qint64 modelNowNs) const;
+
+    TimeSource monotonicNs_;
     qint64 realAtChangeNs_ = 0;
     qint64 modelAtChangeNs_ = 0;
+    std::vector<TimerSlot> timers_;
 };
 
 // Time moves only when a test advances it or the code sleeps. Timer ticks, scheduled user actions
@@ -133,10 +154,12 @@ private:
     };
     struct TimerSlot {
         TTimer *timer;
-        qint64 due;
+        qint64 dueUs; // the end of the current interval, in model time
     };
 
     TimerSlot *slotOf(TTimer *timer);
+    // The first virtual millisecond at which model time reaches modelUs at the current speed.
+    qint64 virtualTimeOf(qint64 modelUs) const;
     // The earliest time at which a timer or an action is due, or -1.
     qint64 nextEventTime() const;
     // Fires what is due at the current time: actions first, then timers (each at most once).

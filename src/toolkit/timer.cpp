@@ -49,13 +49,8 @@ QTimer *TTimer::qtTimer()
         qtTimer_ = new QTimer(this);
         // Intervals of 50 to 200 ms pace the animations; coarse timers would stretch them.
         qtTimer_->setTimerType(Qt::PreciseTimer);
-        connect(qtTimer_, &QTimer::timeout, this, [this] {
-            // A change of the clock's speed reaches a running timer from its next interval on.
-            const int scaledInterval = clock_->scaled(interval_);
-            if (qtTimer_->interval() != scaledInterval)
-                qtTimer_->start(scaledInterval);
-            tick();
-        });
+        // The real clock sets it anew for every interval, at the speed of that moment.
+        qtTimer_->setSingleShot(true);
     }
     return qtTimer_;
 }

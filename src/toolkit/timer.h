@@ -27,7 +27,7 @@ public:
 
     // Runs one tick; called by the clock.
     void tick();
-    // The Qt timer that the real clock runs for this timer.
+    // The Qt timer that the real clock sets to go off at the end of each interval.
     QTimer *qtTimer();
 
 private:

@@ -51,6 +51,8 @@ void TfrmMain::FormClose(QObject *)
 {
     // Clicks still queued run in the message processing below; from here on they start nothing.
     Closing = true;
+    // The chart reads the window's history; it goes first, so nothing of it runs once the close has begun.
+    ClosePressureChart();
     TimerBrake->setEnabled(false);
     TimerBrakesOff->setEnabled(false);
     TimerPump->setEnabled(false);

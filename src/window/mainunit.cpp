@@ -236,6 +236,8 @@ TfrmMain::TfrmMain(QWidget *parent)
 
 TfrmMain::~TfrmMain()
 {
+    // The chart reads the history, a member that goes before QWidget would free the chart with the children.
+    ClosePressureChart();
     // The close sequence frees the lists; a window destroyed without being closed frees them here.
     for (TList *&list : BubbleLists) {
         delete list;

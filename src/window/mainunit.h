@@ -134,6 +134,8 @@ public:
     void ResetModel();
     // The open pressure chart window, or null.
     QWidget *pressureChart() const { return pressureChart_; }
+    // Closes and frees the chart window at once, if there is one.
+    void ClosePressureChart();
     // Notes both pressures and an event in the history at the current model time.
     void RecordPressures();
     void MarkPressureEvent(TPressureHistory::Event event);

@@ -7,6 +7,7 @@
 
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -98,12 +99,29 @@ void TfrmMain::Reset1Click(QObject *)
 
 void TfrmMain::PressureChart1Click(QObject *)
 {
+    if (Closing)
+        return;
+    // A chart that was closed waits for its deletion until the event loop is back at its own level; a new
+    // one takes its place, and the old one goes now, before it could unhook the new one from the history.
+    if (pressureChart_ && !pressureChart_->isVisible())
+        ClosePressureChart();
     // One chart at a time; choosing the item again brings it to the front.
     if (!pressureChart_)
         pressureChart_ = new TPressureChart(this);
     pressureChart_->show();
     pressureChart_->raise();
     pressureChart_->activateWindow();
+}
+
+void TfrmMain::ClosePressureChart()
+{
+    if (!pressureChart_)
+        return;
+    // A message box opened while the chart was the active window is the chart's child, yet it lives on
+    // the stack of a handler that still runs: it closes and goes to the window; the handler frees it.
+    for (QDialog *dialog : pressureChart_->findChildren<QDialog *>(Qt::FindDirectChildrenOnly))
+        dialog->setParent(this, dialog->windowFlags());
+    delete pressureChart_.data();
 }
 
 void TfrmMain::RecordPressures()

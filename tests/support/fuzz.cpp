@@ -4,11 +4,14 @@
 #include "support/model.h"
 
 #include "toolkit/controls.h"
+#include "window/pressurechart.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QEnterEvent>
+#include <QLineSeries>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -219,7 +222,15 @@ public:
         QObject::connect(f->Reset1, &QAction::triggered, f, [this] {
             stoppedOnce = false;
             loadChosenRunning = 0;
+            brakedWithEngineRunning = false;
         });
+        for (int item : { 0, 1 }) {
+            QObject::connect(f->BrakePedal->button(item), &QAbstractButton::pressed, f, [this, f] {
+                if (f->EngineRunning)
+                    brakedWithEngineRunning = true;
+            });
+        }
+        size = f->size();
         for (int item = 0; item < f->BootLoad->count(); ++item) {
             QObject::connect(f->BootLoad->button(item), &QAbstractButton::pressed, f, [this, f, item] {
                 if (f->EngineRunning && f->BootLoad->ItemIndex() != item)
@@ -240,6 +251,11 @@ public:
     // changed with the engine stopped (by the user, or by the engine stop's reset to "Empty"): the rams
     // then lag behind the group until the next choice with the engine running.
     int loadChosenRunning = 0;
+    // "Hard" or "Soft" has been chosen with the engine running: that drop has no lower bound.
+    bool brakedWithEngineRunning = false;
+    // The chart's window was last opened, not closed, by the user.
+    bool chartWanted = false;
+    QSize size; // the window's, which nothing may change
 
     std::vector<QPoint> markerPositions() const
     {
@@ -274,8 +290,10 @@ public:
         if (nestedViolation_)
             return nestedViolation_;
         // Back at the top level the event loop goes idle: what the action posted (repaints, the hint's
-        // recompute) is delivered before anything is looked at. No time passes and no timer ticks.
+        // recompute, the deletion of a closed chart) is delivered before anything is looked at. No time
+        // passes and no timer ticks.
         QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (auto violation = checkAlways(*session_, QString()))
             return violation;
         return checkAtTopLevel();
@@ -346,6 +364,34 @@ private:
         case Kind::Reset:
             f->Reset1->trigger();
             break;
+        case Kind::Speed:
+            if (!modalOpen())
+                f->Speed1->actions().at(action.arg)->trigger();
+            break;
+        case Kind::OpenChart:
+        case Kind::CloseChart:
+            if (!modalOpen())
+                performChartAction(session, action.kind);
+            break;
+        }
+    }
+
+    // What a user does with the chart window. Its actions come here, one case each.
+    static void performChartAction(Session &session, Kind kind)
+    {
+        TfrmMain *f = session.model->frm;
+        switch (kind) {
+        case Kind::OpenChart:
+            f->PressureChart1->trigger();
+            session.chartWanted = !f->Closing;
+            break;
+        case Kind::CloseChart:
+            if (QWidget *chart = f->pressureChart(); chart && chart->isVisible())
+                chart->close();
+            session.chartWanted = false;
+            break;
+        default:
+            break;
         }
     }
 
@@ -380,6 +426,16 @@ private:
             return fail(QStringLiteral("pressure not a multiple of 50: %1/%2")
                             .arg(f->AccPressure)
                             .arg(f->SystemPressure));
+        if (auto violation = checkPressureBounds(session))
+            return fail(*violation);
+        if (f->size() != session.size)
+            return fail(QStringLiteral("the window's size changed from %1x%2 to %3x%4")
+                            .arg(session.size.width())
+                            .arg(session.size.height())
+                            .arg(f->width())
+                            .arg(f->height()));
+        if (auto violation = checkChart(session))
+            return fail(*violation);
         const int right = f->RightRamPiston->Height(), left = f->LeftRamPiston->Height();
         if (right != left || right < 0 || right > 22 || right % 2 != 0)
             return fail(QStringLiteral("ram pistons at %1 and %2").arg(right).arg(left));
@@ -401,6 +457,42 @@ private:
                 return fail(QStringLiteral("%1 markers instead of 165").arg(total));
         }
         return std::nullopt;
+    }
+
+    // The pump stops raising a pressure at 2500 or above, so a raise from 2450 ends at 2550. Only braking with
+    // the engine running has no lower bound; until then the accumulator stays at or above 950 (a bleed-down
+    // from 1050) and the system pressure at or above -50 (the last step of braking with the engine stopped).
+    static std::optional<QString> checkPressureBounds(const Session &session)
+    {
+        const TfrmMain *f = session.model->frm;
+        const bool bounded = !session.brakedWithEngineRunning;
+        if (f->AccPressure <= 2550 && f->SystemPressure <= 2550
+            && (!bounded || (f->AccPressure >= 950 && f->SystemPressure >= -50)))
+            return std::nullopt;
+        return QStringLiteral("pressures %1/%2 out of bounds%3")
+            .arg(f->AccPressure)
+            .arg(f->SystemPressure)
+            .arg(bounded ? QStringLiteral(" (no brake applied with the engine running)") : QString());
+    }
+
+    // The chart shows while the user wants it, and its newest point is the pressures the model holds.
+    static std::optional<QString> checkChart(const Session &session)
+    {
+        const TfrmMain *f = session.model->frm;
+        auto *chart = qobject_cast<const TPressureChart *>(f->pressureChart());
+        const bool shown = chart && chart->isVisible();
+        if (shown != (session.chartWanted && !f->Closing))
+            return QStringLiteral("the pressure chart is %1").arg(shown ? "open" : "not open");
+        if (!shown)
+            return std::nullopt;
+        const QPointF acc = chart->accSeries()->points().back(), system = chart->systemSeries()->points().back();
+        if (acc == QPointF(0, f->AccPressure) && system == QPointF(0, f->SystemPressure))
+            return std::nullopt;
+        return QStringLiteral("the chart ends at %1/%2 psi, the model holds %3/%4")
+            .arg(acc.y())
+            .arg(system.y())
+            .arg(f->AccPressure)
+            .arg(f->SystemPressure);
     }
 
     // With no handler loop running, the timers agree with the engine and the levelling mode.
@@ -455,7 +547,7 @@ private:
             wrong << QStringLiteral("levelling mode");
         if (f->SolenoidColor != (fast ? tk::clRed : tk::clSilver))
             wrong << QStringLiteral("solenoid colour");
-        if (f->lblLevelling->text() != (fast ? QStringLiteral("Fast") : QStringLiteral("Slow")))
+        if (f->lblLevelling->text() != (fast ? TfrmMain::tr("Fast") : TfrmMain::tr("Slow")))
             wrong << QStringLiteral("levelling caption");
         if (gearWire->canvasState().Pen.Color != (park ? tk::clRed : tk::clBlack))
             wrong << QStringLiteral("gear wire");
@@ -487,8 +579,9 @@ private:
     {
         const TfrmMain *f = session.model->frm;
         const bool running = f->EngineRunning;
-        const bool right = f->btnStartEngine->text() == (running ? "Stop engine" : "Start engine")
-            && f->lblEngineRuns->text() == (running ? "Engine running" : "Engine stopped")
+        const bool right
+            = f->btnStartEngine->text() == (running ? TfrmMain::tr("Stop engine") : TfrmMain::tr("Start engine"))
+            && f->lblEngineRuns->text() == (running ? TfrmMain::tr("Engine running") : TfrmMain::tr("Engine stopped"))
             && f->btnPushPedal->isEnabled() == !running && f->BrakePedal->isEnabled()
             && f->BootLoad->isEnabled() == (running || !session.stoppedOnce);
         if (right)
@@ -542,12 +635,12 @@ private:
 QString FuzzAction::describe() const
 {
     static const char *const names[] = { "StartEngine", "PushBrakes", "Brake", "Gear", "Doors", "BootLoad",
-        "Exit", "About", "CloseWindow", "Hover", "Advance", "Reset" };
+        "Exit", "About", "CloseWindow", "Hover", "Advance", "Reset", "Speed", "OpenChart", "CloseChart" };
     QString text = QString::fromLatin1(names[int(kind)]);
     if (kind == Kind::Hover)
         text += QStringLiteral(" (%1,%2)").arg(unpackPoint(arg).x()).arg(unpackPoint(arg).y());
     else if (kind != Kind::StartEngine && kind != Kind::PushBrakes && kind != Kind::Exit
-        && kind != Kind::CloseWindow && kind != Kind::Reset)
+        && kind != Kind::CloseWindow && kind != Kind::Reset && kind != Kind::OpenChart && kind != Kind::CloseChart)
         text += QStringLiteral(" %1").arg(arg);
     if (delay > 0)
         text += QStringLiteral(" [delivered after %1 ms]").arg(delay);
@@ -573,6 +666,9 @@ std::vector<FuzzAction> Fuzz::generate(std::uint64_t seed, std::size_t count)
         { Kind::Hover, 6 },
         { Kind::Advance, 28 },
         { Kind::Reset, 2 },
+        { Kind::Speed, 4 },
+        { Kind::OpenChart, 2 },
+        { Kind::CloseChart, 2 },
     };
     int totalWeight = 0;
     for (const auto &[kind, weight] : Weights)
@@ -593,6 +689,7 @@ std::vector<FuzzAction> Fuzz::generate(std::uint64_t seed, std::size_t count)
         switch (kind) {
         case Kind::Brake:
         case Kind::BootLoad:
+        case Kind::Speed:
             action.arg = uniform(0, 2);
             break;
         case Kind::Gear:

@@ -20,12 +20,16 @@ struct FuzzAction {
         Hover, // arg: packed client-area point
         Advance, // let arg ms pass in the message loop
         Reset, // View > Reset
+        Speed, // View > Speed, arg: item (Normal, Half, Quarter)
+        OpenChart, // View > Pressure chart
+        CloseChart, // the chart window's close button
     };
     Kind kind = Kind::Advance;
     int arg = 0;
     // 0: done at the top level. Otherwise delivered by whatever message processing runs this many
     // milliseconds later: inside a bleed-down, a brake application, levelling passes, boot-load steps,
-    // the gear clicks' pauses or an open message box.
+    // the gear clicks' pauses or an open message box. The menus and the chart window cannot be reached
+    // while a message box is open; their actions then do nothing.
     int delay = 0;
 
     QString describe() const;
@@ -41,6 +45,8 @@ struct FuzzStats {
     std::size_t windows = 0; // models created: every close starts a fresh window
 };
 
+// Runs the actions in the language whose translation is installed (InstallTranslations after
+// InitializeTestApplication); the invariants compare the texts through the same translation.
 class Fuzz {
 public:
     static std::vector<FuzzAction> generate(std::uint64_t seed, std::size_t count);

@@ -1,0 +1,174 @@
+// Speed changes in the middle of timed sequences: every window and pause keeps its steps and its model time.
+#include "support/script.h"
+
+#include <QTest>
+#include <tuple>
+
+namespace {
+
+// A timed sequence of the model. Its steps are either the ticks of one timer that change what a user sees
+// (markers or pressures), or, without a timer, the pauses of the handler that the trigger runs.
+struct Sequence {
+    const char *name;
+    QStringList setup; // at normal speed, before the trigger
+    QString trigger; // a step of perform(), or "push" for "Push brakes 30 times"
+    bool withSound;
+    tk::TTimer *TfrmMain::*timer;
+    bool window; // the timer stops itself when its window of model time is over
+    int steps; // at a constant speed
+    int stepMs; // model time of one step
+    int modelMs; // model time from the trigger to the last step, or for a window to its end
+};
+
+const Sequence Sequences[] = {
+    { "build-up", {}, "start", false, &TfrmMain::TimerPump, false, 15, 200, 3000 },
+    { "bleed-down", { "start", "wait:3500" }, "stop", false, nullptr, false, 15, 100, 1500 },
+    { "\"Hard\" vibration", { "start", "wait:3500" }, "brake:0", false, &TfrmMain::TimerBrake, false, 20, 50,
+        1000 },
+    { "\"Soft\" application", { "start", "wait:3500" }, "brake:1", false, nullptr, false, 4, 40, 160 },
+    { "release window", { "start", "wait:3500", "brake:0", "wait:500" }, "brake:2", false,
+        &TfrmMain::TimerBrakesOff, true, 4, 200, 1000 },
+    { "push brakes", {}, "push", false, &TfrmMain::PushBrakesTimer, true, 4, 200, 1000 },
+    { "slow boot load", { "start", "gear:1", "wait:1000" }, "load:2", false, nullptr, false, 11, 300, 3300 },
+    { "fast boot load", { "start", "wait:3500" }, "load:2", false, nullptr, false, 11, 20, 220 },
+    { "levelling clicks", { "start", "wait:500" }, "gear:1", true, nullptr, false, 2, 180, 360 },
+};
+
+// A speed from the trigger on, and changes at fractions of the sequence's model time.
+struct Schedule {
+    const char *name;
+    int slowdown;
+    std::vector<std::pair<double, int>> changes; // (fraction of the model time, new slowdown)
+};
+
+const Schedule Schedules[] = {
+    { "quarter, normal after a quarter", 4, { { 0.25, 1 } } },
+    { "normal, quarter at 0.3", 1, { { 0.3, 4 } } },
+    { "half, quarter at 0.13, normal at 0.47, half at 0.71", 2, { { 0.13, 4 }, { 0.47, 1 }, { 0.71, 2 } } },
+};
+
+// What the end of a sequence leaves: pressures, every marker, pistons, pumps, levels and timers.
+QStringList endState(const Model &model)
+{
+    const TfrmMain *f = model.frm;
+    QStringList s;
+    s << QStringLiteral("pressures %1 %2").arg(f->AccPressure).arg(f->SystemPressure);
+    for (std::size_t i = 0; i < PipeCount; ++i) {
+        QStringList positions;
+        for (int position : model.markerPositions(Pipe(i)))
+            positions << QString::number(position);
+        s << QStringLiteral("%1 %2").arg(QLatin1String(PipeTable[i].name), positions.join(QLatin1Char(',')));
+    }
+    for (const tk::TShape *shape : { f->RightRamPiston, f->LeftRamPiston, f->FrontPump, f->RearPump })
+        s << QStringLiteral("%1 %2x%3").arg(shape->objectName()).arg(shape->Width()).arg(shape->Height());
+    s << QStringLiteral("level %1, fast %2").arg(f->BootLoadLevel).arg(f->FastLevelling);
+    for (const tk::TTimer *timer :
+        { f->TimerPump, f->TimerBrake, f->TimerBrakesOff, f->PushBrakesTimer, f->HCTimer })
+        s << QStringLiteral("%1 %2").arg(timer->objectName()).arg(timer->Enabled());
+    return s;
+}
+
+struct Outcome {
+    int steps = 0;
+    qint64 modelUs = 0; // from the trigger to the last step
+    QStringList state;
+    bool changesDelivered = false; // every change of the schedule came before the end
+};
+
+// What a step changes: a pressure or a marker.
+auto pressuresAndMarkers(const Model &model)
+{
+    return std::tuple(model.frm->AccPressure, model.frm->SystemPressure, model.allMarkerPositions());
+}
+
+// Runs a sequence on a fresh window at the schedule's speeds; the changes arrive at virtual times that fall
+// at the given fractions of the sequence's model time.
+Outcome run(const Sequence &sequence, const Schedule &schedule)
+{
+    SilentModel model(sequence.withSound);
+    TfrmMain *f = model.frm;
+    BrakeVibratePhase = 0;
+    HCVibratePhase = 0;
+    perform(model, sequence.setup);
+    Outcome outcome;
+    const qint64 triggerUs = model.clock.modelNowUs();
+    bool done = false;
+    if (sequence.timer) {
+        tk::TTimer *timer = f->*sequence.timer;
+        const auto handler = timer->OnTimer;
+        timer->OnTimer = [&, handler, timer] {
+            const auto before = pressuresAndMarkers(model);
+            handler();
+            if (done)
+                return;
+            if (pressuresAndMarkers(model) != before)
+                ++outcome.steps;
+            done = sequence.window ? !timer->Enabled() : outcome.steps == sequence.steps;
+            outcome.modelUs = model.clock.modelNowUs() - triggerUs;
+        };
+    }
+    model.clock.setSlowdown(schedule.slowdown);
+    qint64 atMs = 0;
+    double fraction = 0;
+    int slowdown = schedule.slowdown;
+    for (const auto &[changeAt, newSlowdown] : schedule.changes) {
+        atMs += qRound64((changeAt - fraction) * sequence.modelMs * slowdown);
+        model.clock.scheduleAfter(atMs, [&model, newSlowdown] { model.clock.setSlowdown(newSlowdown); });
+        fraction = changeAt;
+        slowdown = newSlowdown;
+    }
+    model.clock.clearSleeps();
+    if (sequence.trigger == QLatin1String("push"))
+        model.click(f->btnPushPedal);
+    else
+        perform(model, { sequence.trigger });
+    if (sequence.timer) {
+        model.clock.advanceUntil([&done] { return done; }, 100'000);
+    } else {
+        outcome.modelUs = model.clock.modelNowUs() - triggerUs;
+        for (int pause : model.clock.sleeps())
+            outcome.steps += pause == sequence.stepMs;
+    }
+    outcome.state = endState(model);
+    outcome.changesDelivered = !model.clock.hasScheduledActions();
+    return outcome;
+}
+
+} // namespace
+
+class tst_Speed : public QObject {
+    Q_OBJECT
+private slots:
+    void sequenceKeepsItsStepsAcrossSpeedChanges_data();
+    void sequenceKeepsItsStepsAcrossSpeedChanges();
+};
+
+void tst_Speed::sequenceKeepsItsStepsAcrossSpeedChanges_data()
+{
+    QTest::addColumn<int>("sequence");
+    QTest::addColumn<int>("schedule");
+    for (std::size_t i = 0; i < std::size(Sequences); ++i) {
+        for (std::size_t k = 0; k < std::size(Schedules); ++k)
+            QTest::addRow("%s, %s", Sequences[i].name, Schedules[k].name) << int(i) << int(k);
+    }
+}
+
+void tst_Speed::sequenceKeepsItsStepsAcrossSpeedChanges()
+{
+    QFETCH(int, sequence);
+    QFETCH(int, schedule);
+    const Sequence &s = Sequences[sequence];
+    const Outcome constant = run(s, { "normal", 1, {} });
+    QCOMPARE(constant.steps, s.steps);
+    QCOMPARE(constant.modelUs, s.modelMs * 1000);
+    const Outcome changed = run(s, Schedules[schedule]);
+    QVERIFY(changed.changesDelivered);
+    QCOMPARE(changed.steps, s.steps);
+    // Not only within a step of its nominal time: a timer's interval ends when model time reaches it, and a
+    // pause is model time however the speed changes around it.
+    QCOMPARE(changed.modelUs, s.modelMs * 1000);
+    QCOMPARE(changed.state, constant.state);
+}
+
+QTEST_MAIN(tst_Speed)
+#include "tst_speed.moc"
