@@ -547,7 +547,8 @@ private:
             wrong << QStringLiteral("levelling mode");
         if (f->SolenoidColor != (fast ? tk::clRed : tk::clSilver))
             wrong << QStringLiteral("solenoid colour");
-        if (f->lblLevelling->text() != (fast ? TfrmMain::tr("Fast") : TfrmMain::tr("Slow")))
+        const QString modeLines = fast ? TfrmMain::tr("Fast\nleveling") : TfrmMain::tr("Slow\nleveling");
+        if (f->lblLevelling->text() != modeLines.section(QLatin1Char('\n'), 0, 0))
             wrong << QStringLiteral("levelling caption");
         if (gearWire->canvasState().Pen.Color != (park ? tk::clRed : tk::clBlack))
             wrong << QStringLiteral("gear wire");
