@@ -4,22 +4,36 @@
 #include "window/pressurechart.h"
 
 #include "app/translations.h"
+#include "support/files.h"
+#include "window/pressureevents.h"
 
 #include <QAbstractSeries>
+#include <QAccessible>
 #include <QApplication>
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
+#include <QDir>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
+#include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QScatterSeries>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -235,6 +249,107 @@ std::vector<ShownText> shownTexts(const QWidget *chart)
     return texts;
 }
 
+TPressureChart *openChartWindow(TfrmMain *f)
+{
+    auto *chart = qobject_cast<TPressureChart *>(openChart(f));
+    Q_ASSERT(chart);
+    return chart;
+}
+
+// A point of the chart's plot (seconds before now, pressure in the chart's unit) in the view's viewport.
+QPoint viewportPointOf(const TPressureChart *chart, QPointF value)
+{
+    QChart *qchart = chart->chartView()->chart();
+    const QPointF inChart = qchart->mapToPosition(value, chart->systemSeries());
+    return chart->chartView()->mapFromScene(qchart->mapToScene(inChart));
+}
+
+void moveMouse(QWidget *widget, QPoint pos)
+{
+    QMouseEvent move(
+        QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+// What a save through Ctrl+S wrote, with the message it showed, if any; the file dialog answers with path.
+struct SaveOutcome {
+    QString message;
+    int asked = 0;
+};
+
+SaveOutcome saveWithCtrlS(Model &model, TPressureChart *chart, const QString &path)
+{
+    SaveOutcome outcome;
+    chart->AskFileName = [&outcome, path](const QString &suggested) {
+        ++outcome.asked;
+        Q_ASSERT(suggested.endsWith(QLatin1String(".png")));
+        return path;
+    };
+    model.clock.scheduleAfter(0, [&outcome] {
+        if (QMessageBox *box = openMessageBox()) {
+            outcome.message = box->text();
+            box->accept();
+        }
+    });
+    QApplication::setActiveWindow(chart);
+    QTest::keyClick(chart, Qt::Key_S, Qt::ControlModifier);
+    model.clock.advance(0);
+    return outcome;
+}
+
+// The samples and marks a saved CSV table holds, read back with the moment of saving; the problems found.
+struct ReadBack {
+    std::vector<TPressureHistory::Sample> samples;
+    std::vector<TPressureHistory::Mark> marks;
+    QStringList problems;
+};
+
+ReadBack readCsv(const QByteArray &csv, quint32 savedAtMs)
+{
+    ReadBack read;
+    QList<QByteArray> lines = csv.split('\n');
+    if (lines.isEmpty() || !lines.takeLast().isEmpty())
+        read.problems << QStringLiteral("the table does not end with a line break");
+    if (lines.isEmpty()
+        || lines.takeFirst() != "\"Model time (s, 0 = saved)\",Accumulator (psi),System (psi),Event")
+        read.problems << QStringLiteral("the header line differs");
+    static const QRegularExpression time(QStringLiteral("^-?[0-9]+\\.[0-9]{3}$"));
+    std::int64_t previousAge = std::numeric_limits<std::int64_t>::max();
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> fields = line.split(',');
+        if (fields.size() != 4 || !time.match(QString::fromLatin1(fields[0])).hasMatch()) {
+            read.problems << QStringLiteral("row \"%1\"").arg(QString::fromUtf8(line));
+            continue;
+        }
+        const std::int64_t ageMs = -std::llround(fields[0].toDouble() * 1000);
+        if (ageMs > previousAge)
+            read.problems << QStringLiteral("row \"%1\" out of time order").arg(QString::fromUtf8(line));
+        previousAge = ageMs;
+        const quint32 atMs = savedAtMs - quint32(ageMs);
+        const std::int32_t acc = fields[1].toInt(), system = fields[2].toInt();
+        if (fields[3].isEmpty()) {
+            read.samples.push_back({ atMs, acc, system });
+            continue;
+        }
+        bool named = false;
+        for (int event = 0; event < int(TPressureChart::MarkKinds); ++event) {
+            if (PressureEventName(Event(event)) == QString::fromUtf8(fields[3])) {
+                read.marks.push_back({ atMs, Event(event), acc, system });
+                named = true;
+            }
+        }
+        if (!named)
+            read.problems << QStringLiteral("unknown event in \"%1\"").arg(QString::fromUtf8(line));
+    }
+    return read;
+}
+
+// Every entry of a folder, to see that a failed save left nothing behind.
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
 } // namespace
 
 class tst_Chart : public QObject {
@@ -252,6 +367,21 @@ private slots:
     void textGrowsWithTheWindow();
     void engineStopMarkedWhereTheStopFoundThePressure_data();
     void engineStopMarkedWhereTheStopFoundThePressure();
+
+    void timeAxisSaysWhichTimeItCounts_data();
+    void timeAxisSaysWhichTimeItCounts();
+
+    void savedTableReadsBackAsTheHistory_data();
+    void savedTableReadsBackAsTheHistory();
+    void savedPictureIsTheChartAsDrawn_data();
+    void savedPictureIsTheChartAsDrawn();
+    void failedSaveSaysSoAndLeavesNothing_data();
+    void failedSaveSaysSoAndLeavesNothing();
+
+    void pointingReadsTheNearestSample_data();
+    void pointingReadsTheNearestSample();
+    void barIsTheChartsUnitOnly();
+    void screenReaderReadsTheChart();
 };
 
 // ---- What the chart draws ----
@@ -520,6 +650,266 @@ void tst_Chart::engineStopMarkedWhereTheStopFoundThePressure()
     QVERIFY(marks);
     QCOMPARE(marks->count(), 1);
     QCOMPARE(marks->at(0).y(), 2500.0);
+}
+
+// ---- Which time ----
+
+void tst_Chart::timeAxisSaysWhichTimeItCounts_data()
+{
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Normal") << "Normal1"
+                            << "Model time in seconds (0 = now)";
+    QTest::newRow("Half") << "Half1"
+                          << "Model time in seconds (0 = now)\nHalf speed: 1 model second = 2 s";
+    QTest::newRow("Quarter") << "Quarter1"
+                             << "Model time in seconds (0 = now)\nQuarter speed: 1 model second = 4 s";
+}
+
+// The axis counts model time, which runs slower than the wall clock at Half and Quarter speed, and says so
+// from the moment the speed is chosen, whether the chart was open then or opens later.
+void tst_Chart::timeAxisSaysWhichTimeItCounts()
+{
+    QFETCH(QString, speed);
+    QFETCH(QString, title);
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    f->Half1->trigger();
+    TPressureChart *chart = openChartWindow(f);
+    const auto shownTitle = [&chart] {
+        QTextDocument shown;
+        shown.setHtml(chart->timeAxis()->titleText());
+        return shown.toPlainText();
+    };
+    f->findChild<QAction *>(speed)->trigger();
+    QCOMPARE(shownTitle(), title);
+    chart->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    chart = openChartWindow(f);
+    QCOMPARE(shownTitle(), title);
+}
+
+// ---- Saving ----
+
+void tst_Chart::savedTableReadsBackAsTheHistory_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<quint32>("tickBase");
+    QTest::newRow("English") << QLocale(QLocale::English) << quint32(0);
+    // A decimal comma in the user's language, and a minute across the wrap of the tick count.
+    QTest::newRow("German, across the wrap") << QLocale(QLocale::German) << quint32(0xFFFFFFFFu - 20'000);
+}
+
+void tst_Chart::savedTableReadsBackAsTheHistory()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(quint32, tickBase);
+    QLocale::setDefault(locale);
+    const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English)); });
+    Model model(true, tickBase);
+    TfrmMain *f = model.frm;
+    f->MediaPlayer1.Close();
+    perform(model, EveryMark);
+    perform(model, { "start", "wait:2000", "brake:0", "wait:100" });
+    f->Reset1->trigger(); // a mark and a sample at the same moment
+    model.clock.advance(700);
+    TPressureChart *chart = openChartWindow(f);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pressures.csv"));
+    const SaveOutcome outcome = saveWithCtrlS(model, chart, path);
+    QCOMPARE(outcome.asked, 1);
+    QCOMPARE(outcome.message, QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const ReadBack read = readCsv(file.readAll(), tk::GetTickCount());
+    QVERIFY2(read.problems.isEmpty(), qPrintable(read.problems.join(QLatin1Char('\n'))));
+    const TPressureHistory &history = f->PressureHistory;
+    QCOMPARE(read.samples, std::vector(history.samples().begin(), history.samples().end()));
+    QCOMPARE(read.marks, std::vector(history.marks().begin(), history.marks().end()));
+    QCOMPARE(read.marks.size(), std::size_t(8));
+    QCOMPARE(entriesOf(folder.path()), QStringList { "pressures.csv" });
+}
+
+void tst_Chart::savedPictureIsTheChartAsDrawn_data()
+{
+    QTest::addColumn<bool>("eventsShown");
+    QTest::newRow("chart shown") << false;
+    QTest::newRow("events shown") << true;
+}
+
+void tst_Chart::savedPictureIsTheChartAsDrawn()
+{
+    QFETCH(bool, eventsShown);
+    SilentModel model;
+    perform(model, EveryMark);
+    TPressureChart *chart = openChartWindow(model.frm);
+    const QImage asDrawn = chart->chartView()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (eventsShown)
+        chart->findChild<QTabWidget *>()->setCurrentWidget(chart->eventTable());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("chart.png"));
+    QCOMPARE(saveWithCtrlS(model, chart, path).message, QString());
+    const QImage saved(path);
+    QCOMPARE(saved.size(), asDrawn.size());
+    QVERIFY(saved.convertToFormat(QImage::Format_RGB32) == asDrawn);
+}
+
+void tst_Chart::failedSaveSaysSoAndLeavesNothing_data()
+{
+    QTest::addColumn<QString>("name"); // within a scratch folder, or absolute
+    QTest::addColumn<bool>("failure");
+    QTest::newRow("folder is a file") << "notes.txt/chart.csv" << true;
+    QTest::newRow("folder is missing") << "missing/chart.png" << true;
+    QTest::newRow("name is a folder") << "taken.png" << true;
+    // Nobody may create a file there, not even root, as the tests may run.
+    QTest::newRow("folder refuses files") << "/proc/chart.csv" << true;
+    QTest::newRow("dialog cancelled") << "" << false;
+}
+
+void tst_Chart::failedSaveSaysSoAndLeavesNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, failure);
+    QTemporaryDir folder;
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("notes.txt")), "a file"));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("taken.png")));
+    const QStringList before = entriesOf(folder.path());
+    const QString path = name.isEmpty() || QDir::isAbsolutePath(name) ? name : folder.filePath(name);
+    SilentModel model;
+    perform(model, { "start", "wait:1000" });
+    TPressureChart *chart = openChartWindow(model.frm);
+    const SaveOutcome outcome = saveWithCtrlS(model, chart, path);
+    QCOMPARE(outcome.asked, 1);
+    QCOMPARE(model.clock.modalsClosedByDefault(), 0);
+    if (failure) {
+        QVERIFY2(outcome.message.startsWith(QStringLiteral("The pressure chart could not be saved as %1.")
+                                                .arg(QDir::toNativeSeparators(path))),
+            qPrintable(outcome.message));
+        QVERIFY(!QFileInfo(path).isFile());
+    } else {
+        QCOMPARE(outcome.message, QString());
+    }
+    QCOMPARE(entriesOf(folder.path()), before);
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("taken.png"))).isDir());
+}
+
+// ---- Reading the chart ----
+
+void tst_Chart::pointingReadsTheNearestSample_data()
+{
+    QTest::addColumn<QPointF>("at"); // seconds before now, psi; a time before -60 points outside the plot
+    QTest::addColumn<bool>("bar");
+    QTest::addColumn<QString>("reading");
+    // Samples every 0.2 s from -9.8 s (1100 psi) to -7.0 s (2500 psi), then nothing new.
+    QTest::newRow("on a sample") << QPointF(-8.0, 2000) << false
+                                 << "-8.0 s: accumulator 2000 psi, system 2000 psi";
+    QTest::newRow("nearer the later sample")
+        << QPointF(-9.45, 1500) << false << "-9.4 s: accumulator 1300 psi, system 1300 psi";
+    QTest::newRow("after the last sample")
+        << QPointF(-3.0, 0) << false << "-7.0 s: accumulator 2500 psi, system 2500 psi";
+    QTest::newRow("in bar") << QPointF(-8.0, 2000) << true
+                            << "-8.0 s: accumulator 137.9 bar, system 137.9 bar";
+    QTest::newRow("outside the plot")
+        << QPointF(-70, 1000) << false << "Now: accumulator 2500 psi, system 2500 psi";
+}
+
+void tst_Chart::pointingReadsTheNearestSample()
+{
+    QFETCH(QPointF, at);
+    QFETCH(bool, bar);
+    QFETCH(QString, reading);
+    SilentModel model;
+    perform(model, { "start", "wait:3000" });
+    model.clock.advance(7000 - model.clock.now() % 200); // the next tick lands exactly 7 s after the last
+    TPressureChart *chart = openChartWindow(model.frm);
+    if (bar)
+        chart->setUnit(PressureUnit::Bar);
+    moveMouse(chart->chartView()->viewport(),
+        viewportPointOf(chart, QPointF(at.x(), inUnit(at.y(), chart->unit()))));
+    QCOMPARE(chart->reading()->text(), reading);
+    // The mouse leaves: the line reads the latest pressures again.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(chart->chartView()->viewport(), &leave);
+    QVERIFY(chart->reading()->text().startsWith(QLatin1String("Now: ")));
+}
+
+// psi or bar is the chart's choice, kept when it opens again; the diagram's gauges stay in psi.
+void tst_Chart::barIsTheChartsUnitOnly()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(model, { "start", "wait:3500", "brake:0", "wait:100" });
+    TPressureChart *chart = openChartWindow(f);
+    const QList<QPointF> psi = chart->systemSeries()->points();
+    QComboBox *unit = chart->unitChoice();
+    unit->setFocus();
+    QTest::keyClick(unit, Qt::Key_Down);
+    QCOMPARE(chart->unit(), PressureUnit::Bar);
+    QList<QPointF> expected;
+    for (const QPointF &point : psi)
+        expected << QPointF(point.x(), point.y() / 14.5038);
+    QCOMPARE(chart->systemSeries()->points(), expected);
+    QCOMPARE(chart->markSeries(std::size_t(Event::BrakeHard))->at(0).y(), 2500 / 14.5038);
+    QCOMPARE(chart->pressureAxis()->titleText(), QStringLiteral("Pressure (bar)"));
+    QCOMPARE(chart->pressureAxis()->tickInterval(), 25.0);
+    QVERIFY(chart->pressureAxis()->max() > 3000 / 14.5038 && chart->pressureAxis()->max() < 3250 / 14.5038);
+    QCOMPARE(chart->eventTable()->model()->headerData(3, Qt::Horizontal).toString(),
+        QStringLiteral("System (bar)"));
+    QCOMPARE(chart->eventTable()->model()->index(1, 3).data().toString(), QStringLiteral("172.4"));
+    QCOMPARE(f->lblAccumulatorPressure->text(), QStringLiteral("2100"));
+    QCOMPARE(f->lblSystemPressure->text(), QStringLiteral("2100"));
+
+    chart->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    chart = openChartWindow(f);
+    QCOMPARE(chart->unit(), PressureUnit::Bar);
+    QCOMPARE(chart->unitChoice()->currentText(), QStringLiteral("bar"));
+    QCOMPARE(chart->pressureAxis()->titleText(), QStringLiteral("Pressure (bar)"));
+}
+
+// The window is a window to a screen reader, under its name; the latest pressures are a line of text, and the
+// events a table that follows the history.
+void tst_Chart::screenReaderReadsTheChart()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(model, { "start", "wait:3500", "brake:0", "wait:1000" });
+    TPressureChart *chart = openChartWindow(f);
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(chart);
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Pressure chart"));
+
+    QAccessibleInterface *reading = QAccessible::queryAccessibleInterface(chart->reading());
+    QCOMPARE(reading->text(QAccessible::Name), QStringLiteral("Now: accumulator 2500 psi, system 2500 psi"));
+
+    chart->findChild<QTabWidget *>()->setCurrentWidget(chart->eventTable());
+    // Read as a screen reader reads it. Its bridge keeps the table's cells current as rows come and go; the
+    // offscreen platform has none, so each reading starts from a fresh interface.
+    QAccessibleInterface *table = nullptr;
+    const auto cells = [&table, chart] {
+        if (table)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(table));
+        table = QAccessible::queryAccessibleInterface(chart->eventTable());
+        QStringList rows;
+        QAccessibleTableInterface *cells = table->tableInterface();
+        for (int row = 0; row < cells->rowCount(); ++row) {
+            QStringList texts;
+            for (int column = 0; column < cells->columnCount(); ++column)
+                texts << cells->cellAt(row, column)->text(QAccessible::Name);
+            rows << texts.join(QLatin1Char('|'));
+        }
+        return rows;
+    };
+    QCOMPARE(cells(), (QStringList { "-4.5|Engine started|1000|1000", "-1.0|Brake: Hard|2500|2500" }));
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Events"));
+    QCOMPARE(table->tableInterface()->columnDescription(1), QStringLiteral("Event"));
+    // A minute later the marks have left the history and the table; a new one comes in.
+    model.clock.advance(60'000);
+    QCOMPARE(cells(), QStringList());
+    perform(model, { "brake:1" });
+    QCOMPARE(cells(), (QStringList { "-0.2|Brake: Soft|2500|2500" })); // read after its 0.2 s application
 }
 
 QTEST_MAIN(tst_Chart)

@@ -78,16 +78,46 @@ QString translated(const char *text)
     return QCoreApplication::translate("PressureChart", text);
 }
 
+// Model time runs slower than the clock on the wall at Half and Quarter speed: the time axis says so.
+struct SpeedNote {
+    int slowdown;
+    const char *text;
+};
+
+constexpr SpeedNote SpeedNotes[] = {
+    { 2, QT_TRANSLATE_NOOP("PressureChart", "Half speed: 1 model second = 2 s") },
+    { 4, QT_TRANSLATE_NOOP("PressureChart", "Quarter speed: 1 model second = 4 s") },
+};
+
+QString timeAxisTitle(int slowdown)
+{
+    QString title
+        = translated(QT_TRANSLATE_NOOP("PressureChart", "Model time in seconds (0 = now)")).toHtmlEscaped();
+    for (const SpeedNote &note : SpeedNotes) {
+        if (note.slowdown == slowdown)
+            title += QStringLiteral("<br>") + translated(note.text).toHtmlEscaped();
+    }
+    return QStringLiteral("<div align=\"center\">%1</div>").arg(title);
+}
+
 // The chart's x of a moment: seconds before now, the minute's start for anything older.
 double secondsBefore(quint32 atMs, quint32 nowMs)
 {
     return -std::min(double(TPressureHistory::age(atMs, nowMs)) / 1000.0, WindowSeconds);
 }
 
+// Numbers as the user's language writes them, without grouping, as the gauges show them.
+QLocale numberLocale()
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
 QString pressureText(double psi, PressureUnit unit)
 {
     return QStringLiteral("%1 %2").arg(
-        QLocale().toString(inUnit(psi, unit), 'f', rowOf(unit).decimals), symbolOf(unit));
+        numberLocale().toString(inUnit(psi, unit), 'f', rowOf(unit).decimals), symbolOf(unit));
 }
 
 void setPenWidth(QXYSeries *series, double width)
@@ -166,7 +196,9 @@ TPressureChart::TPressureChart(TfrmMain *frm)
     frm_->PressureHistory.OnChange = [this] { refresh(); };
     scroll_->OnTimer = [this] { refresh(); };
     scroll_->setEnabled(true);
-    connect(frm_->SpeedGroup, &QActionGroup::triggered, this, [this] { showTimeAxisTitle(); });
+    // After the window's own handler has set the speed.
+    for (QAction *speed : frm_->SpeedGroup->actions())
+        connect(speed, &QAction::triggered, this, [this] { showTimeAxisTitle(); });
     setUnit(unit_);
 }
 
@@ -380,22 +412,9 @@ void TPressureChart::fitAxes()
 
 void TPressureChart::showTimeAxisTitle()
 {
-    // Model time runs slower than the clock on the wall at Half and Quarter speed: the axis says so.
-    const char *title = QT_TRANSLATE_NOOP("PressureChart", "Model time in seconds (0 = now)");
-    switch (tk::clock().slowdown()) {
-    case 2:
-        title = QT_TRANSLATE_NOOP(
-            "PressureChart", "Model time in seconds (0 = now)<br>Half speed: a second of it lasts 2 s");
-        break;
-    case 4:
-        title = QT_TRANSLATE_NOOP(
-            "PressureChart", "Model time in seconds (0 = now)<br>Quarter speed: a second of it lasts 4 s");
-        break;
-    default:
-        break;
-    }
-    if (timeAxis_->titleText() != translated(title))
-        timeAxis_->setTitleText(translated(title));
+    const QString title = timeAxisTitle(tk::clock().slowdown());
+    if (timeAxis_->titleText() != title)
+        timeAxis_->setTitleText(title);
 }
 
 void TPressureChart::resizeEvent(QResizeEvent *event)
@@ -468,7 +487,7 @@ void TPressureChart::showReading()
     if (pointed_) {
         const double x = secondsBefore(pointed_->atMs, tk::GetTickCount());
         text = translated(QT_TRANSLATE_NOOP("PressureChart", "%1 s: accumulator %2, system %3"))
-                   .arg(QLocale().toString(x, 'f', 1), pressureText(pointed_->acc, unit_),
+                   .arg(numberLocale().toString(x, 'f', 1), pressureText(pointed_->acc, unit_),
                        pressureText(pointed_->system, unit_));
     } else {
         text = translated(QT_TRANSLATE_NOOP("PressureChart", "Now: accumulator %1, system %2"))

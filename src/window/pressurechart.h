@@ -42,7 +42,7 @@ public:
     // The window's size when it opens, and the smallest it can be made: every text of the chart fits
     // there in each language. Beyond the opening size the text and the marks grow with the window.
     static constexpr QSize OpeningSize { 760, 460 };
-    static constexpr QSize SmallestSize { 600, 400 };
+    static constexpr QSize SmallestSize { 640, 400 };
 
     // Rebuilds the series from the history: x is seconds before now (-60 to 0), y the pressure in the unit.
     void refresh();

@@ -45,21 +45,19 @@ void TPressureEventTable::sync()
     const auto &marks = history_.marks();
     if (std::equal(rows_.begin(), rows_.end(), marks.begin(), marks.end()))
         return;
-    // Marks leave the history at its front and come at its back: the rows that stay are a prefix of it.
-    std::size_t gone = 0;
-    while (gone < rows_.size()
-        && !(rows_.size() - gone <= marks.size()
-            && std::equal(rows_.begin() + std::ptrdiff_t(gone), rows_.end(), marks.begin())))
-        ++gone;
-    if (gone > 0) {
-        beginRemoveRows({}, 0, int(gone) - 1);
-        rows_.erase(rows_.begin(), rows_.begin() + std::ptrdiff_t(gone));
-        endRemoveRows();
-    }
-    if (marks.size() > rows_.size()) {
+    // Marks leave the history at its front and come at its back. New marks alone append rows, so that a
+    // screen reader stays where it is in the table; when marks have left, the table is read anew.
+    const bool onlyAppended = marks.size() > rows_.size()
+        && std::equal(
+            rows_.begin(), rows_.end(), marks.begin(), marks.begin() + std::ptrdiff_t(rows_.size()));
+    if (onlyAppended) {
         beginInsertRows({}, int(rows_.size()), int(marks.size()) - 1);
         rows_.insert(rows_.end(), marks.begin() + std::ptrdiff_t(rows_.size()), marks.end());
         endInsertRows();
+    } else {
+        beginResetModel();
+        rows_.assign(marks.begin(), marks.end());
+        endResetModel();
     }
 }
 
@@ -93,7 +91,8 @@ QVariant TPressureEventTable::data(const QModelIndex &index, int role) const
                                              : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
-    const QLocale locale;
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     const int decimals = rowOf(unit_).decimals;
     switch (index.column()) {
     case TimeColumn:
@@ -116,7 +115,7 @@ QVariant TPressureEventTable::headerData(int section, Qt::Orientation orientatio
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case TimeColumn:
-        return translated(QT_TRANSLATE_NOOP("PressureChart", "Seconds before now"));
+        return translated(QT_TRANSLATE_NOOP("PressureChart", "Time (s, 0 = now)"));
     case EventColumn:
         return translated(QT_TRANSLATE_NOOP("PressureChart", "Event"));
     case AccColumn:

@@ -43,7 +43,7 @@ QByteArray PressureHistoryCsv(const TPressureHistory &history, quint32 nowMs)
 {
     QByteArray csv;
     for (const char *title :
-        { QT_TRANSLATE_NOOP("PressureChart", "Model time (s)"),
+        { QT_TRANSLATE_NOOP("PressureChart", "Model time (s, 0 = saved)"),
             QT_TRANSLATE_NOOP("PressureChart", "Accumulator (psi)"),
             QT_TRANSLATE_NOOP("PressureChart", "System (psi)"), QT_TRANSLATE_NOOP("PressureChart", "Event") })
         csv += field(translated(title)) + ',';
