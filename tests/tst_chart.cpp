@@ -40,6 +40,9 @@ namespace {
 
 using Event = TPressureHistory::Event;
 
+// Half the largest mark: what a mark at the plot's edge needs inside it.
+constexpr double MarkRoom = 8;
+
 // A session that leaves one mark of each kind, each several seconds from the next, and both pressures
 // equal at full charge for a while.
 const QStringList EveryMark { "start", "wait:3500", "brake:0", "wait:4000", "brake:1", "wait:4000", "brake:2",
@@ -367,6 +370,7 @@ private slots:
     void textGrowsWithTheWindow();
     void engineStopMarkedWhereTheStopFoundThePressure_data();
     void engineStopMarkedWhereTheStopFoundThePressure();
+    void axisFollowsPressuresFarBelowZero();
 
     void timeAxisSaysWhichTimeItCounts_data();
     void timeAxisSaysWhichTimeItCounts();
@@ -650,6 +654,37 @@ void tst_Chart::engineStopMarkedWhereTheStopFoundThePressure()
     QVERIFY(marks);
     QCOMPARE(marks->count(), 1);
     QCOMPARE(marks->at(0).y(), 2500.0);
+}
+
+// Each step of the pressure axis below zero changes the width of its labels and so the plot's. The chart
+// settles on ranges that hold every pressure with room for a mark, also when it opens onto a history below
+// zero and the engine stops before it was ever laid out (the axes and the series once pulled the range to
+// and fro there until the stack overflowed).
+void tst_Chart::axisFollowsPressuresFarBelowZero()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    model.click(f->btnPushPedal);
+    model.click(f->btnPushPedal);
+    perform(model, { "start", "brake:0" });
+    QCOMPARE(f->SystemPressure, -100);
+    f->PressureChart1->trigger();
+    auto *chart = qobject_cast<TPressureChart *>(f->pressureChart());
+    QVERIFY(chart);
+    QCoreApplication::sendPostedEvents();
+    perform(model, { "stop", "wait:100", "start", "wait:3000" });
+    for (int application = 0; application < 16 && f->SystemPressure > -3000; ++application)
+        perform(model, { application % 2 ? "brake:1" : "brake:0" });
+    QVERIFY(f->SystemPressure <= -3000);
+    QCoreApplication::processEvents();
+    const QRectF plot = chartOf(chart)->plotArea();
+    const QPointF lowest
+        = chartOf(chart)->mapToPosition(QPointF(-0.1, f->SystemPressure), chart->systemSeries());
+    QVERIFY2(lowest.y() + MarkRoom <= plot.bottom() + 0.5
+            && chart->pressureAxis()->min() > f->SystemPressure - 750,
+        qPrintable(QStringLiteral("%1 psi on an axis from %2")
+                       .arg(f->SystemPressure)
+                       .arg(chart->pressureAxis()->min())));
 }
 
 // ---- Which time ----

@@ -249,7 +249,10 @@ void TPressureChart::createChart()
     area->setBrush(AccFill);
     area->setPen(Qt::NoPen);
     chart_->setAnimationOptions(QChart::NoAnimation);
-    connect(chart_, &QChart::plotAreaChanged, this, [this] { fitAxes(); });
+    // Qt Charts reports a new plot area while it is still handing a range to its series: changing a range
+    // then starts a tug of war between the axes and the series, so the fit waits for the event loop.
+    connect(
+        chart_, &QChart::plotAreaChanged, this, [this] { fitAxes(); }, Qt::QueuedConnection);
 
     view_ = new QChartView(chart_); // takes the chart
     view_->setObjectName(QStringLiteral("PressureChartView"));
@@ -294,8 +297,10 @@ void TPressureChart::createControls()
     eventTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     eventTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
     eventTable_->verticalHeader()->hide();
+    // The numbers keep to their width; the names take the room there is.
     eventTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    eventTable_->horizontalHeader()->setStretchLastSection(true);
+    eventTable_->horizontalHeader()->setSectionResizeMode(
+        TPressureEventTable::EventColumn, QHeaderView::Stretch);
 
     tabs_ = new QTabWidget;
     tabs_->addTab(view_, translated(QT_TRANSLATE_NOOP("PressureChart", "&Chart")));
@@ -499,9 +504,13 @@ void TPressureChart::showReading()
 
 QString TPressureChart::suggestedPath() const
 {
-    const QString folder = !lastFolder_.isEmpty()
-        ? lastFolder_
-        : QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    // The folder of the last save, else the user's pictures, documents or home, whichever exists first.
+    QString folder = lastFolder_;
+    for (auto location : { QStandardPaths::PicturesLocation, QStandardPaths::DocumentsLocation,
+             QStandardPaths::HomeLocation }) {
+        if (folder.isEmpty() && QFileInfo(QStandardPaths::writableLocation(location)).isDir())
+            folder = QStandardPaths::writableLocation(location);
+    }
     return QDir(folder).filePath(
         translated(QT_TRANSLATE_NOOP("PressureChart", "pressure-chart")) + QStringLiteral(".png"));
 }

@@ -4,16 +4,19 @@
 #include "support/model.h"
 
 #include "toolkit/controls.h"
+#include "window/pressurechart.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QEnterEvent>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 #include <memory>
@@ -346,7 +349,27 @@ private:
         case Kind::Reset:
             f->Reset1->trigger();
             break;
+        case Kind::SaveChart:
+            if (!modalOpen())
+                saveChart(f, action.arg == 1);
+            break;
         }
+    }
+
+    // Through the chart's Ctrl+S, the file dialog answering with a file of the scratch folder.
+    void saveChart(TfrmMain *f, bool csv)
+    {
+        if (!f->pressureChart())
+            f->PressureChart1->trigger();
+        auto *chart = qobject_cast<TPressureChart *>(f->pressureChart());
+        if (!chart)
+            return;
+        const QString path = saveFolder_.filePath(csv ? QStringLiteral("chart.csv") : QStringLiteral("chart.png"));
+        QFile::remove(path);
+        chart->AskFileName = [path](const QString &) { return path; };
+        chart->saveAction()->trigger();
+        if (!nestedViolation_ && QFileInfo(path).size() == 0)
+            nestedViolation_ = QStringLiteral("the chart was not saved as %1").arg(path);
     }
 
     template <typename Close> void closeAndRecord(Session &session, Close close)
@@ -535,6 +558,7 @@ private:
     FuzzStats *stats_;
     std::unique_ptr<Session> session_;
     std::optional<QString> nestedViolation_;
+    QTemporaryDir saveFolder_;
 };
 
 } // namespace
@@ -542,7 +566,7 @@ private:
 QString FuzzAction::describe() const
 {
     static const char *const names[] = { "StartEngine", "PushBrakes", "Brake", "Gear", "Doors", "BootLoad",
-        "Exit", "About", "CloseWindow", "Hover", "Advance", "Reset" };
+        "Exit", "About", "CloseWindow", "Hover", "Advance", "Reset", "SaveChart" };
     QString text = QString::fromLatin1(names[int(kind)]);
     if (kind == Kind::Hover)
         text += QStringLiteral(" (%1,%2)").arg(unpackPoint(arg).x()).arg(unpackPoint(arg).y());
@@ -573,6 +597,7 @@ std::vector<FuzzAction> Fuzz::generate(std::uint64_t seed, std::size_t count)
         { Kind::Hover, 6 },
         { Kind::Advance, 28 },
         { Kind::Reset, 2 },
+        { Kind::SaveChart, 1 },
     };
     int totalWeight = 0;
     for (const auto &[kind, weight] : Weights)
@@ -597,6 +622,7 @@ std::vector<FuzzAction> Fuzz::generate(std::uint64_t seed, std::size_t count)
             break;
         case Kind::Gear:
         case Kind::Doors:
+        case Kind::SaveChart:
             action.arg = uniform(0, 1);
             break;
         case Kind::About:

@@ -20,6 +20,7 @@ struct FuzzAction {
         Hover, // arg: packed client-area point
         Advance, // let arg ms pass in the message loop
         Reset, // View > Reset
+        SaveChart, // arg: 0 as PNG, 1 as CSV, into a scratch folder; the chart opens first if it is closed
     };
     Kind kind = Kind::Advance;
     int arg = 0;
