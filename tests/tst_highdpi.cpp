@@ -215,7 +215,8 @@ void tst_HighDpi::chartSavesItsPictureSharp()
     QCOMPARE(saved.size(), chart->chartView()->size() * 2);
     const QPixmap drawn = chart->chartView()->grab();
     QCOMPARE(drawn.devicePixelRatio(), 2.0);
-    QVERIFY(saved.convertToFormat(QImage::Format_RGB32) == drawn.toImage().convertToFormat(QImage::Format_RGB32));
+    QVERIFY(
+        saved.convertToFormat(QImage::Format_RGB32) == drawn.toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 int main(int argc, char *argv[])

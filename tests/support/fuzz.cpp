@@ -364,7 +364,8 @@ private:
         auto *chart = qobject_cast<TPressureChart *>(f->pressureChart());
         if (!chart)
             return;
-        const QString path = saveFolder_.filePath(csv ? QStringLiteral("chart.csv") : QStringLiteral("chart.png"));
+        const QString path
+            = saveFolder_.filePath(csv ? QStringLiteral("chart.csv") : QStringLiteral("chart.png"));
         QFile::remove(path);
         chart->AskFileName = [path](const QString &) { return path; };
         chart->saveAction()->trigger();
