@@ -38,6 +38,7 @@ suitesFor() {
     src/window/depletion.cpp) echo 'tst_supply' ;;
     src/window/lifecycle.cpp) echo 'tst_window|tst_robustness|tst_levelling' ;;
     src/window/mainunit.cpp) echo 'tst_window|tst_access|tst_highdpi|tst_glyphs|tst_flow' ;;
+    src/window/pressure*.cpp) echo 'tst_chart|tst_classroom|tst_highdpi' ;;
     src/flow/*) echo 'tst_flow|tst_brakes|tst_levelling|tst_supply' ;;
     src/glyphs/pictures.cpp) echo 'tst_pictures|tst_window|tst_highdpi' ;;
     src/glyphs/*) echo 'tst_glyphs|tst_highdpi|tst_window' ;;
