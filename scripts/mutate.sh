@@ -233,7 +233,8 @@ firstFailingSuite() {
 }
 
 echo "$file: ${#mutants[@]} changes; suites: ${suites[*]}"
-buildSuites click-sound || { echo "the unchanged tree does not build; see $log/build.txt" >&2; exit 1; }
+# The suites that run in German or Spanish need the translations, which the program's build makes.
+buildSuites click-sound release_translations || { echo "the unchanged tree does not build; see $log/build.txt" >&2; exit 1; }
 # Fastest suite first, so that a caught change costs the least.
 declare -A seconds
 for suite in "${suites[@]}"; do
