@@ -41,8 +41,7 @@ suitesFor() {
     src/window/lifecycle.cpp) echo 'tst_window|tst_robustness|tst_levelling|tst_fuzz' ;;
     src/window/reset.cpp) echo 'tst_classroom|tst_fuzz' ;;
     src/window/viewmenu.cpp) echo 'tst_classroom|tst_speed|tst_robustness|tst_fuzz' ;;
-    src/window/pressurehistory.*) echo 'tst_classroom' ;;
-    src/window/pressurechart.*) echo 'tst_classroom|tst_robustness' ;;
+    src/window/pressure*.cpp) echo 'tst_chart|tst_classroom|tst_highdpi|tst_robustness|tst_fuzz' ;;
     src/window/mainunit.cpp) echo 'tst_window|tst_access|tst_highdpi|tst_glyphs|tst_flow|tst_robustness' ;;
     src/window/*.h) echo 'tst_window|tst_supply|tst_brakes|tst_levelling|tst_bootload|tst_classroom' ;;
     src/flow/*) echo 'tst_flow|tst_brakes|tst_levelling|tst_supply' ;;
@@ -247,7 +246,8 @@ firstFailingSuite() {
 }
 
 echo "$file: ${#mutants[@]} changes; suites: ${suites[*]}"
-buildSuites click-sound || { echo "the unchanged tree does not build; see $log/build.txt" >&2; exit 1; }
+# The suites that run in German or Spanish need the translations, which the program's build makes.
+buildSuites click-sound release_translations || { echo "the unchanged tree does not build; see $log/build.txt" >&2; exit 1; }
 # Fastest suite first, so that a caught change costs the least.
 declare -A seconds
 for suite in "${suites[@]}"; do

@@ -482,7 +482,7 @@ void tst_Classroom::historyKeepsTheLastMinute()
     history.record(t0, 1000, 1000); // no change: nothing new
     history.record(t0 + 200, 1100, 1100);
     history.record(t0 + 200, 1100, 1000); // the same moment: replaced
-    history.mark(t0 + 300, Event::BrakeHard, 1000);
+    history.mark(t0 + 300, Event::BrakeHard, 1100, 1000);
     QCOMPARE(history.samples().size(), std::size_t(2));
     QCOMPARE(history.samples().back().system, 1000);
     history.record(t0 + 40'000, 1200, 1200);
@@ -642,8 +642,11 @@ void tst_Classroom::chartShowsTheHistory()
     // Braking below zero widens the pressure axis downwards.
     perform(model, { "brake:0", "brake:1", "brake:0", "brake:1", "brake:0" });
     QVERIFY(f->SystemPressure < 0);
+    // Its lowest label, a multiple of 500, lies at or below the pressure, with only a mark's room beneath it.
     const double bottom = chart->pressureAxis()->min();
-    QVERIFY(bottom <= f->SystemPressure && bottom > f->SystemPressure - 500 && std::fmod(bottom, 500) == 0);
+    const double lowestLabel = 500 * std::ceil(bottom / 500);
+    QVERIFY(lowestLabel <= f->SystemPressure && lowestLabel > f->SystemPressure - 500);
+    QVERIFY(bottom < lowestLabel && bottom > lowestLabel - 250);
 }
 
 void tst_Classroom::chartScrollsWithModelTime_data()

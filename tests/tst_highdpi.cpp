@@ -4,15 +4,19 @@
 
 #include "app/aboutboxunit.h"
 #include "glyphs/pictures.h"
+#include "window/pressurechart.h"
 
 #include <QApplication>
+#include <QChartView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 class tst_HighDpi : public QObject {
@@ -32,6 +36,7 @@ private slots:
     void picturesShowTheirSharpVersion_data();
     void picturesShowTheirSharpVersion();
     void iconsHaveTwiceSizedVersions();
+    void chartSavesItsPictureSharp();
 
 private:
     Model &shared()
@@ -210,6 +215,26 @@ void tst_HighDpi::iconsHaveTwiceSizedVersions()
     const QPixmap aboutIcon = shared().about->ProgramIcon->pixmap();
     QCOMPARE(aboutIcon.devicePixelRatio(), 2.0);
     QCOMPARE(aboutIcon.size(), QSize(64, 64));
+}
+
+// The saved chart has the screen's pixels: twice the window's logical size, as drawn.
+void tst_HighDpi::chartSavesItsPictureSharp()
+{
+    TfrmMain *f = shared().frm;
+    f->PressureChart1->trigger();
+    auto *chart = qobject_cast<TPressureChart *>(f->pressureChart());
+    QVERIFY(chart);
+    const auto closeChart = qScopeGuard([chart] { chart->close(); });
+    QCoreApplication::processEvents();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("chart.png"));
+    QVERIFY(chart->SaveTo(path));
+    const QImage saved(path);
+    QCOMPARE(saved.size(), chart->chartView()->size() * 2);
+    const QPixmap drawn = chart->chartView()->grab();
+    QCOMPARE(drawn.devicePixelRatio(), 2.0);
+    QVERIFY(
+        saved.convertToFormat(QImage::Format_RGB32) == drawn.toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 int main(int argc, char *argv[])

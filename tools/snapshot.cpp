@@ -1,7 +1,9 @@
 // Writes a PNG of the main window:
-//     corvane-snapshot OUT.png [running] [--language LANG] [--speed half|quarter] [--hover COMPONENT]
+//     corvane-snapshot OUT.png [running|chart] [--language LANG] [--speed half|quarter] [--hover COMPONENT]
 // Without a scenario the window is shown as it looks after start. "running" drives the model on a
 // virtual clock first: engine started and at full pressure, doors open, boot loaded high, "Soft" held.
+// "chart" shows the pressure chart beside the window after the engine started, "Hard" and "Soft" were
+// each held and released, and the engine stopped.
 // --language shows the window in another language the model speaks (de, es) whatever the desktop's,
 // --speed chooses a slowed speed from the View menu, and --hover rests the mouse on a component of the
 // diagram (its object name, e.g. LowerDistributionValve), so that the status bar shows its hint.
@@ -14,8 +16,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -25,6 +29,7 @@ namespace {
 struct Options {
     QString out;
     bool running = false;
+    bool chart = false;
     QString language;
     QString speed;
     QString hover;
@@ -45,8 +50,10 @@ std::optional<Options> parse(const QStringList &args)
             options.speed = args[++i];
         else if (arg == QLatin1String("--hover"))
             options.hover = args[++i];
-        else if (arg == QLatin1String("running") && !options.out.isEmpty())
+        else if (arg == QLatin1String("running") && !options.out.isEmpty() && !options.chart)
             options.running = true;
+        else if (arg == QLatin1String("chart") && !options.out.isEmpty() && !options.running)
+            options.chart = true;
         else if (options.out.isEmpty() && !arg.startsWith(QLatin1String("--")))
             options.out = arg;
         else
@@ -89,6 +96,36 @@ bool restMouseOn(TfrmMain &frm, const QString &name)
     return false;
 }
 
+void driveChartScenario(TfrmMain &frm, tk::VirtualClock &clock)
+{
+    frm.btnStartEngine->click();
+    clock.advance(4000);
+    for (int brake : { 0, 2, 1, 2 }) {
+        frm.BrakePedal->setItemIndex(brake);
+        clock.advance(3000);
+    }
+    frm.btnStartEngine->click();
+    clock.advance(5000);
+    frm.PressureChart1->trigger();
+    clock.processMessages();
+    QApplication::processEvents();
+}
+
+// The window and the chart side by side, tops aligned, on the window's background.
+QImage besideEachOther(QWidget &left, QWidget &right)
+{
+    const QPixmap a = left.grab(), b = right.grab();
+    const qreal ratio = a.devicePixelRatio();
+    QImage both(QSize(a.width() + b.width(), std::max(a.height(), b.height())), QImage::Format_RGB32);
+    both.fill(left.palette().window().color());
+    QPainter painter(&both);
+    painter.drawPixmap(0, 0, a);
+    painter.drawPixmap(a.width(), 0, b);
+    painter.end();
+    both.setDevicePixelRatio(ratio);
+    return both;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -98,7 +135,7 @@ int main(int argc, char *argv[])
         args << QString::fromLocal8Bit(argv[i]);
     const std::optional<Options> options = parse(args);
     if (!options) {
-        std::fputs("usage: corvane-snapshot OUT.png [running] [--language LANG] [--speed half|quarter] "
+        std::fputs("usage: corvane-snapshot OUT.png [running|chart] [--language LANG] [--speed half|quarter] "
                    "[--hover COMPONENT]\n",
             stderr);
         return 2;
@@ -120,6 +157,8 @@ int main(int argc, char *argv[])
     frmMain->MediaPlayer1.Close(); // a picture needs no click sound
     if (options->running)
         driveRunningScenario(*frmMain, clock);
+    if (options->chart)
+        driveChartScenario(*frmMain, clock);
     if (options->speed == QLatin1String("half"))
         frmMain->Half1->trigger();
     else if (options->speed == QLatin1String("quarter"))
@@ -131,7 +170,9 @@ int main(int argc, char *argv[])
     }
     clock.processMessages();
     QApplication::processEvents();
-    if (!frmMain->grab().save(options->out)) {
+    const QImage picture
+        = options->chart ? besideEachOther(*frmMain, *frmMain->pressureChart()) : frmMain->grab().toImage();
+    if (!picture.save(options->out)) {
         std::fprintf(stderr, "corvane-snapshot: cannot write %s\n", qPrintable(options->out));
         return 1;
     }

@@ -36,20 +36,120 @@
         <translation>System</translation>
     </message>
     <message>
-        <source>Time in seconds (0 = now)</source>
-        <translation>Zeit in Sekunden (0 = jetzt)</translation>
-    </message>
-    <message>
-        <source>Pressure (psi)</source>
-        <translation>Druck (psi)</translation>
-    </message>
-    <message>
         <source>Pressures over the last minute</source>
         <translation>Drücke der letzten Minute</translation>
     </message>
     <message>
-        <source>Accumulator and system pressure in psi over the last minute, with marks where the engine started or stopped and where a brake item was chosen.</source>
-        <translation>Speicher- und Systemdruck in psi während der letzten Minute, mit Markierungen, wo der Motor gestartet oder abgestellt und wo eine Bremsstellung gewählt wurde.</translation>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save the pressure chart</source>
+        <translation>Druckdiagramm speichern</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Accumulator and system pressure over the last minute, with marks where the engine started or stopped and where a brake item was chosen. The line below the chart reads the latest pressures, and the Events tab lists the marks.</source>
+        <translation>Speicher- und Systemdruck während der letzten Minute, mit Markierungen, wo der Motor gestartet oder abgestellt und wo eine Bremsstellung gewählt wurde. Die Zeile unter dem Diagramm nennt die aktuellen Drücke, die Registerkarte „Ereignisse“ listet die Markierungen auf.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Unit:</source>
+        <translation>&amp;Einheit:</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <source>&amp;Chart</source>
+        <translation>&amp;Diagramm</translation>
+    </message>
+    <message>
+        <source>&amp;Events</source>
+        <translation>Ereig&amp;nisse</translation>
+    </message>
+    <message>
+        <source>Pressure (%1)</source>
+        <translation>Druck (%1)</translation>
+    </message>
+    <message>
+        <source>Model time in seconds (0 = now)</source>
+        <translation>Modellzeit in Sekunden (0 = jetzt)</translation>
+    </message>
+    <message>
+        <source>%1 s: accumulator %2, system %3</source>
+        <translation>%1 s: Druckspeicher %2, System %3</translation>
+    </message>
+    <message>
+        <source>Now: accumulator %1, system %2</source>
+        <translation>Jetzt: Druckspeicher %1, System %2</translation>
+    </message>
+    <message>
+        <source>pressure-chart</source>
+        <translation>Druckdiagramm</translation>
+    </message>
+    <message>
+        <source>The pressure chart could not be saved as %1.
+
+%2</source>
+        <translation>Das Druckdiagramm konnte nicht als %1 gespeichert werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Accumulator (%1)</source>
+        <translation>Druckspeicher (%1)</translation>
+    </message>
+    <message>
+        <source>System (%1)</source>
+        <translation>System (%1)</translation>
+    </message>
+    <message>
+        <source>Accumulator (psi)</source>
+        <translation>Druckspeicher (psi)</translation>
+    </message>
+    <message>
+        <source>System (psi)</source>
+        <translation>System (psi)</translation>
+    </message>
+    <message>
+        <source>The data could not be written.</source>
+        <translation>Die Daten konnten nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Time (s, 0 = now)</source>
+        <translation>Zeit (s, 0 = jetzt)</translation>
+    </message>
+    <message>
+        <source>Model time (s, 0 = saved)</source>
+        <translation>Modellzeit (s, 0 = gespeichert)</translation>
+    </message>
+    <message>
+        <source>Half speed: 1 model second = 2 s</source>
+        <translation>Halbe Geschwindigkeit: 1 Modellsekunde = 2 s</translation>
+    </message>
+    <message>
+        <source>Quarter speed: 1 model second = 4 s</source>
+        <translation>Viertelgeschwindigkeit: 1 Modellsekunde = 4 s</translation>
     </message>
 </context>
 <context>

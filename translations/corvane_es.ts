@@ -36,20 +36,120 @@
         <translation>Sistema</translation>
     </message>
     <message>
-        <source>Time in seconds (0 = now)</source>
-        <translation>Tiempo en segundos (0 = ahora)</translation>
-    </message>
-    <message>
-        <source>Pressure (psi)</source>
-        <translation>Presión (psi)</translation>
-    </message>
-    <message>
         <source>Pressures over the last minute</source>
         <translation>Presiones del último minuto</translation>
     </message>
     <message>
-        <source>Accumulator and system pressure in psi over the last minute, with marks where the engine started or stopped and where a brake item was chosen.</source>
-        <translation>Presión del acumulador y del sistema en psi durante el último minuto, con marcas donde se arrancó o se paró el motor y donde se eligió una posición del freno.</translation>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabla CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save the pressure chart</source>
+        <translation>Guardar el gráfico de presiones</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Accumulator and system pressure over the last minute, with marks where the engine started or stopped and where a brake item was chosen. The line below the chart reads the latest pressures, and the Events tab lists the marks.</source>
+        <translation>Presión del acumulador y del sistema durante el último minuto, con marcas donde se arrancó o se paró el motor y donde se eligió una posición del freno. La línea bajo el gráfico indica las presiones actuales y la pestaña Eventos enumera las marcas.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Guardar...</translation>
+    </message>
+    <message>
+        <source>&amp;Unit:</source>
+        <translation>&amp;Unidad:</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>&amp;Chart</source>
+        <translation>Gráfi&amp;co</translation>
+    </message>
+    <message>
+        <source>&amp;Events</source>
+        <translation>&amp;Eventos</translation>
+    </message>
+    <message>
+        <source>Pressure (%1)</source>
+        <translation>Presión (%1)</translation>
+    </message>
+    <message>
+        <source>Model time in seconds (0 = now)</source>
+        <translation>Tiempo del modelo en segundos (0 = ahora)</translation>
+    </message>
+    <message>
+        <source>%1 s: accumulator %2, system %3</source>
+        <translation>%1 s: acumulador %2, sistema %3</translation>
+    </message>
+    <message>
+        <source>Now: accumulator %1, system %2</source>
+        <translation>Ahora: acumulador %1, sistema %2</translation>
+    </message>
+    <message>
+        <source>pressure-chart</source>
+        <translation>grafico-de-presiones</translation>
+    </message>
+    <message>
+        <source>The pressure chart could not be saved as %1.
+
+%2</source>
+        <translation>No se pudo guardar el gráfico de presiones como %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Accumulator (%1)</source>
+        <translation>Acumulador (%1)</translation>
+    </message>
+    <message>
+        <source>System (%1)</source>
+        <translation>Sistema (%1)</translation>
+    </message>
+    <message>
+        <source>Accumulator (psi)</source>
+        <translation>Acumulador (psi)</translation>
+    </message>
+    <message>
+        <source>System (psi)</source>
+        <translation>Sistema (psi)</translation>
+    </message>
+    <message>
+        <source>The data could not be written.</source>
+        <translation>No se pudieron escribir los datos.</translation>
+    </message>
+    <message>
+        <source>Time (s, 0 = now)</source>
+        <translation>Tiempo (s, 0 = ahora)</translation>
+    </message>
+    <message>
+        <source>Model time (s, 0 = saved)</source>
+        <translation>Tiempo del modelo (s, 0 = guardado)</translation>
+    </message>
+    <message>
+        <source>Half speed: 1 model second = 2 s</source>
+        <translation>Velocidad media: 1 s del modelo = 2 s</translation>
+    </message>
+    <message>
+        <source>Quarter speed: 1 model second = 4 s</source>
+        <translation>Un cuarto de velocidad: 1 s del modelo = 4 s</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "toolkit/soundplayer.h"
 #include "toolkit/timer.h"
 #include "window/pressurehistory.h"
+#include "window/pressureunit.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -67,6 +68,8 @@ public:
     bool Interrupted(unsigned resetsBefore) const { return FormClosed || ResetCount != resetsBefore; }
     // The pressures of the last minute and the moments of engine and brake changes, for the chart.
     TPressureHistory PressureHistory;
+    // The unit the pressure chart shows, kept from one opening of the chart to the next.
+    PressureUnit ChartUnit = PressureUnit::Psi;
     // Set when the close sequence begins: a click it lets through starts no timer and steps no pipe.
     bool Closing = false;
     // Choices counted per group while the engine runs. A handler that finds its group's count changed after

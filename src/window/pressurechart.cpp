@@ -1,16 +1,39 @@
-// The pressure chart window: both pressures as step lines, with marks for engine and brake changes.
+// The pressure chart window: the accumulator as a filled area, the system pressure as a step line over it,
+// and marks for engine and brake changes; a table of the events, a reading line, the unit and saving.
 #include "window/pressurechart.h"
 
+#include "toolkit/application.h"
 #include "toolkit/clock.h"
 #include "toolkit/timer.h"
 #include "window/mainunit.h"
+#include "window/pressureevents.h"
+#include "window/pressurefiles.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QActionGroup>
+#include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QScatterSeries>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -22,39 +45,120 @@ using Event = TPressureHistory::Event;
 
 constexpr int ScrollIntervalMs = 500;
 constexpr double WindowSeconds = TPressureHistory::WindowMs / 1000.0;
+constexpr double TimeTickSeconds = 10;
 // The pressure axis shows 0 to 3000 psi, and reaches down in steps of 500 when braking has taken a
 // pressure below zero.
-constexpr int AxisTop = 3000;
-constexpr int AxisStep = 500;
+constexpr int AxisTopPsi = 3000;
+constexpr int AxisStepPsi = 500;
+
+// Sizes at the opening size and below; beyond it they grow with the window.
+constexpr double MarkSize = 11;
+constexpr double LineWidth = 2;
 
 struct MarkStyle {
-    const char *name;
     QScatterSeries::MarkerShape shape;
     QColor color;
+    double size; // a star's thin rays need more room than a square to show its colour
 };
 
-// In the order of TPressureHistory::Event.
+// In the order of TPressureHistory::Event. Each colour differs in hue from the others and from the lines,
+// or is a grey of its own lightness.
 const MarkStyle MarkStyles[] = {
-    { QT_TRANSLATE_NOOP("PressureChart", "Engine started"), QScatterSeries::MarkerShapeTriangle,
-        QColor(0, 128, 0) },
-    { QT_TRANSLATE_NOOP("PressureChart", "Engine stopped"), QScatterSeries::MarkerShapeRectangle,
-        QColor(128, 0, 0) },
-    { QT_TRANSLATE_NOOP("PressureChart", "Brake: Hard"), QScatterSeries::MarkerShapeStar, QColor(255, 0, 0) },
-    { QT_TRANSLATE_NOOP("PressureChart", "Brake: Soft"), QScatterSeries::MarkerShapeStar,
-        QColor(255, 128, 64) },
-    { QT_TRANSLATE_NOOP("PressureChart", "Brake: Off"), QScatterSeries::MarkerShapeCircle,
-        QColor(128, 128, 128) },
+    { QScatterSeries::MarkerShapeTriangle, QColor(0, 158, 115), 1.0 },
+    { QScatterSeries::MarkerShapeRectangle, QColor(40, 40, 40), 1.0 },
+    { QScatterSeries::MarkerShapeStar, QColor(213, 0, 0), 16.0 / 11.0 },
+    { QScatterSeries::MarkerShapeStar, QColor(120, 70, 210), 16.0 / 11.0 },
+    { QScatterSeries::MarkerShapeCircle, QColor(150, 150, 150), 1.0 },
 };
+const QColor AccFill(0, 114, 178, 60);
+const QColor SystemColor(230, 159, 0);
 
 QString translated(const char *text)
 {
     return QCoreApplication::translate("PressureChart", text);
 }
 
-// Seconds before now, the minute's start for anything older.
+// Model time runs slower than the clock on the wall at Half and Quarter speed: the time axis says so.
+struct SpeedNote {
+    int slowdown;
+    const char *text;
+};
+
+constexpr SpeedNote SpeedNotes[] = {
+    { 2, QT_TRANSLATE_NOOP("PressureChart", "Half speed: 1 model second = 2 s") },
+    { 4, QT_TRANSLATE_NOOP("PressureChart", "Quarter speed: 1 model second = 4 s") },
+};
+
+QString timeAxisTitle(int slowdown)
+{
+    QString title
+        = translated(QT_TRANSLATE_NOOP("PressureChart", "Model time in seconds (0 = now)")).toHtmlEscaped();
+    for (const SpeedNote &note : SpeedNotes) {
+        if (note.slowdown == slowdown)
+            title += QStringLiteral("<br>") + translated(note.text).toHtmlEscaped();
+    }
+    return QStringLiteral("<div align=\"center\">%1</div>").arg(title);
+}
+
+// The chart's x of a moment: seconds before now, the minute's start for anything older.
 double secondsBefore(quint32 atMs, quint32 nowMs)
 {
     return -std::min(double(TPressureHistory::age(atMs, nowMs)) / 1000.0, WindowSeconds);
+}
+
+// Numbers as the user's language writes them, without grouping, as the gauges show them.
+QLocale numberLocale()
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QString pressureText(double psi, PressureUnit unit)
+{
+    return QStringLiteral("%1 %2").arg(
+        numberLocale().toString(inUnit(psi, unit), 'f', rowOf(unit).decimals), symbolOf(unit));
+}
+
+void setPenWidth(QXYSeries *series, double width)
+{
+    QPen pen = series->pen();
+    pen.setWidthF(width);
+    series->setPen(pen);
+}
+
+QFont scaled(QFont font, double factor)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(int(std::lround(font.pixelSize() * factor)));
+    else
+        font.setPointSizeF(font.pointSizeF() * factor);
+    return font;
+}
+
+// Screen readers meet the chart as a window of its own, under its title.
+QAccessibleInterface *chartWindowAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TPressureChart") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
+// The standard file dialog; a name without a known ending gets the chosen type's.
+QString askWithFileDialog(QWidget *parent, const QString &suggestedPath)
+{
+    const QString png = translated(QT_TRANSLATE_NOOP("PressureChart", "PNG picture (*.png)"));
+    const QString csv = translated(QT_TRANSLATE_NOOP("PressureChart", "CSV table (*.csv)"));
+    QString chosen = suggestedPath.endsWith(QLatin1String(".csv")) ? csv : png;
+    QString path = QFileDialog::getSaveFileName(parent,
+        translated(QT_TRANSLATE_NOOP("PressureChart", "Save the pressure chart")), suggestedPath,
+        png + QStringLiteral(";;") + csv, &chosen);
+    if (path.isEmpty())
+        return path;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != QLatin1String("png") && suffix != QLatin1String("csv"))
+        path += chosen == csv ? QStringLiteral(".csv") : QStringLiteral(".png");
+    return path;
 }
 
 } // namespace
@@ -62,48 +166,73 @@ double secondsBefore(quint32 atMs, quint32 nowMs)
 TPressureChart::TPressureChart(TfrmMain *frm)
     : QWidget(frm, Qt::Window)
     , frm_(frm)
+    , unit_(frm->ChartUnit)
     , chart_(new QChart)
     , acc_(new QLineSeries)
     , system_(new QLineSeries)
+    , accArea_(new QAreaSeries(acc_))
     , timeAxis_(new QValueAxis)
     , pressureAxis_(new QValueAxis)
     , scroll_(new tk::TTimer(this, ScrollIntervalMs))
+    , events_(new TPressureEventTable(frm->PressureHistory, this))
 {
+    static const bool accessibleAsWindow = (QAccessible::installFactory(&chartWindowAccessible), true);
+    Q_UNUSED(accessibleAsWindow);
+    acc_->setParent(accArea_);
     setObjectName(QStringLiteral("PressureChart"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(translated(QT_TRANSLATE_NOOP("PressureChart", "Pressure chart")));
     setAccessibleName(windowTitle());
 
-    acc_->setName(translated(QT_TRANSLATE_NOOP("PressureChart", "Accumulator")));
-    acc_->setColor(QColor(80, 140, 255));
+    createChart();
+    createControls();
+    baseFonts_ = { chart_->titleFont(), chart_->legend()->font(), timeAxis_->labelsFont(),
+        timeAxis_->titleFont(), reading_->font() };
+    applyScale();
+    setMinimumSize(SmallestSize);
+    resize(OpeningSize);
+    placeBesideOwner();
+
+    frm_->PressureHistory.OnChange = [this] { refresh(); };
+    scroll_->OnTimer = [this] { refresh(); };
+    scroll_->setEnabled(true);
+    // After the window's own handler has set the speed.
+    for (QAction *speed : frm_->SpeedGroup->actions())
+        connect(speed, &QAction::triggered, this, [this] { showTimeAxisTitle(); });
+    setUnit(unit_);
+}
+
+TPressureChart::~TPressureChart()
+{
+    frm_->PressureHistory.OnChange = nullptr;
+}
+
+void TPressureChart::createChart()
+{
+    accArea_->setName(translated(QT_TRANSLATE_NOOP("PressureChart", "Accumulator")));
+    // No outline: it would draw the area's sides and base as if they were pressures.
+    accArea_->setPen(Qt::NoPen);
+    accArea_->setBrush(AccFill);
     system_->setName(translated(QT_TRANSLATE_NOOP("PressureChart", "System")));
-    system_->setColor(QColor(192, 128, 0));
-    // Both pressures often agree: the accumulator's broad band shows beneath the system's narrow line.
-    for (auto [series, width] : { std::pair { acc_, 6 }, std::pair { system_, 2 } }) {
-        QPen pen = series->pen();
-        pen.setWidth(width);
-        series->setPen(pen);
-        chart_->addSeries(series);
-    }
+    system_->setPen(QPen(SystemColor, LineWidth));
+    chart_->addSeries(accArea_);
+    chart_->addSeries(system_);
     for (std::size_t kind = 0; kind < MarkKinds; ++kind) {
         auto *marks = new QScatterSeries;
-        marks->setName(translated(MarkStyles[kind].name));
+        marks->setName(PressureEventName(Event(kind)));
         marks->setMarkerShape(MarkStyles[kind].shape);
-        marks->setMarkerSize(11);
         marks->setColor(MarkStyles[kind].color);
         marks->setBorderColor(Qt::black);
         chart_->addSeries(marks);
         marks_[kind] = marks;
     }
 
-    timeAxis_->setRange(-WindowSeconds, 0);
-    timeAxis_->setTickCount(7);
-    timeAxis_->setLabelFormat(QStringLiteral("%d"));
-    timeAxis_->setTitleText(translated(QT_TRANSLATE_NOOP("PressureChart", "Time in seconds (0 = now)")));
-    pressureAxis_->setRange(0, AxisTop);
-    pressureAxis_->setTickCount(7);
-    pressureAxis_->setLabelFormat(QStringLiteral("%d"));
-    pressureAxis_->setTitleText(translated(QT_TRANSLATE_NOOP("PressureChart", "Pressure (psi)")));
+    for (QValueAxis *axis : { timeAxis_, pressureAxis_ }) {
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(0);
+        axis->setLabelFormat(QStringLiteral("%d"));
+    }
+    timeAxis_->setTickInterval(TimeTickSeconds);
     chart_->addAxis(timeAxis_, Qt::AlignBottom);
     chart_->addAxis(pressureAxis_, Qt::AlignLeft);
     for (QAbstractSeries *series : chart_->series()) {
@@ -111,31 +240,87 @@ TPressureChart::TPressureChart(TfrmMain *frm)
         series->attachAxis(pressureAxis_);
     }
     chart_->setTitle(translated(QT_TRANSLATE_NOOP("PressureChart", "Pressures over the last minute")));
+    // Each legend entry draws the series' own mark, line or area.
+    chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     chart_->legend()->setAlignment(Qt::AlignRight);
+    // The area's entry is a patch of its fill.
+    QLegendMarker *area = chart_->legend()->markers(accArea_).constFirst();
+    area->setShape(QLegend::MarkerShapeRectangle);
+    area->setBrush(AccFill);
+    area->setPen(Qt::NoPen);
     chart_->setAnimationOptions(QChart::NoAnimation);
+    // Qt Charts reports a new plot area while it is still handing a range to its series: changing a range
+    // then starts a tug of war between the axes and the series, so the fit waits for the event loop.
+    connect(
+        chart_, &QChart::plotAreaChanged, this, [this] { fitAxes(); }, Qt::QueuedConnection);
 
-    view_ = new QChartView(chart_, this); // takes the chart
+    view_ = new QChartView(chart_); // takes the chart
     view_->setObjectName(QStringLiteral("PressureChartView"));
     view_->setRenderHint(QPainter::Antialiasing);
-    view_->setAccessibleName(windowTitle());
+    view_->setAccessibleName(translated(QT_TRANSLATE_NOOP("PressureChart", "Chart")));
     view_->setAccessibleDescription(translated(QT_TRANSLATE_NOOP("PressureChart",
-        "Accumulator and system pressure in psi over the last minute, with marks where the engine "
-        "started or stopped and where a brake item was chosen.")));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view_);
-    resize(720, 400);
-    placeBesideOwner();
-
-    frm_->PressureHistory.OnChange = [this] { refresh(); };
-    scroll_->OnTimer = [this] { refresh(); };
-    scroll_->setEnabled(true);
-    refresh();
+        "Accumulator and system pressure over the last minute, with marks where the engine started or "
+        "stopped and where a brake item was chosen. The line below the chart reads the latest pressures, "
+        "and the Events tab lists the marks.")));
+    view_->viewport()->setMouseTracking(true);
+    view_->viewport()->installEventFilter(this);
 }
 
-TPressureChart::~TPressureChart()
+void TPressureChart::createControls()
 {
-    frm_->PressureHistory.OnChange = nullptr;
+    save_ = new QAction(translated(QT_TRANSLATE_NOOP("PressureChart", "Save")), this);
+    save_->setObjectName(QStringLiteral("SaveChart"));
+    save_->setShortcut(QKeySequence::Save);
+    save_->setShortcutContext(Qt::WindowShortcut);
+    addAction(save_);
+    connect(save_, &QAction::triggered, this, [this] { Save(); });
+    AskFileName = [this](const QString &suggested) { return askWithFileDialog(this, suggested); };
+
+    auto *saveButton = new QPushButton(translated(QT_TRANSLATE_NOOP("PressureChart", "&Save...")));
+    saveButton->setObjectName(QStringLiteral("SaveChartButton"));
+    saveButton->setToolTip(save_->shortcut().toString(QKeySequence::NativeText));
+    connect(saveButton, &QPushButton::clicked, save_, &QAction::trigger);
+
+    unitChoice_ = new QComboBox;
+    unitChoice_->setObjectName(QStringLiteral("ChartUnit"));
+    for (const PressureUnitRow &row : PressureUnits)
+        unitChoice_->addItem(QLatin1String(row.symbol), int(row.unit));
+    auto *unitLabel = new QLabel(translated(QT_TRANSLATE_NOOP("PressureChart", "&Unit:")));
+    unitLabel->setBuddy(unitChoice_);
+    connect(unitChoice_, &QComboBox::activated, this,
+        [this](int index) { setUnit(PressureUnit(unitChoice_->itemData(index).toInt())); });
+
+    eventTable_ = new QTableView;
+    eventTable_->setObjectName(QStringLiteral("PressureEvents"));
+    eventTable_->setModel(events_);
+    eventTable_->setAccessibleName(translated(QT_TRANSLATE_NOOP("PressureChart", "Events")));
+    eventTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    eventTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    eventTable_->verticalHeader()->hide();
+    // The numbers keep to their width; the names take the room there is.
+    eventTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    eventTable_->horizontalHeader()->setSectionResizeMode(
+        TPressureEventTable::EventColumn, QHeaderView::Stretch);
+
+    tabs_ = new QTabWidget;
+    tabs_->addTab(view_, translated(QT_TRANSLATE_NOOP("PressureChart", "&Chart")));
+    tabs_->addTab(eventTable_, translated(QT_TRANSLATE_NOOP("PressureChart", "&Events")));
+    connect(tabs_, &QTabWidget::currentChanged, eventTable_->viewport(), qOverload<>(&QWidget::update));
+
+    reading_ = new QLabel;
+    reading_->setObjectName(QStringLiteral("PressureReading"));
+    reading_->setTextFormat(Qt::PlainText);
+
+    auto *bar = new QHBoxLayout;
+    bar->addWidget(saveButton);
+    bar->addStretch();
+    bar->addWidget(unitLabel);
+    bar->addWidget(unitChoice_);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(bar);
+    layout->addWidget(tabs_, 1);
+    layout->addWidget(reading_);
 }
 
 void TPressureChart::placeBesideOwner()
@@ -146,12 +331,25 @@ void TPressureChart::placeBesideOwner()
         return;
     const QRect room = screen->availableGeometry();
     const QRect owner = frm_->frameGeometry();
-    for (const QPoint &at : { QPoint(owner.right() + 1, owner.top()), QPoint(owner.left(), owner.bottom() + 1) }) {
+    for (const QPoint &at :
+        { QPoint(owner.right() + 1, owner.top()), QPoint(owner.left(), owner.bottom() + 1) }) {
         if (room.contains(QRect(at, size()))) {
             move(at);
             return;
         }
     }
+}
+
+void TPressureChart::setUnit(PressureUnit unit)
+{
+    unit_ = unit;
+    frm_->ChartUnit = unit; // the next chart opens in it too
+    unitChoice_->setCurrentIndex(unitChoice_->findData(int(unit)));
+    pressureAxis_->setTickInterval(rowOf(unit).tickInterval);
+    pressureAxis_->setTitleText(
+        translated(QT_TRANSLATE_NOOP("PressureChart", "Pressure (%1)")).arg(symbolOf(unit)));
+    events_->setUnit(unit);
+    refresh();
 }
 
 void TPressureChart::refresh()
@@ -164,30 +362,187 @@ void TPressureChart::refresh()
     QList<QPointF> accPoints, systemPoints;
     int lowest = 0;
     const auto &samples = history.samples();
+    const auto y = [this](std::int32_t psi) { return inUnit(psi, unit_); };
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const double x = secondsBefore(samples[i].atMs, now);
         if (i > 0) {
-            accPoints << QPointF(x, samples[i - 1].acc);
-            systemPoints << QPointF(x, samples[i - 1].system);
+            accPoints << QPointF(x, y(samples[i - 1].acc));
+            systemPoints << QPointF(x, y(samples[i - 1].system));
         }
-        accPoints << QPointF(x, samples[i].acc);
-        systemPoints << QPointF(x, samples[i].system);
+        accPoints << QPointF(x, y(samples[i].acc));
+        systemPoints << QPointF(x, y(samples[i].system));
         lowest = std::min({ lowest, int(samples[i].acc), int(samples[i].system) });
     }
     if (!samples.empty()) {
-        accPoints << QPointF(0, samples.back().acc);
-        systemPoints << QPointF(0, samples.back().system);
+        accPoints << QPointF(0, y(samples.back().acc));
+        systemPoints << QPointF(0, y(samples.back().system));
     }
     acc_->replace(accPoints);
     system_->replace(systemPoints);
 
     std::array<QList<QPointF>, MarkKinds> markPoints;
     for (const TPressureHistory::Mark &mark : history.marks())
-        markPoints[std::size_t(mark.event)] << QPointF(secondsBefore(mark.atMs, now), mark.system);
+        markPoints[std::size_t(mark.event)] << QPointF(secondsBefore(mark.atMs, now), y(mark.system));
     for (std::size_t kind = 0; kind < MarkKinds; ++kind)
         marks_[kind]->replace(markPoints[kind]);
 
-    const int bottom = lowest < 0 ? -AxisStep * int(std::ceil(-lowest / double(AxisStep))) : 0;
-    if (pressureAxis_->min() != bottom)
-        pressureAxis_->setRange(bottom, AxisTop);
+    lowestPsi_ = lowest < 0 ? -AxisStepPsi * std::ceil(-lowest / double(AxisStepPsi)) : 0;
+    fitAxes();
+    showTimeAxisTitle();
+    events_->sync();
+    if (eventTable_->isVisible())
+        eventTable_->viewport()->update(); // the times count on
+    if (pointer_)
+        pointAt(*pointer_);
+    else
+        showReading();
+}
+
+void TPressureChart::fitAxes()
+{
+    const QRectF plot = chart_->plotArea();
+    const double largest
+        = std::max_element(std::begin(MarkStyles), std::end(MarkStyles), [](const auto &a, const auto &b) {
+              return a.size < b.size;
+          })->size;
+    const double room = MarkSize * largest * scale_ / 2 + 1; // pixels on each side
+    const auto fit = [room](QValueAxis *axis, double low, double high, double pixels) {
+        const double margin = pixels > 4 * room ? (high - low) * room / (pixels - 2 * room) : 0;
+        if (std::abs(axis->min() - (low - margin)) > 1e-9 || std::abs(axis->max() - (high + margin)) > 1e-9)
+            axis->setRange(low - margin, high + margin);
+    };
+    fit(timeAxis_, -WindowSeconds, 0, plot.width());
+    fit(pressureAxis_, inUnit(lowestPsi_, unit_), inUnit(AxisTopPsi, unit_), plot.height());
+}
+
+void TPressureChart::showTimeAxisTitle()
+{
+    const QString title = timeAxisTitle(tk::clock().slowdown());
+    if (timeAxis_->titleText() != title)
+        timeAxis_->setTitleText(title);
+}
+
+void TPressureChart::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    applyScale();
+}
+
+void TPressureChart::applyScale()
+{
+    const double factor = std::max(
+        1.0, std::min(double(width()) / OpeningSize.width(), double(height()) / OpeningSize.height()));
+    if (factor == scale_)
+        return;
+    scale_ = factor;
+    chart_->setTitleFont(scaled(baseFonts_.title, factor));
+    chart_->legend()->setFont(scaled(baseFonts_.legend, factor));
+    for (QValueAxis *axis : { timeAxis_, pressureAxis_ }) {
+        axis->setLabelsFont(scaled(baseFonts_.labels, factor));
+        axis->setTitleFont(scaled(baseFonts_.axisTitle, factor));
+    }
+    reading_->setFont(scaled(baseFonts_.reading, factor));
+    setPenWidth(system_, LineWidth * factor);
+    for (std::size_t kind = 0; kind < MarkKinds; ++kind)
+        marks_[kind]->setMarkerSize(MarkSize * MarkStyles[kind].size * factor);
+    fitAxes();
+}
+
+bool TPressureChart::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == view_->viewport()) {
+        if (event->type() == QEvent::MouseMove)
+            pointAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+        else if (event->type() == QEvent::Leave) {
+            pointer_.reset();
+            pointed_.reset();
+            QToolTip::hideText();
+            showReading();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TPressureChart::pointAt(const QPoint &viewportPos)
+{
+    pointer_ = viewportPos;
+    pointed_.reset();
+    const QPointF inChart = chart_->mapFromScene(view_->mapToScene(viewportPos));
+    const auto &samples = frm_->PressureHistory.samples();
+    if (chart_->plotArea().contains(inChart) && !samples.empty()) {
+        // The sample whose moment on the chart lies nearest the pointer's.
+        const quint32 now = tk::GetTickCount();
+        const double x = chart_->mapToValue(inChart, system_).x();
+        const auto distance = [x, now](const TPressureHistory::Sample &s) {
+            return std::abs(secondsBefore(s.atMs, now) - x);
+        };
+        pointed_ = *std::min_element(samples.begin(), samples.end(),
+            [&](const auto &a, const auto &b) { return distance(a) < distance(b); });
+    }
+    showReading();
+    if (pointed_)
+        QToolTip::showText(view_->viewport()->mapToGlobal(viewportPos), reading_->text(), view_->viewport());
+    else
+        QToolTip::hideText();
+}
+
+void TPressureChart::showReading()
+{
+    QString text;
+    if (pointed_) {
+        const double x = secondsBefore(pointed_->atMs, tk::GetTickCount());
+        text = translated(QT_TRANSLATE_NOOP("PressureChart", "%1 s: accumulator %2, system %3"))
+                   .arg(numberLocale().toString(x, 'f', 1), pressureText(pointed_->acc, unit_),
+                       pressureText(pointed_->system, unit_));
+    } else {
+        text = translated(QT_TRANSLATE_NOOP("PressureChart", "Now: accumulator %1, system %2"))
+                   .arg(pressureText(frm_->AccPressure, unit_), pressureText(frm_->SystemPressure, unit_));
+    }
+    if (reading_->text() != text)
+        reading_->setText(text);
+}
+
+QString TPressureChart::suggestedPath() const
+{
+    // The folder of the last save, else the user's pictures, documents or home, whichever exists first.
+    QString folder = lastFolder_;
+    for (auto location : { QStandardPaths::PicturesLocation, QStandardPaths::DocumentsLocation,
+             QStandardPaths::HomeLocation }) {
+        if (folder.isEmpty() && QFileInfo(QStandardPaths::writableLocation(location)).isDir())
+            folder = QStandardPaths::writableLocation(location);
+    }
+    return QDir(folder).filePath(
+        translated(QT_TRANSLATE_NOOP("PressureChart", "pressure-chart")) + QStringLiteral(".png"));
+}
+
+void TPressureChart::Save()
+{
+    const QString path = AskFileName ? AskFileName(suggestedPath()) : QString();
+    if (path.isEmpty())
+        return;
+    lastFolder_ = QFileInfo(path).absolutePath();
+    SaveTo(path);
+}
+
+QImage TPressureChart::picture() const
+{
+    return view_->grab().toImage();
+}
+
+bool TPressureChart::SaveTo(const QString &path)
+{
+    QString error;
+    if (QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0) {
+        const QByteArray csv = PressureHistoryCsv(frm_->PressureHistory, tk::GetTickCount());
+        error = WriteFileWhole(path, [&csv](QIODevice &file) { return file.write(csv) == csv.size(); });
+    } else {
+        const QImage image = picture();
+        error = WriteFileWhole(path, [&image](QIODevice &file) { return image.save(&file, "PNG"); });
+    }
+    if (error.isEmpty())
+        return true;
+    tk::ShowMessage(
+        translated(QT_TRANSLATE_NOOP("PressureChart", "The pressure chart could not be saved as %1.\n\n%2"))
+            .arg(QDir::toNativeSeparators(path), error));
+    return false;
 }

@@ -1,15 +1,27 @@
 // A window with a live chart of both pressures over the last minute of model time.
 #pragma once
 
+#include "window/pressurehistory.h"
+#include "window/pressureunit.h"
+
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <optional>
 
+class QAreaSeries;
 class QChart;
 class QChartView;
+class QComboBox;
+class QLabel;
 class QLineSeries;
+class QPushButton;
 class QScatterSeries;
+class QTabWidget;
+class QTableView;
 class QValueAxis;
 class TfrmMain;
+class TPressureEventTable;
 
 namespace tk {
 class TTimer;
@@ -18,30 +30,92 @@ class TTimer;
 // Non-modal, freed when it is closed. It only reads the window's pressure history: it redraws when the
 // history changes and, so that the minute scrolls on while the pressures stand still, twice a second of
 // model time. Nothing of Qt Charts exists before the first one opens.
+//
+// Besides the chart it holds a table of the events, a line that reads the latest pressures or the sample
+// nearest the pointer, the choice of psi or bar, and saving as a PNG picture or a CSV table (Ctrl+S).
 class TPressureChart : public QWidget {
     Q_OBJECT
 public:
     explicit TPressureChart(TfrmMain *frm);
     ~TPressureChart() override;
 
-    // Rebuilds the series from the history: x is seconds before now (-60 to 0), y is psi.
+    // The window's size when it opens, and the smallest it can be made: every text of the chart fits
+    // there in each language. Beyond the opening size the text and the marks grow with the window.
+    static constexpr QSize OpeningSize { 760, 460 };
+    static constexpr QSize SmallestSize { 640, 400 };
+
+    // Rebuilds the series from the history: x is seconds before now (-60 to 0), y the pressure in the unit.
     void refresh();
 
+    // The accumulator's area is filled beneath this line.
     QLineSeries *accSeries() const { return acc_; }
+    QAreaSeries *accArea() const { return accArea_; }
     QLineSeries *systemSeries() const { return system_; }
     // One series of marks per kind of event, in the order of TPressureHistory::Event.
     static constexpr std::size_t MarkKinds = 5;
     QScatterSeries *markSeries(std::size_t kind) const { return marks_[kind]; }
     QValueAxis *pressureAxis() const { return pressureAxis_; }
+    QValueAxis *timeAxis() const { return timeAxis_; }
+    QChartView *chartView() const { return view_; }
+    QTableView *eventTable() const { return eventTable_; }
+    QLabel *reading() const { return reading_; }
+    QComboBox *unitChoice() const { return unitChoice_; }
+    QAction *saveAction() const { return save_; }
+
+    PressureUnit unit() const { return unit_; }
+    void setUnit(PressureUnit unit);
+
+    // Asks where to save, with a suggested path; an empty answer cancels. The standard file dialog unless
+    // replaced; the answer ends in .png or .csv.
+    std::function<QString(const QString &suggestedPath)> AskFileName;
+    // Asks, then saves.
+    void Save();
+    // Saves the chart as drawn (a .png path) or its history (.csv). A failed write says so in a message and
+    // leaves no file behind; returns whether the file was written.
+    bool SaveTo(const QString &path);
+    // The chart as drawn, at the screen's pixel ratio.
+    QImage picture() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void createChart();
+    void createControls();
     void placeBesideOwner();
+    // Text, marks and lines in proportion to the window beyond its opening size.
+    void applyScale();
+    // The axes' ranges: the data's range plus room for half a mark on every side, so that a mark at 0 psi
+    // or made just now is drawn whole.
+    void fitAxes();
+    void showTimeAxisTitle();
+    void pointAt(const QPoint &viewportPos);
+    void showReading();
+    QString suggestedPath() const;
 
     TfrmMain *frm_;
+    PressureUnit unit_;
     QChart *chart_;
-    QChartView *view_;
+    QChartView *view_ = nullptr;
     QLineSeries *acc_, *system_;
+    QAreaSeries *accArea_;
     std::array<QScatterSeries *, MarkKinds> marks_ {};
     QValueAxis *timeAxis_, *pressureAxis_;
     tk::TTimer *scroll_;
+    TPressureEventTable *events_;
+    QTabWidget *tabs_ = nullptr;
+    QTableView *eventTable_ = nullptr;
+    QLabel *reading_ = nullptr;
+    QComboBox *unitChoice_ = nullptr;
+    QAction *save_ = nullptr;
+    // The theme's fonts, which the scale multiplies.
+    struct {
+        QFont title, legend, labels, axisTitle, reading;
+    } baseFonts_;
+    double scale_ = 0; // none applied yet
+    double lowestPsi_ = 0; // the pressure axis's bottom before the room for the marks
+    std::optional<QPoint> pointer_; // over the chart, in the view's viewport
+    std::optional<TPressureHistory::Sample> pointed_;
+    QString lastFolder_;
 };

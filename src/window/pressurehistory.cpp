@@ -18,9 +18,9 @@ void TPressureHistory::record(quint32 nowMs, std::int32_t acc, std::int32_t syst
     changed(nowMs);
 }
 
-void TPressureHistory::mark(quint32 nowMs, Event event, std::int32_t system)
+void TPressureHistory::mark(quint32 nowMs, Event event, std::int32_t acc, std::int32_t system)
 {
-    marks_.push_back({ nowMs, event, system });
+    marks_.push_back({ nowMs, event, acc, system });
     changed(nowMs);
 }
 

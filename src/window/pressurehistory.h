@@ -18,18 +18,23 @@ public:
         quint32 atMs;
         std::int32_t acc;
         std::int32_t system;
+        friend bool operator==(const Sample &, const Sample &) = default;
     };
     // The brake marks come in the order of the brake group's items.
     enum class Event { EngineStarted, EngineStopped, BrakeHard, BrakeSoft, BrakeOff };
+    // The pressures are those just before the event took effect: the chart puts the mark on the system
+    // line where the event found it.
     struct Mark {
         quint32 atMs;
         Event event;
-        std::int32_t system; // the system pressure at that moment, where the chart puts the mark
+        std::int32_t acc;
+        std::int32_t system;
+        friend bool operator==(const Mark &, const Mark &) = default;
     };
 
     // Both pressures at model time nowMs; a sample of the same moment replaces the one before.
     void record(quint32 nowMs, std::int32_t acc, std::int32_t system);
-    void mark(quint32 nowMs, Event event, std::int32_t system);
+    void mark(quint32 nowMs, Event event, std::int32_t acc, std::int32_t system);
     // Drops what lies more than a minute before nowMs.
     void trim(quint32 nowMs);
 

@@ -43,7 +43,9 @@ void TfrmMain::ResetModel()
         return;
     // Every loop that is processing messages now ends at its next check, as it does on a close.
     ++ResetCount;
-    const bool engineWasRunning = EngineRunning;
+    // A reset with the engine running is its stop, marked where it found the pressure, as the button's is.
+    if (EngineRunning)
+        MarkPressureEvent(TPressureHistory::Event::EngineStopped);
     for (TTimer *timer : { TimerBrake, TimerBrakesOff, TimerPump, PushBrakesTimer, HCTimer })
         timer->setEnabled(false);
     TimerBrake->setInterval(TimerBrakeInterval);
@@ -66,8 +68,6 @@ void TfrmMain::ResetModel()
     SetItemQuietly(Doors, 0); // "Closed"
     SetItemQuietly(BootLoad, 0); // "Empty"
 
-    if (engineWasRunning)
-        MarkPressureEvent(TPressureHistory::Event::EngineStopped);
     ShowAccPressure();
     ShowSystemPressure();
     SwitchWarningLampsOff();

@@ -131,5 +131,5 @@ void TfrmMain::RecordPressures()
 
 void TfrmMain::MarkPressureEvent(TPressureHistory::Event event)
 {
-    PressureHistory.mark(GetTickCount(), event, SystemPressure);
+    PressureHistory.mark(GetTickCount(), event, AccPressure, SystemPressure);
 }

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEnterEvent>
+#include <QFileInfo>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMouseEvent>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 #include <memory>
@@ -373,6 +375,10 @@ private:
             if (!modalOpen())
                 performChartAction(session, action.kind);
             break;
+        case Kind::SaveChart:
+            if (!modalOpen())
+                saveChart(session, action.arg == 1);
+            break;
         }
     }
 
@@ -393,6 +399,25 @@ private:
         default:
             break;
         }
+    }
+
+    // Through the chart's Ctrl+S, the file dialog answering with a file of the scratch folder. A chart
+    // never opened opens first, as the user would open it to save it.
+    void saveChart(Session &session, bool csv)
+    {
+        TfrmMain *f = session.model->frm;
+        if (!f->pressureChart())
+            performChartAction(session, Kind::OpenChart);
+        auto *chart = qobject_cast<TPressureChart *>(f->pressureChart());
+        if (!chart)
+            return;
+        const QString path
+            = saveFolder_.filePath(csv ? QStringLiteral("chart.csv") : QStringLiteral("chart.png"));
+        QFile::remove(path);
+        chart->AskFileName = [path](const QString &) { return path; };
+        chart->saveAction()->trigger();
+        if (!nestedViolation_ && QFileInfo(path).size() == 0)
+            nestedViolation_ = QStringLiteral("the chart was not saved as %1").arg(path);
     }
 
     template <typename Close> void closeAndRecord(Session &session, Close close)
@@ -629,6 +654,7 @@ private:
     FuzzStats *stats_;
     std::unique_ptr<Session> session_;
     std::optional<QString> nestedViolation_;
+    QTemporaryDir saveFolder_;
 };
 
 } // namespace
@@ -636,7 +662,8 @@ private:
 QString FuzzAction::describe() const
 {
     static const char *const names[] = { "StartEngine", "PushBrakes", "Brake", "Gear", "Doors", "BootLoad",
-        "Exit", "About", "CloseWindow", "Hover", "Advance", "Reset", "Speed", "OpenChart", "CloseChart" };
+        "Exit", "About", "CloseWindow", "Hover", "Advance", "Reset", "Speed", "OpenChart", "CloseChart",
+        "SaveChart" };
     QString text = QString::fromLatin1(names[int(kind)]);
     if (kind == Kind::Hover)
         text += QStringLiteral(" (%1,%2)").arg(unpackPoint(arg).x()).arg(unpackPoint(arg).y());
@@ -670,6 +697,7 @@ std::vector<FuzzAction> Fuzz::generate(std::uint64_t seed, std::size_t count)
         { Kind::Speed, 4 },
         { Kind::OpenChart, 2 },
         { Kind::CloseChart, 2 },
+        { Kind::SaveChart, 1 },
     };
     int totalWeight = 0;
     for (const auto &[kind, weight] : Weights)
@@ -695,6 +723,7 @@ std::vector<FuzzAction> Fuzz::generate(std::uint64_t seed, std::size_t count)
             break;
         case Kind::Gear:
         case Kind::Doors:
+        case Kind::SaveChart:
             action.arg = uniform(0, 1);
             break;
         case Kind::About:

@@ -23,6 +23,7 @@ struct FuzzAction {
         Speed, // View > Speed, arg: item (Normal, Half, Quarter)
         OpenChart, // View > Pressure chart
         CloseChart, // the chart window's close button
+        SaveChart, // arg: 0 as PNG, 1 as CSV, into a scratch folder; the chart opens first if it is closed
     };
     Kind kind = Kind::Advance;
     int arg = 0;

@@ -23,9 +23,10 @@ void InitializeTestApplication()
     initialised = true;
 }
 
-Model::Model(bool activate)
+Model::Model(bool activate, quint32 tickBase)
 {
     InitializeTestApplication();
+    clock.setTickBase(tickBase);
     tk::setClock(&clock);
     const Forms forms = CreateForms();
     owner_.reset(forms.frmMain);

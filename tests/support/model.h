@@ -18,8 +18,9 @@ void InitializeTestApplication();
 class Model {
 public:
     // Installs a virtual clock, creates both forms as the program does, shows the main window and
-    // runs its first activation. With activate false the window is created but not shown.
-    explicit Model(bool activate = true);
+    // runs its first activation. With activate false the window is created but not shown. The tick count
+    // starts at tickBase.
+    explicit Model(bool activate = true, quint32 tickBase = 0);
     ~Model();
     Model(const Model &) = delete;
     Model &operator=(const Model &) = delete;

@@ -1,0 +1,20 @@
+// The files the pressure chart saves: its history as a CSV table, written whole or not at all.
+#pragma once
+
+#include "window/pressurehistory.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+class QIODevice;
+
+// A header line, then one row per sample and one per event, oldest first: model time in seconds before nowMs
+// (0 = nowMs, negative before), accumulator and system pressure in psi, and the event's name on an event's
+// row, whose pressures are those the event found. An event and a sample of the same moment: the event first.
+// The decimal point is '.' whatever the user's language; fields with a comma or a quote are quoted.
+QByteArray PressureHistoryCsv(const TPressureHistory &history, quint32 nowMs);
+
+// Writes a file through a temporary file in its folder that replaces it only once everything is written, so a
+// failed write leaves the folder as it was. Empty on success, else what went wrong, for the user.
+QString WriteFileWhole(const QString &path, const std::function<bool(QIODevice &)> &write);

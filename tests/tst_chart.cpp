@@ -1,0 +1,951 @@
+// The pressure chart window as a class reads it: legend, colours, placement, size and text, on the virtual
+// clock.
+#include "support/script.h"
+#include "window/pressurechart.h"
+
+#include "app/translations.h"
+#include "support/files.h"
+#include "window/pressureevents.h"
+
+#include <QAbstractSeries>
+#include <QAccessible>
+#include <QApplication>
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDir>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QScatterSeries>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+using Event = TPressureHistory::Event;
+
+// Half the largest mark: what a mark at the plot's edge needs inside it.
+constexpr double MarkRoom = 8;
+
+// A session that leaves one mark of each kind, each several seconds from the next, and both pressures
+// equal at full charge for a while.
+const QStringList EveryMark { "start", "wait:3500", "brake:0", "wait:4000", "brake:1", "wait:4000", "brake:2",
+    "wait:4000", "stop", "wait:3000" };
+
+QTextStream &operator<<(QTextStream &out, const QColor &color)
+{
+    return out << color.name();
+}
+
+QChartView *viewOf(const QWidget *chart)
+{
+    auto *view = chart->findChild<QChartView *>();
+    Q_ASSERT(view);
+    return view;
+}
+
+QChart *chartOf(const QWidget *chart)
+{
+    return viewOf(chart)->chart();
+}
+
+QAbstractSeries *seriesNamed(const QWidget *chart, const QString &name)
+{
+    for (QAbstractSeries *series : chartOf(chart)->series()) {
+        if (series->name() == name)
+            return series;
+    }
+    return nullptr;
+}
+
+// The series that have an entry in the legend, in its order.
+QList<QAbstractSeries *> legendSeries(const QWidget *chart)
+{
+    QList<QAbstractSeries *> series;
+    for (QLegendMarker *marker : chartOf(chart)->legend()->markers()) {
+        if (marker->isVisible())
+            series << marker->series();
+    }
+    return series;
+}
+
+QLegendMarker *legendMarkerOf(const QWidget *chart, QAbstractSeries *series)
+{
+    return chartOf(chart)->legend()->markers(series).constFirst();
+}
+
+// Opens the chart and lets it lay itself out at the given size.
+QWidget *openChart(TfrmMain *f, QSize size = {})
+{
+    f->PressureChart1->trigger();
+    QWidget *chart = f->pressureChart();
+    Q_ASSERT(chart);
+    if (size.isValid())
+        chart->resize(size);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    return chart;
+}
+
+QImage drawn(const QWidget *chart)
+{
+    return viewOf(chart)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A rectangle of the chart (its own coordinates) in the view's pixels.
+QRect inView(const QWidget *chart, const QRectF &rect)
+{
+    QChartView *view = viewOf(chart);
+    return view->mapFromScene(chartOf(chart)->mapToScene(rect)).boundingRect();
+}
+
+// The largest 4-connected set of pixels of exactly one colour inside a region, as a mask of its bounding box.
+struct Blob {
+    QRect box;
+    QImage mask; // Format_Mono-like: white where the colour is
+    int pixels = 0;
+};
+
+Blob largestBlob(const QImage &image, const QRect &region, QColor color)
+{
+    const QRect area = region.intersected(image.rect());
+    const QRgb wanted = color.rgb();
+    std::vector<char> seen(std::size_t(image.width()) * std::size_t(image.height()), 0);
+    const auto index
+        = [&](int x, int y) { return std::size_t(y) * std::size_t(image.width()) + std::size_t(x); };
+    Blob best;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (seen[index(x, y)] || image.pixel(x, y) != wanted)
+                continue;
+            std::vector<QPoint> stack { { x, y } }, members;
+            seen[index(x, y)] = 1;
+            while (!stack.empty()) {
+                const QPoint p = stack.back();
+                stack.pop_back();
+                members.push_back(p);
+                for (const QPoint &d : { QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1) }) {
+                    const QPoint q = p + d;
+                    if (area.contains(q) && !seen[index(q.x(), q.y())] && image.pixel(q) == wanted) {
+                        seen[index(q.x(), q.y())] = 1;
+                        stack.push_back(q);
+                    }
+                }
+            }
+            if (int(members.size()) <= best.pixels)
+                continue;
+            QRect box;
+            for (const QPoint &p : members)
+                box |= QRect(p, QSize(1, 1));
+            best.box = box;
+            best.pixels = int(members.size());
+            best.mask = QImage(box.size(), QImage::Format_RGB32);
+            best.mask.fill(Qt::black);
+            for (const QPoint &p : members)
+                best.mask.setPixel(p - box.topLeft(), 0xffffffff);
+        }
+    }
+    return best;
+}
+
+// How well two shapes cover each other, at their best alignment: shared pixels over all pixels.
+double overlap(const Blob &a, const Blob &b)
+{
+    double best = 0;
+    for (int dx = -2; dx <= 2; ++dx) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            const QPoint shift
+                = QPoint(dx, dy) + (a.box.center() - a.box.topLeft()) - (b.box.center() - b.box.topLeft());
+            int shared = 0;
+            for (int y = 0; y < b.mask.height(); ++y) {
+                for (int x = 0; x < b.mask.width(); ++x) {
+                    const QPoint inA = QPoint(x, y) + shift;
+                    shared += b.mask.pixel(x, y) == 0xffffffff && a.mask.rect().contains(inA)
+                        && a.mask.pixel(inA) == 0xffffffff;
+                }
+            }
+            best = std::max(best, double(shared) / double(a.pixels + b.pixels - shared));
+        }
+    }
+    return best;
+}
+
+// The colour a translucent brush shows over white.
+QColor overWhite(const QColor &color)
+{
+    const double a = color.alphaF();
+    const auto mix = [a](int c) { return int(std::lround(c * a + 255 * (1 - a))); };
+    return QColor(mix(color.red()), mix(color.green()), mix(color.blue()));
+}
+
+bool near(QRgb pixel, const QColor &color, int tolerance)
+{
+    return std::abs(qRed(pixel) - color.red()) <= tolerance
+        && std::abs(qGreen(pixel) - color.green()) <= tolerance
+        && std::abs(qBlue(pixel) - color.blue()) <= tolerance;
+}
+
+// The colour a class tells a series by: its marks' fill, its line's, or its area's fill without translucency.
+QColor identifyingColor(const QAbstractSeries *series)
+{
+    if (auto *area = qobject_cast<const QAreaSeries *>(series)) {
+        QColor color = area->brush().color();
+        color.setAlpha(255);
+        return color;
+    }
+    return static_cast<const QXYSeries *>(series)->color();
+}
+
+// Two colours a reader tells apart at a glance: different hues when both are saturated, one saturated
+// and the other grey, or two greys of clearly different lightness.
+bool distinguishable(const QColor &a, const QColor &b)
+{
+    const bool aGrey = a.hsvSaturationF() < 0.25, bGrey = b.hsvSaturationF() < 0.25;
+    if (aGrey && bGrey)
+        return std::abs(a.valueF() - b.valueF()) >= 0.3;
+    if (aGrey != bGrey)
+        return true;
+    const int hueDistance = std::abs(a.hsvHue() - b.hsvHue());
+    return std::min(hueDistance, 360 - hueDistance) >= 30;
+}
+
+// Every text the chart shows, with where it lies in the view.
+struct ShownText {
+    QString text;
+    QRect box;
+};
+
+std::vector<ShownText> shownTexts(const QWidget *chart)
+{
+    QChartView *view = viewOf(chart);
+    std::vector<ShownText> texts;
+    for (QGraphicsItem *item : view->scene()->items()) {
+        if (!item->isVisible())
+            continue;
+        QString text;
+        if (auto *rich = dynamic_cast<QGraphicsTextItem *>(item))
+            text = rich->toPlainText();
+        else if (auto *simple = dynamic_cast<QGraphicsSimpleTextItem *>(item))
+            text = simple->text();
+        else
+            continue;
+        if (text.isEmpty())
+            continue;
+        texts.push_back({ text, view->mapFromScene(item->sceneBoundingRect()).boundingRect() });
+    }
+    return texts;
+}
+
+TPressureChart *openChartWindow(TfrmMain *f)
+{
+    auto *chart = qobject_cast<TPressureChart *>(openChart(f));
+    Q_ASSERT(chart);
+    return chart;
+}
+
+// A point of the chart's plot (seconds before now, pressure in the chart's unit) in the view's viewport.
+QPoint viewportPointOf(const TPressureChart *chart, QPointF value)
+{
+    QChart *qchart = chart->chartView()->chart();
+    const QPointF inChart = qchart->mapToPosition(value, chart->systemSeries());
+    return chart->chartView()->mapFromScene(qchart->mapToScene(inChart));
+}
+
+void moveMouse(QWidget *widget, QPoint pos)
+{
+    QMouseEvent move(
+        QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+// What a save through Ctrl+S wrote, with the message it showed, if any; the file dialog answers with path.
+struct SaveOutcome {
+    QString message;
+    int asked = 0;
+};
+
+SaveOutcome saveWithCtrlS(Model &model, TPressureChart *chart, const QString &path)
+{
+    SaveOutcome outcome;
+    chart->AskFileName = [&outcome, path](const QString &suggested) {
+        ++outcome.asked;
+        Q_ASSERT(suggested.endsWith(QLatin1String(".png")));
+        return path;
+    };
+    model.clock.scheduleAfter(0, [&outcome] {
+        if (QMessageBox *box = openMessageBox()) {
+            outcome.message = box->text();
+            box->accept();
+        }
+    });
+    QApplication::setActiveWindow(chart);
+    QTest::keyClick(chart, Qt::Key_S, Qt::ControlModifier);
+    model.clock.advance(0);
+    return outcome;
+}
+
+// The samples and marks a saved CSV table holds, read back with the moment of saving; the problems found.
+struct ReadBack {
+    std::vector<TPressureHistory::Sample> samples;
+    std::vector<TPressureHistory::Mark> marks;
+    QStringList problems;
+};
+
+ReadBack readCsv(const QByteArray &csv, quint32 savedAtMs)
+{
+    ReadBack read;
+    QList<QByteArray> lines = csv.split('\n');
+    if (lines.isEmpty() || !lines.takeLast().isEmpty())
+        read.problems << QStringLiteral("the table does not end with a line break");
+    if (lines.isEmpty()
+        || lines.takeFirst() != "\"Model time (s, 0 = saved)\",Accumulator (psi),System (psi),Event")
+        read.problems << QStringLiteral("the header line differs");
+    static const QRegularExpression time(QStringLiteral("^-?[0-9]+\\.[0-9]{3}$"));
+    std::int64_t previousAge = std::numeric_limits<std::int64_t>::max();
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> fields = line.split(',');
+        if (fields.size() != 4 || !time.match(QString::fromLatin1(fields[0])).hasMatch()) {
+            read.problems << QStringLiteral("row \"%1\"").arg(QString::fromUtf8(line));
+            continue;
+        }
+        const std::int64_t ageMs = -std::llround(fields[0].toDouble() * 1000);
+        if (ageMs > previousAge)
+            read.problems << QStringLiteral("row \"%1\" out of time order").arg(QString::fromUtf8(line));
+        previousAge = ageMs;
+        const quint32 atMs = savedAtMs - quint32(ageMs);
+        const std::int32_t acc = fields[1].toInt(), system = fields[2].toInt();
+        if (fields[3].isEmpty()) {
+            read.samples.push_back({ atMs, acc, system });
+            continue;
+        }
+        bool named = false;
+        for (int event = 0; event < int(TPressureChart::MarkKinds); ++event) {
+            if (PressureEventName(Event(event)) == QString::fromUtf8(fields[3])) {
+                read.marks.push_back({ atMs, Event(event), acc, system });
+                named = true;
+            }
+        }
+        if (!named)
+            read.problems << QStringLiteral("unknown event in \"%1\"").arg(QString::fromUtf8(line));
+    }
+    return read;
+}
+
+// Every entry of a folder, to see that a failed save left nothing behind.
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class tst_Chart : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InitializeTestApplication(); }
+    void cleanup() { InstallTranslations(QLocale(QLocale::English)); }
+
+    void legendShowsTheMarksOfThePlot();
+    void coloursTellTheSeriesApart();
+    void bothPressuresShowWhereTheyAgree();
+    void marksAndLinesLieInsideThePlot();
+    void nothingIsCutAtTheSmallestSize_data();
+    void nothingIsCutAtTheSmallestSize();
+    void textGrowsWithTheWindow();
+    void engineStopMarkedWhereTheStopFoundThePressure_data();
+    void engineStopMarkedWhereTheStopFoundThePressure();
+    void axisFollowsPressuresFarBelowZero();
+
+    void timeAxisSaysWhichTimeItCounts_data();
+    void timeAxisSaysWhichTimeItCounts();
+
+    void savedTableReadsBackAsTheHistory_data();
+    void savedTableReadsBackAsTheHistory();
+    void savedPictureIsTheChartAsDrawn_data();
+    void savedPictureIsTheChartAsDrawn();
+    void failedSaveSaysSoAndLeavesNothing_data();
+    void failedSaveSaysSoAndLeavesNothing();
+
+    void pointingReadsTheNearestSample_data();
+    void pointingReadsTheNearestSample();
+    void barIsTheChartsUnitOnly();
+    void screenReaderReadsTheChart();
+};
+
+// ---- What the chart draws ----
+
+void tst_Chart::legendShowsTheMarksOfThePlot()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(model, EveryMark);
+    // Large, so that a shape's few pixels at its edge, drawn a fraction of a pixel apart, weigh little.
+    const QWidget *chart = openChart(f, TPressureChart::OpeningSize * 2);
+    const QImage image = drawn(chart);
+    const QRect legend = inView(chart, chartOf(chart)->legend()->geometry());
+    const QRect plot = inView(chart, chartOf(chart)->plotArea());
+    QStringList problems;
+    for (QAbstractSeries *series : legendSeries(chart)) {
+        const QString name = series->name();
+        if (auto *marks = qobject_cast<QScatterSeries *>(series)) {
+            // The legend's mark is the plot's mark: same colour, same shape, same size.
+            const Blob inLegend = largestBlob(image, legend, marks->color());
+            const Blob inPlot = largestBlob(image, plot, marks->color());
+            if (inPlot.pixels < 10)
+                problems << name + QStringLiteral(": no mark in the plot");
+            else if (overlap(inLegend, inPlot) < 0.85)
+                problems << QStringLiteral(
+                    "%1: the legend's mark (%2 px, %3x%4) is not the plot's (%5 px, %6x%7): %8")
+                                .arg(name)
+                                .arg(inLegend.pixels)
+                                .arg(inLegend.box.width())
+                                .arg(inLegend.box.height())
+                                .arg(inPlot.pixels)
+                                .arg(inPlot.box.width())
+                                .arg(inPlot.box.height())
+                                .arg(overlap(inLegend, inPlot));
+        } else if (auto *area = qobject_cast<QAreaSeries *>(series)) {
+            // An area: a patch of its fill, as the plot shows it over white.
+            const QColor fill = overWhite(area->brush().color());
+            const auto count = [&image, &fill](const QRect &region) {
+                int pixels = 0;
+                for (int y = region.top(); y <= region.bottom(); ++y) {
+                    for (int x = region.left(); x <= region.right(); ++x)
+                        pixels += near(image.pixel(x, y), fill, 2);
+                }
+                return pixels;
+            };
+            if (count(legend) < 16 || count(plot) < 100)
+                problems << QStringLiteral("%1: %2 px of the fill in the legend, %3 px in the plot")
+                                .arg(name)
+                                .arg(count(legend))
+                                .arg(count(plot));
+        } else if (auto *line = qobject_cast<QLineSeries *>(series)) {
+            // A line: a short stroke of the line's colour and width.
+            const Blob inLegend = largestBlob(image, legend, line->color());
+            const int width = line->pen().width();
+            if (inLegend.box.height() > width + 1 || inLegend.box.width() < 3 * inLegend.box.height())
+                problems << QStringLiteral("%1: the legend shows a %2x%3 figure for a line %4 px wide")
+                                .arg(name)
+                                .arg(inLegend.box.width())
+                                .arg(inLegend.box.height())
+                                .arg(width);
+        }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void tst_Chart::coloursTellTheSeriesApart()
+{
+    SilentModel model;
+    const QWidget *chart = openChart(model.frm);
+    const QList<QAbstractSeries *> all = legendSeries(chart);
+    QCOMPARE(all.size(), 2 + int(TPressureChart::MarkKinds));
+    QStringList alike;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        for (qsizetype j = i + 1; j < all.size(); ++j) {
+            const QColor a = identifyingColor(all[i]), b = identifyingColor(all[j]);
+            if (!distinguishable(a, b))
+                alike << QStringLiteral("%1 (%2) and %3 (%4)")
+                             .arg(all[i]->name(), a.name(), all[j]->name(), b.name());
+        }
+    }
+    QVERIFY2(alike.isEmpty(), qPrintable(alike.join(QLatin1Char('\n'))));
+}
+
+// At full charge both pressures are 2500 psi. The system line lies over the accumulator's drawing, which must
+// still show as its own: a part of it at least as tall as a mark, not a thin stripe on each side of the line.
+void tst_Chart::bothPressuresShowWhereTheyAgree()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(model, { "start", "wait:10000" });
+    const QWidget *chart = openChart(f);
+    QChart *qchart = chartOf(chart);
+    auto *system = seriesNamed(chart, QStringLiteral("System"));
+    auto *accumulator = seriesNamed(chart, QStringLiteral("Accumulator"));
+    QVERIFY(system && accumulator);
+    std::vector<QColor> accColors { identifyingColor(accumulator) };
+    if (auto *area = qobject_cast<QAreaSeries *>(accumulator))
+        accColors.push_back(overWhite(area->brush().color()));
+    const QColor systemColor = identifyingColor(system);
+
+    const QImage image = drawn(chart);
+    const QPointF at
+        = viewOf(chart)->mapFromScene(qchart->mapToScene(qchart->mapToPosition(QPointF(-3, 2500), system)));
+    const QRect plot = inView(chart, qchart->plotArea());
+    int systemPixels = 0, accPixels = 0;
+    for (int y = plot.top(); y <= plot.bottom(); ++y) {
+        const QRgb pixel = image.pixel(int(at.x()), y);
+        systemPixels += near(pixel, systemColor, 2);
+        accPixels += std::any_of(
+            accColors.begin(), accColors.end(), [pixel](const QColor &c) { return near(pixel, c, 2); });
+    }
+    QVERIFY2(systemPixels >= 1, qPrintable(QStringLiteral("system line: %1 px").arg(systemPixels)));
+    const int markSize = int(
+        static_cast<QScatterSeries *>(seriesNamed(chart, QStringLiteral("Engine started")))->markerSize());
+    QVERIFY2(accPixels >= markSize,
+        qPrintable(QStringLiteral("the accumulator shows %1 px in the column, a mark is %2")
+                       .arg(accPixels)
+                       .arg(markSize)));
+}
+
+// A mark or a line at 0 psi, or made just now, is drawn whole inside the plot, not half under an axis.
+void tst_Chart::marksAndLinesLieInsideThePlot()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    for (int click = 0; click < 4; ++click)
+        model.click(f->btnPushPedal);
+    QCOMPARE(f->SystemPressure, 0);
+    perform(model, { "wait:1000", "brake:0" }); // a mark at 0 psi, now
+    const QWidget *chart = openChart(f);
+    QChart *qchart = chartOf(chart);
+    auto *marks = static_cast<QScatterSeries *>(seriesNamed(chart, QStringLiteral("Brake: Hard")));
+    auto *system = static_cast<QXYSeries *>(seriesNamed(chart, QStringLiteral("System")));
+    QVERIFY(marks && system);
+    QCOMPARE(marks->count(), 1);
+    const QRectF plot = qchart->plotArea();
+    const QPointF mark = qchart->mapToPosition(marks->at(0), marks);
+    const double half = marks->markerSize() / 2;
+    QVERIFY2(mark.y() + half <= plot.bottom() && mark.x() + half <= plot.right(),
+        qPrintable(QStringLiteral("mark at %1,%2 in a plot ending at %3,%4")
+                       .arg(mark.x())
+                       .arg(mark.y())
+                       .arg(plot.right())
+                       .arg(plot.bottom())));
+    const QPointF line = qchart->mapToPosition(QPointF(-0.5, 0), system);
+    QVERIFY(line.y() + system->pen().widthF() / 2 <= plot.bottom());
+}
+
+// ---- Size and text ----
+
+void tst_Chart::nothingIsCutAtTheSmallestSize_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("German") << "de";
+    QTest::newRow("Spanish") << "es";
+}
+
+void tst_Chart::nothingIsCutAtTheSmallestSize()
+{
+    QFETCH(QString, language);
+    QCOMPARE(InstallTranslations(QLocale(language)), language);
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    f->Quarter1->trigger(); // the longest time axis title
+    perform(model, EveryMark);
+    QWidget *chart = openChart(f);
+    const QSize smallest = chart->minimumSize();
+    QVERIFY2(smallest.width() > 100 && smallest.height() > 100, "the chart window has no smallest size");
+    chart->resize(1, 1);
+    QCOMPARE(chart->size(), smallest); // it holds there
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+
+    const QRect visible = viewOf(chart)->viewport()->rect();
+    QStringList cut;
+    std::vector<ShownText> texts = shownTexts(chart);
+    for (const ShownText &text : texts) {
+        if (text.text.endsWith(QLatin1String("...")) || text.text.endsWith(QChar(0x2026))
+            || !visible.contains(text.box))
+            cut << QStringLiteral("\"%1\" at %2,%3 %4x%5")
+                       .arg(text.text)
+                       .arg(text.box.x())
+                       .arg(text.box.y())
+                       .arg(text.box.width())
+                       .arg(text.box.height());
+    }
+    // Every series' name shows in the legend, whole.
+    for (QAbstractSeries *series : legendSeries(chart)) {
+        if (std::none_of(texts.begin(), texts.end(),
+                [series](const ShownText &t) { return t.text == series->name(); }))
+            cut << QStringLiteral("legend entry \"%1\" missing").arg(series->name());
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+void tst_Chart::textGrowsWithTheWindow()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(model, EveryMark);
+    QWidget *chart = openChart(f);
+    // The smallest and the largest text, by their fonts' line heights.
+    const auto textHeights = [chart] {
+        std::vector<double> heights;
+        for (QGraphicsItem *item : viewOf(chart)->scene()->items()) {
+            if (auto *rich = dynamic_cast<QGraphicsTextItem *>(item); rich && rich->isVisible())
+                heights.push_back(QFontMetricsF(rich->font()).height());
+            else if (auto *simple = dynamic_cast<QGraphicsSimpleTextItem *>(item);
+                     simple && simple->isVisible())
+                heights.push_back(QFontMetricsF(simple->font()).height());
+        }
+        Q_ASSERT(!heights.empty());
+        return std::pair { *std::min_element(heights.begin(), heights.end()),
+            *std::max_element(heights.begin(), heights.end()) };
+    };
+    const QSize normal = chart->size();
+    const auto normalText = textHeights();
+    chart->resize(normal * 2); // a projector's full screen
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const auto largeText = textHeights();
+    QVERIFY2(largeText.first >= normalText.first * 1.5 && largeText.second >= normalText.second * 1.5,
+        qPrintable(QStringLiteral("text %1 to %2 px at %3x%4, %5 to %6 px at twice the size")
+                       .arg(normalText.first)
+                       .arg(normalText.second)
+                       .arg(normal.width())
+                       .arg(normal.height())
+                       .arg(largeText.first)
+                       .arg(largeText.second)));
+    // And back: the text returns to its size.
+    chart->resize(normal);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(textHeights(), normalText);
+}
+
+// ---- Where the marks sit ----
+
+void tst_Chart::engineStopMarkedWhereTheStopFoundThePressure_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("engine stopped") << "stop";
+    QTest::newRow("reset") << "reset";
+}
+
+// A mark sits on the system line at the pressure the event found, before what it does to the pressure: a
+// stop at full charge is marked at 2500 psi, above its bleed-down, whether the button or a reset stopped it.
+void tst_Chart::engineStopMarkedWhereTheStopFoundThePressure()
+{
+    QFETCH(QString, how);
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(model, { "start", "wait:3500" });
+    if (how == QLatin1String("reset"))
+        f->Reset1->trigger();
+    else
+        perform(model, { "stop" });
+    model.clock.advance(2000);
+    QCOMPARE(f->SystemPressure, 1000);
+    const TPressureHistory::Mark &stop = f->PressureHistory.marks().back();
+    QCOMPARE(stop.event, Event::EngineStopped);
+    QCOMPARE(stop.system, 2500);
+    const QWidget *chart = openChart(f);
+    auto *marks = static_cast<QScatterSeries *>(seriesNamed(chart, QStringLiteral("Engine stopped")));
+    QVERIFY(marks);
+    QCOMPARE(marks->count(), 1);
+    QCOMPARE(marks->at(0).y(), 2500.0);
+}
+
+// Each step of the pressure axis below zero changes the width of its labels and so the plot's. The chart
+// settles on ranges that hold every pressure with room for a mark, also when it opens onto a history below
+// zero and the engine stops before it was ever laid out (the axes and the series once pulled the range to
+// and fro there until the stack overflowed).
+void tst_Chart::axisFollowsPressuresFarBelowZero()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    model.click(f->btnPushPedal);
+    model.click(f->btnPushPedal);
+    perform(model, { "start", "brake:0" });
+    QCOMPARE(f->SystemPressure, -100);
+    f->PressureChart1->trigger();
+    auto *chart = qobject_cast<TPressureChart *>(f->pressureChart());
+    QVERIFY(chart);
+    QCoreApplication::sendPostedEvents();
+    perform(model, { "stop", "wait:100", "start", "wait:3000" });
+    for (int application = 0; application < 16 && f->SystemPressure > -3000; ++application)
+        perform(model, { application % 2 ? "brake:1" : "brake:0" });
+    QVERIFY(f->SystemPressure <= -3000);
+    QCoreApplication::processEvents();
+    const QRectF plot = chartOf(chart)->plotArea();
+    const QPointF lowest
+        = chartOf(chart)->mapToPosition(QPointF(-0.1, f->SystemPressure), chart->systemSeries());
+    QVERIFY2(lowest.y() + MarkRoom <= plot.bottom() + 0.5
+            && chart->pressureAxis()->min() > f->SystemPressure - 750,
+        qPrintable(QStringLiteral("%1 psi on an axis from %2")
+                       .arg(f->SystemPressure)
+                       .arg(chart->pressureAxis()->min())));
+}
+
+// ---- Which time ----
+
+void tst_Chart::timeAxisSaysWhichTimeItCounts_data()
+{
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Normal") << "Normal1"
+                            << "Model time in seconds (0 = now)";
+    QTest::newRow("Half") << "Half1"
+                          << "Model time in seconds (0 = now)\nHalf speed: 1 model second = 2 s";
+    QTest::newRow("Quarter") << "Quarter1"
+                             << "Model time in seconds (0 = now)\nQuarter speed: 1 model second = 4 s";
+}
+
+// The axis counts model time, which runs slower than the wall clock at Half and Quarter speed, and says so
+// from the moment the speed is chosen, whether the chart was open then or opens later.
+void tst_Chart::timeAxisSaysWhichTimeItCounts()
+{
+    QFETCH(QString, speed);
+    QFETCH(QString, title);
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    f->Half1->trigger();
+    TPressureChart *chart = openChartWindow(f);
+    const auto shownTitle = [&chart] {
+        QTextDocument shown;
+        shown.setHtml(chart->timeAxis()->titleText());
+        return shown.toPlainText();
+    };
+    f->findChild<QAction *>(speed)->trigger();
+    QCOMPARE(shownTitle(), title);
+    chart->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    chart = openChartWindow(f);
+    QCOMPARE(shownTitle(), title);
+}
+
+// ---- Saving ----
+
+void tst_Chart::savedTableReadsBackAsTheHistory_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<quint32>("tickBase");
+    QTest::newRow("English") << QLocale(QLocale::English) << quint32(0);
+    // A decimal comma in the user's language, and a minute across the wrap of the tick count.
+    QTest::newRow("German, across the wrap") << QLocale(QLocale::German) << quint32(0xFFFFFFFFu - 20'000);
+}
+
+void tst_Chart::savedTableReadsBackAsTheHistory()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(quint32, tickBase);
+    QLocale::setDefault(locale);
+    const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English)); });
+    Model model(true, tickBase);
+    TfrmMain *f = model.frm;
+    f->MediaPlayer1.Close();
+    perform(model, EveryMark);
+    perform(model, { "start", "wait:2000", "brake:0", "wait:100" });
+    f->Reset1->trigger(); // a mark and a sample at the same moment
+    model.clock.advance(700);
+    TPressureChart *chart = openChartWindow(f);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pressures.csv"));
+    const SaveOutcome outcome = saveWithCtrlS(model, chart, path);
+    QCOMPARE(outcome.asked, 1);
+    QCOMPARE(outcome.message, QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const ReadBack read = readCsv(file.readAll(), tk::GetTickCount());
+    QVERIFY2(read.problems.isEmpty(), qPrintable(read.problems.join(QLatin1Char('\n'))));
+    const TPressureHistory &history = f->PressureHistory;
+    QCOMPARE(read.samples, std::vector(history.samples().begin(), history.samples().end()));
+    QCOMPARE(read.marks, std::vector(history.marks().begin(), history.marks().end()));
+    QCOMPARE(read.marks.size(), std::size_t(8));
+    QCOMPARE(entriesOf(folder.path()), QStringList { "pressures.csv" });
+}
+
+void tst_Chart::savedPictureIsTheChartAsDrawn_data()
+{
+    QTest::addColumn<bool>("eventsShown");
+    QTest::newRow("chart shown") << false;
+    QTest::newRow("events shown") << true;
+}
+
+void tst_Chart::savedPictureIsTheChartAsDrawn()
+{
+    QFETCH(bool, eventsShown);
+    SilentModel model;
+    perform(model, EveryMark);
+    TPressureChart *chart = openChartWindow(model.frm);
+    const QImage asDrawn = chart->chartView()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (eventsShown)
+        chart->findChild<QTabWidget *>()->setCurrentWidget(chart->eventTable());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("chart.png"));
+    QCOMPARE(saveWithCtrlS(model, chart, path).message, QString());
+    const QImage saved(path);
+    QCOMPARE(saved.size(), asDrawn.size());
+    QVERIFY(saved.convertToFormat(QImage::Format_RGB32) == asDrawn);
+}
+
+void tst_Chart::failedSaveSaysSoAndLeavesNothing_data()
+{
+    QTest::addColumn<QString>("name"); // within a scratch folder, or absolute
+    QTest::addColumn<bool>("failure");
+    QTest::newRow("folder is a file") << "notes.txt/chart.csv" << true;
+    QTest::newRow("folder is missing") << "missing/chart.png" << true;
+    QTest::newRow("name is a folder") << "taken.png" << true;
+    // Nobody may create a file there, not even root, as the tests may run.
+    QTest::newRow("folder refuses files") << "/proc/chart.csv" << true;
+    QTest::newRow("dialog cancelled") << "" << false;
+}
+
+void tst_Chart::failedSaveSaysSoAndLeavesNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, failure);
+    QTemporaryDir folder;
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("notes.txt")), "a file"));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("taken.png")));
+    const QStringList before = entriesOf(folder.path());
+    const QString path = name.isEmpty() || QDir::isAbsolutePath(name) ? name : folder.filePath(name);
+    SilentModel model;
+    perform(model, { "start", "wait:1000" });
+    TPressureChart *chart = openChartWindow(model.frm);
+    const SaveOutcome outcome = saveWithCtrlS(model, chart, path);
+    QCOMPARE(outcome.asked, 1);
+    QCOMPARE(model.clock.modalsClosedByDefault(), 0);
+    if (failure) {
+        QVERIFY2(outcome.message.startsWith(QStringLiteral("The pressure chart could not be saved as %1.")
+                                                .arg(QDir::toNativeSeparators(path))),
+            qPrintable(outcome.message));
+        QVERIFY(!QFileInfo(path).isFile());
+    } else {
+        QCOMPARE(outcome.message, QString());
+    }
+    QCOMPARE(entriesOf(folder.path()), before);
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("taken.png"))).isDir());
+}
+
+// ---- Reading the chart ----
+
+void tst_Chart::pointingReadsTheNearestSample_data()
+{
+    QTest::addColumn<QPointF>("at"); // seconds before now, psi; a time before -60 points outside the plot
+    QTest::addColumn<bool>("bar");
+    QTest::addColumn<QString>("reading");
+    // Samples every 0.2 s from -9.8 s (1100 psi) to -7.0 s (2500 psi), then nothing new.
+    QTest::newRow("on a sample") << QPointF(-8.0, 2000) << false
+                                 << "-8.0 s: accumulator 2000 psi, system 2000 psi";
+    QTest::newRow("nearer the later sample")
+        << QPointF(-9.45, 1500) << false << "-9.4 s: accumulator 1300 psi, system 1300 psi";
+    QTest::newRow("after the last sample")
+        << QPointF(-3.0, 0) << false << "-7.0 s: accumulator 2500 psi, system 2500 psi";
+    QTest::newRow("in bar") << QPointF(-8.0, 2000) << true
+                            << "-8.0 s: accumulator 137.9 bar, system 137.9 bar";
+    QTest::newRow("outside the plot")
+        << QPointF(-70, 1000) << false << "Now: accumulator 2500 psi, system 2500 psi";
+}
+
+void tst_Chart::pointingReadsTheNearestSample()
+{
+    QFETCH(QPointF, at);
+    QFETCH(bool, bar);
+    QFETCH(QString, reading);
+    SilentModel model;
+    perform(model, { "start", "wait:3000" });
+    model.clock.advance(7000 - model.clock.now() % 200); // the next tick lands exactly 7 s after the last
+    TPressureChart *chart = openChartWindow(model.frm);
+    if (bar)
+        chart->setUnit(PressureUnit::Bar);
+    moveMouse(chart->chartView()->viewport(),
+        viewportPointOf(chart, QPointF(at.x(), inUnit(at.y(), chart->unit()))));
+    QCOMPARE(chart->reading()->text(), reading);
+    // The mouse leaves: the line reads the latest pressures again.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(chart->chartView()->viewport(), &leave);
+    QVERIFY(chart->reading()->text().startsWith(QLatin1String("Now: ")));
+}
+
+// psi or bar is the chart's choice, kept when it opens again; the diagram's gauges stay in psi.
+void tst_Chart::barIsTheChartsUnitOnly()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(model, { "start", "wait:3500", "brake:0", "wait:100" });
+    TPressureChart *chart = openChartWindow(f);
+    const QList<QPointF> psi = chart->systemSeries()->points();
+    QComboBox *unit = chart->unitChoice();
+    unit->setFocus();
+    QTest::keyClick(unit, Qt::Key_Down);
+    QCOMPARE(chart->unit(), PressureUnit::Bar);
+    QList<QPointF> expected;
+    for (const QPointF &point : psi)
+        expected << QPointF(point.x(), point.y() / 14.5038);
+    QCOMPARE(chart->systemSeries()->points(), expected);
+    QCOMPARE(chart->markSeries(std::size_t(Event::BrakeHard))->at(0).y(), 2500 / 14.5038);
+    QCOMPARE(chart->pressureAxis()->titleText(), QStringLiteral("Pressure (bar)"));
+    QCOMPARE(chart->pressureAxis()->tickInterval(), 25.0);
+    QVERIFY(chart->pressureAxis()->max() > 3000 / 14.5038 && chart->pressureAxis()->max() < 3250 / 14.5038);
+    QCOMPARE(chart->eventTable()->model()->headerData(3, Qt::Horizontal).toString(),
+        QStringLiteral("System (bar)"));
+    QCOMPARE(chart->eventTable()->model()->index(1, 3).data().toString(), QStringLiteral("172.4"));
+    QCOMPARE(f->lblAccumulatorPressure->text(), QStringLiteral("2100"));
+    QCOMPARE(f->lblSystemPressure->text(), QStringLiteral("2100"));
+
+    chart->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    chart = openChartWindow(f);
+    QCOMPARE(chart->unit(), PressureUnit::Bar);
+    QCOMPARE(chart->unitChoice()->currentText(), QStringLiteral("bar"));
+    QCOMPARE(chart->pressureAxis()->titleText(), QStringLiteral("Pressure (bar)"));
+}
+
+// The window is a window to a screen reader, under its name; the latest pressures are a line of text, and the
+// events a table that follows the history.
+void tst_Chart::screenReaderReadsTheChart()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(model, { "start", "wait:3500", "brake:0", "wait:1000" });
+    TPressureChart *chart = openChartWindow(f);
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(chart);
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Pressure chart"));
+
+    QAccessibleInterface *reading = QAccessible::queryAccessibleInterface(chart->reading());
+    QCOMPARE(reading->text(QAccessible::Name), QStringLiteral("Now: accumulator 2500 psi, system 2500 psi"));
+
+    chart->findChild<QTabWidget *>()->setCurrentWidget(chart->eventTable());
+    // Read as a screen reader reads it. Its bridge keeps the table's cells current as rows come and go; the
+    // offscreen platform has none, so each reading starts from a fresh interface.
+    QAccessibleInterface *table = nullptr;
+    const auto cells = [&table, chart] {
+        if (table)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(table));
+        table = QAccessible::queryAccessibleInterface(chart->eventTable());
+        QStringList rows;
+        QAccessibleTableInterface *cells = table->tableInterface();
+        for (int row = 0; row < cells->rowCount(); ++row) {
+            QStringList texts;
+            for (int column = 0; column < cells->columnCount(); ++column)
+                texts << cells->cellAt(row, column)->text(QAccessible::Name);
+            rows << texts.join(QLatin1Char('|'));
+        }
+        return rows;
+    };
+    QCOMPARE(cells(), (QStringList { "-4.5|Engine started|1000|1000", "-1.0|Brake: Hard|2500|2500" }));
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Events"));
+    QCOMPARE(table->tableInterface()->columnDescription(1), QStringLiteral("Event"));
+    // A minute later the marks have left the history and the table; a new one comes in.
+    model.clock.advance(60'000);
+    QCOMPARE(cells(), QStringList());
+    perform(model, { "brake:1" });
+    QCOMPARE(cells(), (QStringList { "-0.2|Brake: Soft|2500|2500" })); // read after its 0.2 s application
+}
+
+QTEST_MAIN(tst_Chart)
+#include "tst_chart.moc"
