@@ -401,5 +401,9 @@
         <source>&amp;Pressure chart</source>
         <translation>&amp;Druckdiagramm</translation>
     </message>
+    <message>
+        <source>The pressure chart cannot be opened: %1</source>
+        <translation>Das Druckdiagramm lässt sich nicht öffnen: %1</translation>
+    </message>
 </context>
 </TS>

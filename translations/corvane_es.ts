@@ -401,5 +401,9 @@
         <source>&amp;Pressure chart</source>
         <translation>&amp;Gráfico de presiones</translation>
     </message>
+    <message>
+        <source>The pressure chart cannot be opened: %1</source>
+        <translation>No se puede abrir el gráfico de presiones: %1</translation>
+    </message>
 </context>
 </TS>
