@@ -289,9 +289,9 @@ void tst_Install::installedProgramFindsItsModules_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("found"); // what the probe prints with the modules installed
     QTest::addColumn<QString>("missing"); // ... and without them
-    QTest::newRow("chart")
-        << OpenChartMode << "opened PressureChart"
-        << "message: The pressure chart cannot be opened: libcorvane-chart.so is in none of";
+    QTest::newRow("chart") << OpenChartMode << "opened PressureChart"
+                           << "message: The pressure chart cannot be opened: libcorvane-chart.so is not in "
+                              "any of these folders:";
     QTest::newRow("sound") << SoundModuleMode
                            << "loaded "
             + QFileInfo(installed(ModuleDir + "/libcorvane-sound.so")).canonicalFilePath()

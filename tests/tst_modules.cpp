@@ -98,8 +98,9 @@ void tst_Modules::moduleFunction_data()
                   sound = QString::fromLatin1(tk::SoundModule);
     QTest::newRow("the chart") << chart << QByteArray(CreatePressureChartFunction) << true << QString();
     QTest::newRow("the sound") << sound << QByteArray(tk::CreateSoundEffectFunction) << true << QString();
-    QTest::newRow("a module nobody built") << QStringLiteral("corvane-nosuch") << QByteArray("Create")
-                                           << false << QStringLiteral("libcorvane-nosuch.so is in none of");
+    QTest::newRow("a module nobody built")
+        << QStringLiteral("corvane-nosuch") << QByteArray("Create") << false
+        << QStringLiteral("libcorvane-nosuch.so is not in any of these folders:");
     QTest::newRow("a function the module lacks")
         << sound << QByteArray("CorvaneNoSuchFunction") << false << QStringLiteral("CorvaneNoSuchFunction");
 }

@@ -2,6 +2,7 @@
 #include "toolkit/modules.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QLibrary>
@@ -25,7 +26,7 @@ namespace {
         const QString path = ModulePath(module);
         if (path.isEmpty()) {
             if (error)
-                *error = QStringLiteral("%1 is in none of %2")
+                *error = QCoreApplication::translate("Modules", "%1 is not in any of these folders: %2")
                              .arg(fileNameOf(module), ModuleFolders().join(QStringLiteral(", ")));
             return nullptr;
         }
@@ -48,8 +49,8 @@ namespace {
 QStringList ModuleFolders()
 {
     const QString appDir = QCoreApplication::applicationDirPath();
-    return { appDir, appDir + QStringLiteral("/.."),
-        appDir + QStringLiteral("/" CORVANE_MODULE_DIR_FROM_BIN) };
+    return { appDir, QDir::cleanPath(appDir + QStringLiteral("/..")),
+        QDir::cleanPath(appDir + QStringLiteral("/" CORVANE_MODULE_DIR_FROM_BIN)) };
 }
 
 QString ModulePath(const QString &module)
@@ -69,7 +70,8 @@ QFunctionPointer ModuleFunction(const QString &module, const char *function, QSt
         return nullptr;
     const QFunctionPointer resolved = library->resolve(function);
     if (!resolved && error)
-        *error = QStringLiteral("%1 has no function %2").arg(library->fileName(), QLatin1String(function));
+        *error = QCoreApplication::translate("Modules", "%1 has no function %2")
+                     .arg(library->fileName(), QLatin1String(function));
     return resolved;
 }
 
