@@ -421,7 +421,8 @@ int main(int argc, char *argv[])
         figure(startXvfb.bare, "ms"), ratio(startXvfb.program, startXvfb.bare), none, {});
     printEconomyRow(economy);
     printRow(QStringLiteral("Startup to the window mapped, Xvfb"), figure(startXvfb.programMapped, "ms"),
-        figure(startXvfb.bareMapped, "ms"), ratio(startXvfb.programMapped, startXvfb.bareMapped), none, {});
+        figure(startXvfb.bareMapped, "ms"), ratio(startXvfb.programMapped, startXvfb.bareMapped),
+        QStringLiteral("<= 1.2"), startXvfb.programMapped <= 1.2 * startXvfb.bareMapped);
 
     const double busyMs = cpuMs(busy), moverMs = cpuMs(mover), busySharedMs = cpuMs(busyShared),
                  moverSharedMs = cpuMs(moverShared);
