@@ -23,6 +23,15 @@ bool isLoaded(const QByteArray &library)
     return maps.readAll().contains("/" + library);
 }
 
+// A window that counts the paint events it has handled.
+class CountingWindow : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
+};
+
 } // namespace
 
 class tst_Modules : public QObject {
@@ -34,6 +43,7 @@ private slots:
     void afterFirstPaint();
     void moduleFunction_data();
     void moduleFunction();
+    void aLoadedModuleOutlivesItsFile();
 };
 
 void tst_Modules::librariesLoadWhenNeeded()
@@ -69,9 +79,13 @@ void tst_Modules::afterFirstPaint()
     QFETCH(bool, goneBeforePainting);
     QFETCH(int, runs);
     int ran = 0;
-    auto window = std::make_unique<QWidget>();
+    int paintsBeforeRun = -1;
+    auto window = std::make_unique<CountingWindow>();
     window->resize(200, 100);
-    tk::AfterFirstPaint(window.get(), [&ran] { ++ran; });
+    tk::AfterFirstPaint(window.get(), [&, w = window.get()] {
+        ++ran;
+        paintsBeforeRun = w->paints;
+    });
     window->show();
     QCOMPARE(ran, 0); // not before the window is on the screen
     if (goneBeforePainting)
@@ -80,10 +94,12 @@ void tst_Modules::afterFirstPaint()
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QTest::qWait(50);
     if (window) {
-        // Later paints run nothing more.
+        // It ran after the window had painted itself, and later paints run nothing more.
+        QVERIFY(paintsBeforeRun >= 1);
         window->repaint();
         window->resize(300, 150);
         QTest::qWait(50);
+        QVERIFY(window->paints > 1);
     }
     QCOMPARE(ran, runs);
 }
@@ -103,6 +119,10 @@ void tst_Modules::moduleFunction_data()
         << QStringLiteral("libcorvane-nosuch.so is not in any of these folders:");
     QTest::newRow("a function the module lacks")
         << sound << QByteArray("CorvaneNoSuchFunction") << false << QStringLiteral("CorvaneNoSuchFunction");
+    // Its function resolves by itself, but the module needs one that nobody defines.
+    QTest::newRow("a module the program cannot serve")
+        << QStringLiteral("corvane-test-unservable") << QByteArray("CorvaneTestAnswer") << false
+        << QStringLiteral("CorvaneNobodyDefinesThis");
 }
 
 void tst_Modules::moduleFunction()
@@ -121,6 +141,24 @@ void tst_Modules::moduleFunction()
     } else {
         QVERIFY2(error.contains(reason), qPrintable(error));
     }
+}
+
+// A module stays loaded: when its file goes away meanwhile (an upgrade replacing the installed files), the
+// program goes on using the one it has.
+void tst_Modules::aLoadedModuleOutlivesItsFile()
+{
+    using Answer = int (*)();
+    const QString module = QStringLiteral("corvane-test-answer");
+    const auto first = reinterpret_cast<Answer>(tk::ModuleFunction(module, "CorvaneTestAnswer"));
+    QVERIFY(first);
+    QCOMPARE(first(), 42);
+    const QString path = tk::ModulePath(module);
+    QVERIFY(QFile::rename(path, path + QStringLiteral(".aside")));
+    const auto restore = qScopeGuard([&] { QFile::rename(path + QStringLiteral(".aside"), path); });
+    QVERIFY(tk::ModulePath(module).isEmpty());
+    QString error;
+    QVERIFY(reinterpret_cast<Answer>(tk::ModuleFunction(module, "CorvaneTestAnswer", &error)) == first);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 QTEST_MAIN(tst_Modules)

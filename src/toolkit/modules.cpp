@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLibrary>
+#include <memory>
 
 namespace tk {
 
@@ -32,16 +33,15 @@ namespace {
         }
         // Every symbol is resolved at once, so that a module the program cannot serve fails here, with a
         // reason, rather than at its first call.
-        auto *library = new QLibrary(path);
+        auto library = std::make_unique<QLibrary>(path);
         library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
         if (!library->load()) {
             if (error)
                 *error = library->errorString();
-            delete library;
             return nullptr;
         }
-        libraries->insert(module, library);
-        return library;
+        libraries->insert(module, library.get());
+        return library.release();
     }
 
 } // namespace
