@@ -34,8 +34,8 @@ constexpr const char *LanguageMode = "--language";
 // Run as `tst_install --open-chart`, it opens the pressure chart from the window's View menu, as the program
 // does, and prints "opened" and the chart window's name, or the message the user got instead.
 constexpr const char *OpenChartMode = "--open-chart";
-// Run as `tst_install --sound-module`, it loads the sound module as the program does and prints "loaded" and
-// the module's path, or "not loaded".
+// Run as `tst_install --sound-module`, it opens the sound and loads the sound module as the program does, and
+// prints "loaded" and the module's path or "not loaded", and whether a play starts.
 constexpr const char *SoundModuleMode = "--sound-module";
 const QString ModuleDir = QStringLiteral(CORVANE_INSTALLED_MODULE_DIR);
 
@@ -104,12 +104,16 @@ int openChartProbe()
 
 int soundModuleProbe()
 {
-    if (!tk::LoadSoundModule()) {
-        std::printf("not loaded\n");
-        return 1;
-    }
-    std::printf("loaded %s\n", qPrintable(tk::ModulePath(QLatin1String(tk::SoundModule))));
-    return 0;
+    tk::TMediaPlayer player;
+    if (!player.Open(QStringLiteral("clickerx.wav")))
+        return 2;
+    const QString loaded = tk::LoadSoundModule()
+        ? QStringLiteral("loaded ") + tk::ModulePath(QLatin1String(tk::SoundModule))
+        : QStringLiteral("not loaded");
+    std::printf("%s, %s\n", qPrintable(loaded), player.Play() ? "plays" : "silent");
+    std::fflush(stdout);
+    // A play starts Qt's sample loader, whose thread can hold up the exit.
+    std::_Exit(0);
 }
 
 } // namespace
@@ -294,8 +298,8 @@ void tst_Install::installedProgramFindsItsModules_data()
                               "any of these folders:";
     QTest::newRow("sound") << SoundModuleMode
                            << "loaded "
-            + QFileInfo(installed(ModuleDir + "/libcorvane-sound.so")).canonicalFilePath()
-                           << "not loaded";
+            + QFileInfo(installed(ModuleDir + "/libcorvane-sound.so")).canonicalFilePath() + ", plays"
+                           << "not loaded, silent";
 }
 
 void tst_Install::installedProgramFindsItsModules()
