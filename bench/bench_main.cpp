@@ -3,7 +3,8 @@
 //   corvane-bench economy     the repaint economy only (seconds)
 //   corvane-bench busy-second one virtual second of the busiest state, run by the driver under callgrind
 //   corvane-bench classroom [APP...]  start-up (beside the bare window and, if given, other builds'
-//                             corvane-bench-app) and the busiest state with the pressure chart closed and open
+//                             corvane-bench-app) and the busiest state with the pressure chart closed and
+//                             open
 #include "economy.h"
 #include "probe.h"
 
@@ -158,8 +159,8 @@ Startup measureStartup(const Platform &display)
 {
     std::vector<double> program, bare, programMapped, bareMapped;
     for (int i = 0; i < StartupRuns; ++i) {
-        const Results app
-            = run(display, binary(QStringLiteral("corvane-bench-app")), { QStringLiteral("startup") }, 30'000);
+        const Results app = run(
+            display, binary(QStringLiteral("corvane-bench-app")), { QStringLiteral("startup") }, 30'000);
         const Results window = run(display, binary(QStringLiteral("bench-bare-window")), {}, 30'000);
         program.push_back(startupMs(app));
         bare.push_back(startupMs(window));
@@ -189,6 +190,16 @@ std::optional<double> callgrindInstructions()
             return line.mid(line.indexOf(':') + 1).trimmed().toDouble();
     }
     return std::nullopt;
+}
+
+// The instruction count's cell: the count, or why there is none.
+QString instructionCount(const std::optional<double> &instructions)
+{
+    if (instructions)
+        return QStringLiteral("%1 M").arg(*instructions / 1e6, 0, 'f', 1);
+    if (!CanCountInstructions)
+        return QStringLiteral("not measured: install valgrind (Debian package valgrind) and build again");
+    return QStringLiteral("not measured");
 }
 
 const char *verdict(bool met)
@@ -276,14 +287,16 @@ int runClassroomBench(const QStringList &otherApps)
             otherPaint[k].push_back(startupMs(before));
         }
     }
-    std::printf("\n### Start-up under Xvfb (process start to the window mapped / first painted frame, median of "
-                "%d)\n\n",
+    std::printf(
+        "\n### Start-up under Xvfb (process start to the window mapped / first painted frame, median of "
+        "%d)\n\n",
         Runs);
     std::printf("| Program | Mapped | First frame | Mapped, ratio to the bare window |\n|---|---|---|---|\n");
-    const auto row = [&](const char *name, const std::vector<double> &mapped, const std::vector<double> &paint) {
-        std::printf("| %s | %.1f ms | %.1f ms | %.2f |\n", name, median(mapped), median(paint),
-            median(mapped) / median(bare));
-    };
+    const auto row
+        = [&](const char *name, const std::vector<double> &mapped, const std::vector<double> &paint) {
+              std::printf("| %s | %.1f ms | %.1f ms | %.2f |\n", name, median(mapped), median(paint),
+                  median(mapped) / median(bare));
+          };
     row("this build", program, programPaint);
     for (std::size_t k = 0; k < other.size(); ++k)
         row(qPrintable(otherApps[qsizetype(k)]), other[k], otherPaint[k]);
@@ -294,8 +307,8 @@ int runClassroomBench(const QStringList &otherApps)
         const QStringList busy = { QStringLiteral("busy"), QString::number(RoundWindows) };
         const int timeoutMs = (RoundWindows * 10 + 60) * 1000;
         closed += run(x, binary(QStringLiteral("corvane-bench-app")), busy, timeoutMs);
-        open += run(x, binary(QStringLiteral("corvane-bench-app")), busy + QStringList { QStringLiteral("chart") },
-            timeoutMs);
+        open += run(x, binary(QStringLiteral("corvane-bench-app")),
+            busy + QStringList { QStringLiteral("chart") }, timeoutMs);
     }
     std::printf("\n### Busiest state under Xvfb, CPU time per 10 s (median of %zu windows each)\n\n",
         all(closed, QStringLiteral("cpu_window_us")).size());
@@ -396,7 +409,8 @@ int main(int argc, char *argv[])
         fidelity += run(x, appPath, { QStringLiteral("fidelity") }, 60'000);
 
     std::fprintf(stderr, "bench: instruction count under callgrind...\n");
-    const std::optional<double> instructions = callgrindInstructions();
+    const std::optional<double> instructions
+        = CanCountInstructions ? callgrindInstructions() : std::optional<double>();
 
     // ---- the table ----
     const QString none = QStringLiteral("-");
@@ -407,7 +421,8 @@ int main(int argc, char *argv[])
         figure(startXvfb.bare, "ms"), ratio(startXvfb.program, startXvfb.bare), none, {});
     printEconomyRow(economy);
     printRow(QStringLiteral("Startup to the window mapped, Xvfb"), figure(startXvfb.programMapped, "ms"),
-        figure(startXvfb.bareMapped, "ms"), ratio(startXvfb.programMapped, startXvfb.bareMapped), none, {});
+        figure(startXvfb.bareMapped, "ms"), ratio(startXvfb.programMapped, startXvfb.bareMapped),
+        QStringLiteral("<= 1.2"), startXvfb.programMapped <= 1.2 * startXvfb.bareMapped);
 
     const double busyMs = cpuMs(busy), moverMs = cpuMs(mover), busySharedMs = cpuMs(busyShared),
                  moverSharedMs = cpuMs(moverShared);
@@ -428,8 +443,7 @@ int main(int argc, char *argv[])
         || std::count(reached.begin(), reached.end(), 1.0) != 2 * CpuRounds)
         printRow(QStringLiteral("(a run did not reach the busiest state)"), none, none, none, none, false);
     printRow(QStringLiteral("Busiest state, instructions per virtual second (callgrind)"),
-        instructions ? figure(*instructions / 1e6, "M") : QStringLiteral("not measured"), none, none, none,
-        {});
+        instructionCount(instructions), none, none, none, {});
 
     const double busyChartMs = cpuMs(busyChart);
     printRow(QStringLiteral("Busiest state, CPU per 10 s, pressure chart open (as the program runs)"),

@@ -18,7 +18,9 @@
 #include <QScreen>
 #include <QWindow>
 #include <memory>
+#ifdef CORVANE_CALLGRIND
 #include <valgrind/callgrind.h>
+#endif
 
 namespace bench {
 
@@ -341,9 +343,13 @@ void runBusySecond()
     frm.BrakePedal->setItemIndex(Hard);
     untilFull();
     model.clock.inner.advance(500);
+#ifdef CORVANE_CALLGRIND
     CALLGRIND_START_INSTRUMENTATION;
+#endif
     model.clock.inner.advance(1000);
+#ifdef CORVANE_CALLGRIND
     CALLGRIND_STOP_INSTRUMENTATION;
+#endif
 }
 
 } // namespace bench

@@ -35,5 +35,12 @@ Economy measureRepaintEconomy();
 // Reaches the busiest steady state and runs one virtual second of it between callgrind's start and stop
 // of instrumentation.
 void runBusySecond();
+// Whether the driver was built with valgrind's header, which marks the second that callgrind counts.
+constexpr bool CanCountInstructions =
+#ifdef CORVANE_CALLGRIND
+    true;
+#else
+    false;
+#endif
 
 } // namespace bench

@@ -7,7 +7,8 @@ scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 (cd build && ctest --output-on-failure -j "$(nproc)")
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON > /dev/null
+# The benchmarks compile in build/ already; the sanitizer build leaves them out.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON -DCORVANE_BENCH=OFF > /dev/null
 cmake --build build-asan -j "$(nproc)"
 # Qt's libraries keep some allocations until exit; leaks are checked separately with valgrind.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1

@@ -1,18 +1,25 @@
 // The installed program: the tree that `cmake --install` makes, its validation, and the Debian package.
+#include "app/application.h"
 #include "app/translations.h"
 #include "glyphs/pictures.h"
+#include "support/model.h"
+#include "toolkit/modules.h"
+#include "toolkit/soundeffect.h"
 #include "toolkit/soundplayer.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -24,6 +31,13 @@ constexpr const char *OpenSoundMode = "--open-sound";
 // Run as `tst_install --language LANGUAGE`, it only chooses that language the way the program does and
 // prints the language it got and the engine button's caption.
 constexpr const char *LanguageMode = "--language";
+// Run as `tst_install --open-chart`, it opens the pressure chart from the window's View menu, as the program
+// does, and prints "opened" and the chart window's name, or the message the user got instead.
+constexpr const char *OpenChartMode = "--open-chart";
+// Run as `tst_install --sound-module`, it opens the sound and loads the sound module as the program does, and
+// prints "loaded" and the module's path or "not loaded", and whether a play starts.
+constexpr const char *SoundModuleMode = "--sound-module";
+const QString ModuleDir = QStringLiteral(CORVANE_INSTALLED_MODULE_DIR);
 
 struct Run {
     int exitCode = -1;
@@ -46,11 +60,14 @@ Run run(const QString &program, const QStringList &arguments, const QString &wor
 
 // The program has no command line and runs until closed: it counts as working if it is still running a
 // second after it started, on the offscreen platform.
-bool keepsRunning(const QString &program, const QString &workingDirectory)
+bool keepsRunning(const QString &program, const QString &workingDirectory,
+    const QList<std::pair<QString, QString>> &variables = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const auto &[name, value] : variables)
+        environment.insert(name, value);
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(workingDirectory);
     process.start(program, {});
@@ -62,6 +79,41 @@ bool keepsRunning(const QString &program, const QString &workingDirectory)
     process.kill();
     process.waitForFinished(5000);
     return !endedEarly;
+}
+
+int openChartProbe()
+{
+    InitializeTestApplication();
+    const Forms forms = CreateForms();
+    std::unique_ptr<TfrmMain> frm(forms.frmMain);
+    frm->show();
+    // A chart that cannot open says why in a message box, which waits for its OK.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (QMessageBox *box = openMessageBox()) {
+            std::printf("message: %s\n", qPrintable(box->text()));
+            box->accept();
+        }
+    });
+    answer.start(10);
+    frm->PressureChart1->trigger();
+    if (frm->pressureChart())
+        std::printf("opened %s\n", qPrintable(frm->pressureChart()->objectName()));
+    return 0;
+}
+
+int soundModuleProbe()
+{
+    tk::TMediaPlayer player;
+    if (!player.Open(QStringLiteral("clickerx.wav")))
+        return 2;
+    const QString loaded = tk::LoadSoundModule()
+        ? QStringLiteral("loaded ") + tk::ModulePath(QLatin1String(tk::SoundModule))
+        : QStringLiteral("not loaded");
+    std::printf("%s, %s\n", qPrintable(loaded), player.Play() ? "plays" : "silent");
+    std::fflush(stdout);
+    // A play starts Qt's sample loader, whose thread can hold up the exit.
+    std::_Exit(0);
 }
 
 } // namespace
@@ -79,6 +131,10 @@ private slots:
     void installedProgramRuns();
     void installedProgramFindsItsSound();
     void installedProgramFindsItsTranslations();
+    void installedProgramFindsItsModules_data();
+    void installedProgramFindsItsModules();
+    void installedProgramServesItsModules_data();
+    void installedProgramServesItsModules();
     void debianPackageHoldsTheTreeAndRuns();
 
 private:
@@ -102,6 +158,8 @@ void tst_Install::installedFiles_data()
 {
     QTest::addColumn<QString>("path");
     QTest::newRow("program") << "bin/corvane-hydraulics";
+    QTest::newRow("chart module") << ModuleDir + "/libcorvane-chart.so";
+    QTest::newRow("sound module") << ModuleDir + "/libcorvane-sound.so";
     QTest::newRow("sound") << "share/corvane-hydraulics/clickerx.wav";
     for (const QString &language : Languages)
         QTest::addRow("translation %s", qPrintable(language))
@@ -228,6 +286,62 @@ void tst_Install::installedProgramFindsItsTranslations()
         QStringList({ QStringLiteral("en"), QStringLiteral("Start engine") }));
 }
 
+// As the sound: a copy of this test program beside the installed one opens the chart and loads the sound as
+// the program does, from the installed module folder; without that folder the chart tells the user why.
+void tst_Install::installedProgramFindsItsModules_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("found"); // what the probe prints with the modules installed
+    QTest::addColumn<QString>("missing"); // ... and without them
+    QTest::newRow("chart") << OpenChartMode << "opened PressureChart"
+                           << "message: The pressure chart cannot be opened: libcorvane-chart.so is not in "
+                              "any of these folders:";
+    QTest::newRow("sound") << SoundModuleMode
+                           << "loaded "
+            + QFileInfo(installed(ModuleDir + "/libcorvane-sound.so")).canonicalFilePath() + ", plays"
+                           << "not loaded, silent";
+}
+
+void tst_Install::installedProgramFindsItsModules()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, found);
+    QFETCH(QString, missing);
+    const QString probe = installed("bin/corvane-module-probe");
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), probe));
+    const auto removeProbe = qScopeGuard([&] { QFile::remove(probe); });
+    const QString withModules = run(probe, { mode }, scratch_.path()).output;
+    QVERIFY2(withModules.contains(found), qPrintable(withModules));
+
+    const QString modules = installed(ModuleDir);
+    const QString aside = scratch_.filePath(QStringLiteral("aside-modules"));
+    QVERIFY(QDir().rename(modules, aside));
+    const auto restore = qScopeGuard([&] { QDir().rename(aside, modules); });
+    const QString withoutModules = run(probe, { mode }, scratch_.path()).output;
+    QVERIFY2(withoutModules.contains(missing) && !withoutModules.contains(found), qPrintable(withoutModules));
+}
+
+// The installed program offers the modules what they use of it: loaded at its start with every symbol
+// resolved at once, each module leaves it running. A symbol it lacked would end it before its window.
+void tst_Install::installedProgramServesItsModules_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::newRow("chart") << "libcorvane-chart.so";
+    QTest::newRow("sound") << "libcorvane-sound.so";
+}
+
+void tst_Install::installedProgramServesItsModules()
+{
+    QFETCH(QString, module);
+    // Under AddressSanitizer, a library loaded ahead of the program's own would otherwise end it too.
+    const QString asanOptions = qEnvironmentVariable("ASAN_OPTIONS");
+    QVERIFY(keepsRunning(installed("bin/corvane-hydraulics"), scratch_.path(),
+        { { QStringLiteral("LD_PRELOAD"), installed(ModuleDir + QLatin1Char('/') + module) },
+            { QStringLiteral("LD_BIND_NOW"), QStringLiteral("1") },
+            { QStringLiteral("ASAN_OPTIONS"),
+                asanOptions + (asanOptions.isEmpty() ? "" : ":") + "verify_asan_link_order=0" } }));
+}
+
 void tst_Install::debianPackageHoldsTheTreeAndRuns()
 {
     const QString dpkgDeb = QStandardPaths::findExecutable(QStringLiteral("dpkg-deb"));
@@ -250,12 +364,13 @@ void tst_Install::debianPackageHoldsTheTreeAndRuns()
              "./usr/share/metainfo/" + AppId + ".metainfo.xml",
              QStringLiteral("./usr/share/corvane-hydraulics/translations/corvane_de.qm"),
              QStringLiteral("./usr/share/corvane-hydraulics/translations/corvane_es.qm"),
+             "./usr/" + ModuleDir + "/libcorvane-chart.so", "./usr/" + ModuleDir + "/libcorvane-sound.so",
              "./usr/share/icons/hicolor/48x48/apps/" + AppId + ".png" })
         QVERIFY2(contents.output.contains(path), qPrintable(path));
 
     const Run depends = run(dpkgDeb, { QStringLiteral("--field"), deb, QStringLiteral("Depends") });
     QCOMPARE(depends.exitCode, 0);
-    for (const char *package : { "libqt6widgets6", "libqt6multimedia6", "fonts-liberation" })
+    for (const char *package : { "libqt6widgets6", "libqt6multimedia6", "libqt6charts6", "fonts-liberation" })
         QVERIFY2(depends.output.contains(QLatin1String(package)), qPrintable(depends.output));
 
     const QString root = scratch_.filePath(QStringLiteral("unpacked"));
@@ -276,6 +391,14 @@ int main(int argc, char *argv[])
         std::printf("%s\n%s\n", qPrintable(language),
             QCoreApplication::translate("TfrmMain", "Start engine").toUtf8().constData());
         return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], OpenChartMode) == 0) {
+        QApplication app(argc, argv);
+        return openChartProbe();
+    }
+    if (argc == 2 && std::strcmp(argv[1], SoundModuleMode) == 0) {
+        QCoreApplication app(argc, argv);
+        return soundModuleProbe();
     }
     QApplication app(argc, argv);
     tst_Install test;

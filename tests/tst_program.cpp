@@ -15,6 +15,8 @@ private slots:
     void snapshotOptions();
     void fuzzCommandLine_data();
     void fuzzCommandLine();
+    void librariesLoadedAtStart_data();
+    void librariesLoadedAtStart();
 };
 
 void tst_Program::withoutDisplayExplainsAndExits_data()
@@ -153,6 +155,33 @@ void tst_Program::fuzzCommandLine()
     const QByteArray stdOut = fuzz.readAllStandardOutput(), stdErr = fuzz.readAllStandardError();
     QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.contains(out), stdOut.constData());
     QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.startsWith(err), stdErr.constData());
+}
+
+// What the dynamic linker loads when the program starts: Qt Charts and Qt Multimedia come later, with the
+// modules that use them.
+void tst_Program::librariesLoadedAtStart_data()
+{
+    QTest::addColumn<QByteArray>("library");
+    QTest::addColumn<bool>("atStart");
+    QTest::newRow("Qt Widgets") << QByteArray("libQt6Widgets.so") << true;
+    QTest::newRow("Qt Charts") << QByteArray("libQt6Charts.so") << false;
+    QTest::newRow("Qt Multimedia") << QByteArray("libQt6Multimedia.so") << false;
+}
+
+void tst_Program::librariesLoadedAtStart()
+{
+    QFETCH(QByteArray, library);
+    QFETCH(bool, atStart);
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1")); // list them and stop
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(CORVANE_BUILD_DIR "/corvane-hydraulics"), {});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    const QByteArray loaded = program.readAllStandardOutput();
+    QVERIFY2(loaded.contains("libc.so"), loaded.constData());
+    QCOMPARE(loaded.contains(library), atStart);
 }
 
 QTEST_GUILESS_MAIN(tst_Program)

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Modules</name>
+    <message>
+        <source>%1 is not in any of these folders: %2</source>
+        <translation>%1 ist in keinem dieser Ordner: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no function %2</source>
+        <translation>%1 hat keine Funktion %2</translation>
+    </message>
+</context>
+<context>
     <name>PressureChart</name>
     <message>
         <source>Engine started</source>
@@ -508,6 +519,10 @@ schnell</translation>
 leveling</source>
         <translation>Nivellieren
 langsam</translation>
+    </message>
+    <message>
+        <source>The pressure chart cannot be opened: %1</source>
+        <translation>Das Druckdiagramm lässt sich nicht öffnen: %1</translation>
     </message>
 </context>
 </TS>

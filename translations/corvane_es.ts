@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>Modules</name>
+    <message>
+        <source>%1 is not in any of these folders: %2</source>
+        <translation>%1 no está en ninguna de estas carpetas: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no function %2</source>
+        <translation>%1 no tiene la función %2</translation>
+    </message>
+</context>
+<context>
     <name>PressureChart</name>
     <message>
         <source>Engine started</source>
@@ -508,6 +519,10 @@ rápida</translation>
 leveling</source>
         <translation>Nivelación
 lenta</translation>
+    </message>
+    <message>
+        <source>The pressure chart cannot be opened: %1</source>
+        <translation>No se puede abrir el gráfico de presiones: %1</translation>
     </message>
 </context>
 </TS>

@@ -1,13 +1,14 @@
 // The sound player over Qt's sound effect, with its own check of the WAV file and the search for bare names.
 #include "toolkit/soundplayer.h"
 
+#include "toolkit/modules.h"
+#include "toolkit/soundeffect.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSoundEffect>
-#include <QUrl>
 #include <QtEndian>
 #include <optional>
 
@@ -93,18 +94,27 @@ namespace {
         return {};
     }
 
+    // The sound module's maker of effects, loaded at the first call; null when the module is missing.
+    CreateSoundEffectFn soundEffectMaker()
+    {
+        static const auto make = reinterpret_cast<CreateSoundEffectFn>(
+            ModuleFunction(QLatin1String(SoundModule), CreateSoundEffectFunction));
+        return make;
+    }
+
     // One sound effect per file for the whole run, never destroyed. Qt's sample cache can deadlock when a
     // sound effect is destroyed shortly after its sample loaded (the destructor waits for the loading thread,
     // whose end is signalled through the event loop it blocks), so players share effects and let them live.
-    QSoundEffect *effectFor(const QString &absolutePath)
+    // Null when the sound module cannot be loaded.
+    TSoundEffect *effectFor(const QString &absolutePath)
     {
         // The table outlives the program's static objects too: its effects then stay reachable to the end
         // instead of being orphaned when a static table is destroyed at exit.
-        static auto *const effects = new QHash<QString, QSoundEffect *>;
-        QSoundEffect *&effect = (*effects)[absolutePath];
+        static auto *const effects = new QHash<QString, TSoundEffect *>;
+        TSoundEffect *&effect = (*effects)[absolutePath];
         if (!effect) {
-            effect = new QSoundEffect;
-            effect->setSource(QUrl::fromLocalFile(absolutePath));
+            if (const CreateSoundEffectFn make = soundEffectMaker())
+                effect = make(absolutePath);
         }
         return effect;
     }
@@ -157,6 +167,9 @@ bool TMediaPlayer::Play()
     // of an effect can wait forever on Qt's sample loader while that is still busy.
     if (!effect)
         effect = effectFor(openPath);
+    // Without the sound module nothing can sound, as without the file.
+    if (!effect)
+        return false;
     // Stopping first makes a play still under way start over from the beginning.
     effect->stop();
     effect->play();
@@ -165,7 +178,12 @@ bool TMediaPlayer::Play()
 
 bool TMediaPlayer::IsReady() const
 {
-    return effect && effect->status() == QSoundEffect::Ready;
+    return effect && effect->isReady();
+}
+
+bool LoadSoundModule()
+{
+    return soundEffectMaker() != nullptr;
 }
 
 } // namespace tk

@@ -3,9 +3,9 @@
 
 #include <QString>
 
-class QSoundEffect;
-
 namespace tk {
+
+class TSoundEffect;
 
 // Plays a short WAV without waiting; Play() fails while nothing is open. Opening checks that the file is a
 // PCM WAV it can play; playing never waits for the sound, and whatever the audio device reports while playing
@@ -26,15 +26,21 @@ public:
     // The path of the open file, empty while closed.
     QString FileName() const;
 
-    // Starts the sound from its beginning, cutting off a play still running. False when not open.
+    // Starts the sound from its beginning, cutting off a play still running. False when not open, or when
+    // the sound module cannot be loaded.
     bool Play();
     // True once the open sound is loaded and decoded, ready to sound at once; false while closed, before
     // the first play, while loading, and when the file could not be decoded.
     bool IsReady() const;
 
 private:
-    QSoundEffect *effect = nullptr; // shared, see effectFor() in the source
+    TSoundEffect *effect = nullptr; // shared, see effectFor() in the source
     QString openPath;
 };
+
+// Loads the sound module, with Qt Multimedia, unless it is loaded already; the first play does so too.
+// A window calls it once it has painted, so that its first sound need not wait for the libraries.
+// False when the module cannot be loaded: every play then fails, as without a sound file.
+bool LoadSoundModule();
 
 } // namespace tk

@@ -5,6 +5,7 @@
 #include "app/aboutboxunit.h"
 #include "toolkit/application.h"
 #include "toolkit/clock.h"
+#include "toolkit/firstpaint.h"
 #include "window/defaults.h"
 #include "window/pressures.h"
 
@@ -35,16 +36,18 @@ void TfrmMain::FormActivate(QObject *)
         const PipeRow &row = PipeTable[i];
         const int lastMarker = row.length() / 50;
         for (int k = 0; k <= lastMarker; ++k) {
-            auto *bubble = new TBubble(this, PipePanels[i], row.markerColor(), row.flow, row.length(),
-                row.crossSize(), 10 + 50 * k);
+            auto *bubble = new TBubble(
+                this, PipePanels[i], row.markerColor(), row.flow, row.length(), row.crossSize(), 10 + 50 * k);
             LastBubble = bubble;
             BubbleLists[i]->append(bubble);
         }
     }
     RightRamPiston->setHeight(0);
     LeftRamPiston->setHeight(0);
-    // Without the sound the gear changes are silent; nothing is reported.
-    MediaPlayer1.Open(QStringLiteral("clickerx.wav"));
+    // Without the sound the gear changes are silent; nothing is reported. The sound's libraries are loaded
+    // once the window is on the screen, so that they do not hold up its first picture.
+    if (MediaPlayer1.Open(QStringLiteral("clickerx.wav")))
+        AfterFirstPaint(this, [] { LoadSoundModule(); });
 }
 
 void TfrmMain::FormClose(QObject *)

@@ -2,8 +2,10 @@
 // with its history.
 #include "window/mainunit.h"
 
+#include "toolkit/application.h"
 #include "toolkit/clock.h"
-#include "window/pressurechart.h"
+#include "toolkit/modules.h"
+#include "window/pressurechartmodule.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -32,6 +34,19 @@ constexpr SpeedRow Speeds[] = {
     { &TfrmMain::Quarter1, "Quarter1", QT_TRANSLATE_NOOP("TfrmMain", "&Quarter"),
         QT_TRANSLATE_NOOP("TfrmMain", "Quarter speed"), 4 },
 };
+
+// A new chart window from the chart module, which is loaded at the first call; null, after telling the
+// user why, when the module cannot be loaded.
+QWidget *createPressureChart(TfrmMain *frm)
+{
+    QString error;
+    const auto create = reinterpret_cast<CreatePressureChartFn>(
+        ModuleFunction(QLatin1String(PressureChartModule), CreatePressureChartFunction, &error));
+    if (create)
+        return create(frm);
+    ShowMessage(TfrmMain::tr("The pressure chart cannot be opened: %1").arg(error));
+    return nullptr;
+}
 
 } // namespace
 
@@ -107,7 +122,9 @@ void TfrmMain::PressureChart1Click(QObject *)
         ClosePressureChart();
     // One chart at a time; choosing the item again brings it to the front.
     if (!pressureChart_)
-        pressureChart_ = new TPressureChart(this);
+        pressureChart_ = createPressureChart(this);
+    if (!pressureChart_)
+        return;
     pressureChart_->show();
     pressureChart_->raise();
     pressureChart_->activateWindow();
