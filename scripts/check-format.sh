@@ -16,7 +16,7 @@ formatter() {
 if ! formatter > /dev/null; then
     scripts/install-packages.sh clang-format
 fi
-clangFormat=$(formatter)
+clangFormat=$(formatter) || { echo "check-format: clang-format is not on the PATH" >&2; exit 2; }
 
 sources() {
     if git rev-parse --is-inside-work-tree > /dev/null 2>&1; then
