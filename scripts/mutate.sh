@@ -24,7 +24,11 @@ options:
 
 The changes: delete a statement, flip a comparison (< <=, > >=, == !=), swap true and false, add one to
 an integer constant, reverse a flow direction (Down Up, Left Right). Comments, includes and assertions
-are left alone. The list is the same on every run for the same file.
+are left alone. The list is the same on every run for the same file (scripts/mutate.pl makes it).
+
+The suites that start the programs, install them or load the translations rebuild those after each
+change. What the build, git and Perl need is installed when missing, as scripts/setup.sh does; ccache
+speeds up the rebuilds where it is installed.
 EOF
 }
 
