@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Proves the README on a stock Debian 12: makes a minimal bookworm root with debootstrap, clones the
-# repository into it, runs the README's test command there (chroot), then its first command under a
-# virtual display until the program's window appears. Reports each step's time and result and deletes
-# the root afterwards, whatever happens. Downloads about 330 MB of packages and took an hour on two busy
-# shared cores, most of it the two builds of the test command. Not part of the CI run.
+# repository into it, runs the README's test command there (chroot), then a one-change sample of the
+# mutation script, then the README's first command under a virtual display until the program's window
+# appears. Reports each step's time and result and deletes the root afterwards, whatever happens.
+# Downloads about 330 MB of packages; most of its time (an hour or more on two busy shared cores) goes
+# into the builds: two for the test command, one for the mutation sample. Not part of the CI run.
 #
 # Usage, as root: scripts/check-fresh-machine.sh [REPOSITORY [REF]]
 #   REPOSITORY  a path or URL git can clone; the repository this script lives in by default
@@ -107,7 +108,7 @@ finish() {
         printf '  %-56s %8s  %s\n' "${step_names[$i]}" "${step_times[$i]}" "${step_results[$i]}"
     done
     if [ "$failed" -eq 0 ]; then
-        echo "Result: both README commands work on a stock Debian 12."
+        echo "Result: both README commands and the mutation script work on a stock Debian 12."
     else
         echo "Result: FAILED."
     fi
@@ -264,6 +265,13 @@ run_step "Clone of the repository" clone.log clone
 run_step "README test command: scripts/test.sh" test.log \
     in_root bash -c "cd $checkout && scripts/test.sh"
 grep -E 'tests passed|tests failed|Total Test time' "$logs/test.log" | sed 's/^/   /' || true
+
+# The mutation script needs more than the build (a copy of the tree, Perl, no ccache here): one change
+# shows whether it runs on a stock machine.
+readonly mutation_sample="scripts/mutate.sh --max 1 --seed 1 src/window/reset.cpp"
+run_step "Mutation sample: $mutation_sample" mutate.log \
+    in_root bash -c "cd $checkout && $mutation_sample"
+grep -E '^\[|^Score' "$logs/mutate.log" | sed 's/^/   /' || true
 
 run_step "Virtual display tools in the root (xvfb, x11-utils)" display-tools.log \
     in_root bash -c 'apt-get update -qq \

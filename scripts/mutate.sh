@@ -24,7 +24,11 @@ options:
 
 The changes: delete a statement, flip a comparison (< <=, > >=, == !=), swap true and false, add one to
 an integer constant, reverse a flow direction (Down Up, Left Right). Comments, includes and assertions
-are left alone. The list is the same on every run for the same file.
+are left alone. The list is the same on every run for the same file (scripts/mutate.pl makes it).
+
+The suites that start the programs, install them or load the translations rebuild those after each
+change. What the build, git and Perl need is installed when missing, as scripts/setup.sh does; ccache
+speeds up the rebuilds where it is installed.
 EOF
 }
 
@@ -40,21 +44,32 @@ suitesFor() {
     src/window/depletion.cpp) echo 'tst_supply|tst_speed|tst_fuzz' ;;
     src/window/lifecycle.cpp) echo 'tst_window|tst_robustness|tst_levelling|tst_fuzz' ;;
     src/window/reset.cpp) echo 'tst_classroom|tst_fuzz' ;;
-    src/window/viewmenu.cpp) echo 'tst_classroom|tst_speed|tst_robustness|tst_fuzz' ;;
+    src/window/viewmenu.cpp) echo 'tst_classroom|tst_speed|tst_access|tst_window|tst_robustness|tst_fuzz' ;;
+    src/window/pressurechartmodule.cpp) echo 'tst_classroom|tst_modules' ;;
     src/window/pressure*.cpp) echo 'tst_chart|tst_classroom|tst_highdpi|tst_robustness|tst_fuzz' ;;
     src/window/mainunit.cpp) echo 'tst_window|tst_access|tst_highdpi|tst_glyphs|tst_flow|tst_robustness' ;;
+    src/window/defaults.h | src/window/pressures.h) echo 'tst_window|tst_supply|tst_classroom' ;;
+    src/window/items.h | src/window/mainunit.h) echo 'tst_window|tst_brakes|tst_levelling|tst_bootload|tst_classroom' ;;
+    src/window/pipesteps.h) echo 'tst_flow|tst_brakes|tst_levelling|tst_supply|tst_bootload' ;;
     src/window/*.h) echo 'tst_window|tst_supply|tst_brakes|tst_levelling|tst_bootload|tst_classroom' ;;
     src/flow/*) echo 'tst_flow|tst_brakes|tst_levelling|tst_supply' ;;
     src/glyphs/pictures.cpp) echo 'tst_pictures|tst_window|tst_highdpi' ;;
     src/glyphs/*) echo 'tst_glyphs|tst_highdpi|tst_window' ;;
-    src/toolkit/clock.* | src/toolkit/timer.*) echo 'tst_clock|tst_speed|tst_classroom|tst_supply|tst_brakes' ;;
-    src/toolkit/canvas.* | src/toolkit/colors.*) echo 'tst_canvas|tst_glyphs|tst_pictures' ;;
-    src/toolkit/controls.*) echo 'tst_canvas|tst_window|tst_access|tst_highdpi' ;;
-    src/toolkit/application.*) echo 'tst_window|tst_access|tst_robustness' ;;
-    src/toolkit/soundplayer.*) echo 'tst_soundplayer|tst_levelling|tst_robustness' ;;
-    src/app/translations.*) echo 'tst_translations|tst_program' ;;
-    src/app/aboutboxunit.*) echo 'tst_window|tst_access|tst_translations' ;;
-    src/app/*) echo 'tst_program|tst_window|tst_highdpi' ;;
+    src/toolkit/clock.* | src/toolkit/timer.*) echo 'tst_clock|tst_speed|tst_classroom|tst_supply|tst_brakes|tst_robustness' ;;
+    src/toolkit/canvas.*) echo 'tst_canvas|tst_flow|tst_glyphs|tst_pictures' ;;
+    src/toolkit/colors.*) echo 'tst_canvas|tst_window|tst_glyphs|tst_pictures' ;;
+    src/toolkit/controls.*) echo 'tst_canvas|tst_window|tst_access|tst_highdpi|tst_glyphs|tst_translations|tst_fuzz' ;;
+    src/toolkit/soundplayer.*) echo 'tst_soundplayer|tst_levelling|tst_robustness|tst_install' ;;
+    src/toolkit/soundmodule.cpp) echo 'tst_soundplayer|tst_modules' ;;
+    src/toolkit/modules.* | src/toolkit/firstpaint.*) echo 'tst_modules|tst_program|tst_install' ;;
+    src/toolkit/application.*) echo 'tst_window|tst_access|tst_robustness|tst_fuzz' ;;
+    src/app/aboutboxunit.*) echo 'tst_window|tst_access|tst_highdpi|tst_translations' ;;
+    src/app/application.*) echo 'tst_program|tst_window|tst_translations' ;;
+    src/app/main.cpp) echo 'tst_program|tst_install' ;;
+    src/app/translations.*) echo 'tst_translations|tst_program|tst_install' ;;
+    tools/clicksound.*) echo 'tst_soundplayer' ;;
+    tools/make_click.cpp | tools/make_icons.cpp) echo 'tst_install' ;;
+    tools/snapshot.cpp) echo 'tst_program' ;;
     *) echo '.' ;;
     esac
 }
@@ -79,6 +94,8 @@ done
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+# What the build needs, and git and Perl (with Digest::MD5) for the copy of the tree and the changes.
+scripts/install-packages.sh git perl
 mkdir -p "$buildDir"
 buildDir=$(cd "$buildDir" && pwd)
 file=${args[0]#./}
@@ -97,83 +114,12 @@ lineRanges=${lines:-1-1000000000}
 
 # Lists the changes, one a line: line, column, the text replaced, its replacement, a description.
 listMutants() {
-    perl -CSD -MDigest::MD5=md5_hex -e '
-        my ($file, $ranges, $max, $seed, $name) = @ARGV;
-        my @ranges = map { /^(\d+)(?:-(\d+))?$/ or die "bad line range $_\n"; [$1, $2 // $1] } split /,/, $ranges;
-        open my $in, "<", $file or die "$file: $!";
-        my @lines = <$in>;
-        my (@mutants, $inBlockComment, $inAssert, $previousCode);
-        $previousCode = ";";
-        my %flip = ("<" => "<=", "<=" => "<", ">" => ">=", ">=" => ">", "==" => "!=", "!=" => "==");
-        my %reverse = (Down => "Up", Up => "Down", Left => "Right", Right => "Left");
-        my $declaration = qr/^(?:(?:const|constexpr|static|inline|thread_local)\s+)*[A-Za-z_][\w:]*(?:<[^;=]*>)?[\s*&]+[A-Za-z_]\w*\s*(?:=|\{|;|\(|\[)/;
-        my $keyword = qr/^(?:case|default|using|namespace|typedef|struct|class|enum|template|static_assert|constexpr|static|const|auto|extern|inline|public|private|protected|friend|goto|Q_\w+|return\s+\S)/;
-        for my $i (0 .. $#lines) {
-            my $n = $i + 1;
-            my $line = $lines[$i];
-            chomp $line;
-            # The code of the line with comments and the insides of literals blanked out, columns kept.
-            my $code = "";
-            my $pos = 0;
-            while ($pos < length $line) {
-                if ($inBlockComment) {
-                    my $end = index($line, "*/", $pos);
-                    if ($end < 0) { $code .= " " x (length($line) - $pos); $pos = length $line; next; }
-                    $code .= " " x ($end + 2 - $pos); $pos = $end + 2; $inBlockComment = 0; next;
-                }
-                my $rest = substr($line, $pos);
-                if ($rest =~ /^\/\//) { $code .= " " x length $rest; last; }
-                if ($rest =~ /^\/\*/) { $inBlockComment = 1; $code .= "  "; $pos += 2; next; }
-                if ($rest =~ /^(["\x27])((?:\\.|(?!\1).)*)\1/) {
-                    $code .= $1 . (" " x length $2) . $1; $pos += length($2) + 2; next;
-                }
-                $code .= substr($line, $pos, 1); $pos++;
-            }
-            my $trimmed = $code; $trimmed =~ s/^\s+|\s+$//g;
-            my $wasPrevious = $previousCode;
-            $previousCode = $trimmed if length $trimmed;
-            if ($trimmed =~ /static_assert/) { $inAssert = 1; }
-            if ($inAssert) { $inAssert = 0 if $trimmed =~ /;$/; next; }
-            next unless grep { $n >= $_->[0] && $n <= $_->[1] } @ranges;
-            next if $trimmed =~ /^#/ || $trimmed =~ /\b(?:Q_ASSERT\w*|assert)\s*\(/ || !length $trimmed;
-            my @here;
-            while ($code =~ /(?<=\s)(<=|>=|==|!=|<|>)(?=\s)/g) {
-                push @here, [$-[1], $1, $flip{$1}, "$1 -> $flip{$1}"];
-            }
-            while ($code =~ /\b(true|false)\b/g) {
-                my $to = $1 eq "true" ? "false" : "true";
-                push @here, [$-[1], $1, $to, "$1 -> $to"];
-            }
-            while ($code =~ /(?<![\w.\x27])(\d+)(?![\w.\x27])/g) {
-                my $to = $1 + 1;
-                push @here, [$-[1], $1, $to, "$1 -> $to"];
-            }
-            # A case label reversed would only repeat another.
-            while ($trimmed !~ /^case\b/ && $code =~ /(?:(?<=FlowDirection::)|(?<![\w.>:]))(Down|Up|Left|Right)\b(?!\s*\()/g) {
-                push @here, [$-[1], $1, $reverse{$1}, "$1 -> $reverse{$1}"];
-            }
-            # A whole statement on one line, in a place where a statement starts.
-            my $opens = () = $trimmed =~ /[({]/g;
-            my $closes = () = $trimmed =~ /[)}]/g;
-            if ($trimmed =~ /;$/ && $trimmed =~ /^(?:[A-Za-z_]|\+\+|--)/ && $opens == $closes
-                && $trimmed !~ $keyword && ($trimmed !~ $declaration || $trimmed =~ /^(?:delete|return|else|throw)\b/)
-                && $wasPrevious =~ /(?:[;{}:)]|\belse)$/) {
-                my $column = index($code, $trimmed);
-                my $shown = substr($line, $column, length $trimmed);
-                push @here, [$column, $shown, ";", "delete: $shown"];
-            }
-            push @mutants, map { [$n, @$_] } sort { $a->[0] <=> $b->[0] } @here;
-        }
-        if ($max > 0 && @mutants > $max) {
-            my @keyed = map { [md5_hex(join ":", $seed, $name, $_->[0], $_->[1], $_->[3]), $_] } @mutants;
-            @mutants = map { $_->[1] } (sort { $a->[0] cmp $b->[0] } @keyed)[0 .. $max - 1];
-            @mutants = sort { $a->[0] <=> $b->[0] || $a->[1] <=> $b->[1] } @mutants;
-        }
-        print join("\t", @$_), "\n" for @mutants;
-    ' "$source/$file" "$lineRanges" "$max" "$seed" "$file"
+    perl "$root/scripts/mutate.pl" list "$source/$file" "$lineRanges" "$max" "$seed" "$file"
 }
 
-mapfile -t mutants < <(listMutants)
+mutantList=$(listMutants)
+mutants=()
+[[ -z $mutantList ]] || mapfile -t mutants <<<"$mutantList"
 if ((listOnly)); then
     for m in "${mutants[@]}"; do
         IFS=$'\t' read -r ln col from to what <<<"$m"
@@ -195,16 +141,29 @@ treeFiles() {
         git ls-files --cached --others --exclude-standard -z
     fi
 }
-treeFiles | while IFS= read -r -d '' f; do
+treeFiles >"$buildDir/files"
+declare -A inSource
+while IFS= read -r -d '' f; do
     [[ -f $source/$f ]] || continue
+    inSource[$f]=1
     if ! cmp -s "$source/$f" "$tree/$f"; then
         mkdir -p "$tree/$(dirname "$f")"
         cp -p "$source/$f" "$tree/$f"
     fi
-done
-if [[ ! -f $build/build.ninja ]]; then
-    cmake -S "$tree" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
-        -DCORVANE_TESTS_BUILD_PROGRAMS=OFF >/dev/null
+done <"$buildDir/files"
+# A file deleted or renamed since the last run goes from the copy too, lest the build still find it.
+while IFS= read -r -d '' f; do
+    [[ -n ${inSource[$f]:-} ]] || rm -f "$tree/$f"
+done < <(cd "$tree" && find . -path ./build -prune -o -type f -printf '%P\0')
+log=$buildDir/log
+mkdir -p "$log"
+# ccache shortens the rebuilds where it is installed; the build folder is configured again when that changed.
+launcher=$(command -v ccache || true)
+if [[ ! -f $build/build.ninja ]] \
+    || ! grep -q "^CMAKE_CXX_COMPILER_LAUNCHER:[A-Z]*=$launcher\$" "$build/CMakeCache.txt"; then
+    cmake -S "$tree" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" \
+        -DCORVANE_TESTS_BUILD_PROGRAMS=OFF >"$log/configure.txt" 2>&1 \
+        || { echo "the tree does not configure; see $log/configure.txt" >&2; exit 1; }
 fi
 
 target=$tree/$file
@@ -215,8 +174,6 @@ restore() { cat "$saved" >"$target"; }
 trap 'restore; rm -f "$saved"' EXIT
 trap 'exit 130' INT TERM
 
-log=$buildDir/log
-mkdir -p "$log"
 export QT_QPA_PLATFORM=offscreen
 
 buildSuites() {
@@ -268,16 +225,7 @@ for m in "${mutants[@]}"; do
     index=$((index + 1))
     IFS=$'\t' read -r ln col from to what <<<"$m"
     restore
-    perl -i -CSD -e '
-        my ($ln, $col, $from, $to) = splice @ARGV, 0, 4;
-        while (<>) {
-            if ($. == $ln) {
-                substr($_, $col, length $from) eq $from or die "line $ln column $col is not \"$from\"\n";
-                substr($_, $col, length $from) = $to;
-            }
-            print;
-        }
-    ' "$ln" "$col" "$from" "$to" "$target"
+    perl "$root/scripts/mutate.pl" apply "$target" "$ln" "$col" "$from" "$to"
     label="$file:$ln: $what"
     started=$SECONDS
     failing=$(firstFailingSuite)

@@ -37,14 +37,15 @@ long heapInUseKilobytes()
     return long((info.uordblks + info.hblkhd) / 1024);
 }
 
-constexpr const char *Usage = "usage: corvane-fuzz [--seeds FIRST-LAST] [--actions N] [--language CODE]\n"
-                              "\n"
-                              "  --seeds FIRST-LAST  the seeds to play, one window session after another (default 1-10)\n"
-                              "  --actions N         actions per seed (default 20000)\n"
-                              "  --language CODE     the window's language, e.g. de or es (default en)\n"
-                              "  -h, --help          print this and exit\n"
-                              "\n"
-                              "Exit status: 0 when no invariant failed, 1 when one did, 2 for a wrong command line.\n";
+constexpr const char *Usage
+    = "usage: corvane-fuzz [--seeds FIRST-LAST] [--actions N] [--language CODE]\n"
+      "\n"
+      "  --seeds FIRST-LAST  the seeds to play, one window session after another (default 1-10)\n"
+      "  --actions N         actions per seed (default 20000)\n"
+      "  --language CODE     the window's language, e.g. de or es (default en)\n"
+      "  -h, --help          print this and exit\n"
+      "\n"
+      "Exit status: 0 when no invariant failed, 1 when one did, 2 for a wrong command line.\n";
 
 struct Options {
     quint64 firstSeed = 1, lastSeed = 10;

@@ -264,12 +264,12 @@ void tst_BootLoad::clickDuringLoad_data()
     QTest::addColumn<bool>("returnFlows");
 
     // The outer load ends at the inner click; the inner one runs from the heights the outer reached.
-    QTest::newRow("Light inside Empty to High") << QList<int> {} << int(High) << int(Light) << 6 << 12 << 3 + 6
-                                                << false;
-    QTest::newRow("High inside Empty to Light") << QList<int> {} << int(Light) << int(High) << 6 << 22 << 3 + 11
-                                                << false;
-    QTest::newRow("Empty inside Empty to High") << QList<int> {} << int(High) << int(Empty) << 6 << 0 << 3 + 6
-                                                << true;
+    QTest::newRow("Light inside Empty to High")
+        << QList<int> {} << int(High) << int(Light) << 6 << 12 << 3 + 6 << false;
+    QTest::newRow("High inside Empty to Light")
+        << QList<int> {} << int(Light) << int(High) << 6 << 22 << 3 + 11 << false;
+    QTest::newRow("Empty inside Empty to High")
+        << QList<int> {} << int(High) << int(Empty) << 6 << 0 << 3 + 6 << true;
     QTest::newRow("Light inside High to Empty")
         << QList<int> { High } << int(Empty) << int(Light) << 16 << 10 << 3 + 6 << true;
     QTest::newRow("High inside High to Empty")

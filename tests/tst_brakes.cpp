@@ -164,8 +164,8 @@ void tst_Brakes::engineStopped_data()
     QTest::newRow("Soft at system 0 stays") << 1000 << 0 << int(Soft) << 1000 << 0 << false;
     // Braking never adds stored pressure: below the static charge the accumulator stays where it is.
     QTest::newRow("Hard below the static charge keeps it") << 500 << 500 << int(Hard) << 500 << 400 << true;
-    QTest::newRow("Hard just below the static charge keeps it") << 950 << 2000 << int(Hard) << 950 << 1900
-                                                                << true;
+    QTest::newRow("Hard just below the static charge keeps it")
+        << 950 << 2000 << int(Hard) << 950 << 1900 << true;
     QTest::newRow("Soft below the static charge leaves it") << 500 << 500 << int(Soft) << 500 << 450 << false;
 }
 

@@ -1,5 +1,5 @@
-// A bounded fuzz run: several seeds of random clicks, closes and waits, one of them in German, every invariant
-// checked.
+// A bounded fuzz run: several seeds of random clicks, closes and waits, one of them in German, every
+// invariant checked.
 #include "support/fuzz.h"
 #include "support/model.h"
 

@@ -482,17 +482,23 @@ void tst_Levelling::laterChoiceWins_data()
     QTest::addColumn<bool>("hcTimer");
 
     QTest::newRow("P/N again within the clicks of a shift to D/R")
-        << QStringList { "start" } << true << "gear:1" << "gear:0" << true;
+        << QStringList { "start" } << true << "gear:1"
+        << "gear:0" << true;
     QTest::newRow("P/N again before a silent shift to D/R applies")
-        << QStringList { "start" } << false << "gear:1" << "gear:0" << true;
+        << QStringList { "start" } << false << "gear:1"
+        << "gear:0" << true;
     QTest::newRow("D/R again during the passes of a shift to P/N")
-        << QStringList { "gear:1", "start" } << false << "gear:0" << "gear:1" << false;
+        << QStringList { "gear:1", "start" } << false << "gear:0"
+        << "gear:1" << false;
     QTest::newRow("doors opened again while closing them in D/R")
-        << QStringList { "gear:1", "start", "doors:1" } << false << "doors:0" << "doors:1" << true;
+        << QStringList { "gear:1", "start", "doors:1" } << false << "doors:0"
+        << "doors:1" << true;
     QTest::newRow("doors closed again during the passes of opening them")
-        << QStringList { "gear:1", "start" } << false << "doors:1" << "doors:0" << false;
+        << QStringList { "gear:1", "start" } << false << "doors:1"
+        << "doors:0" << false;
     QTest::newRow("gear to P/N while closing the doors in D/R")
-        << QStringList { "gear:1", "start", "doors:1" } << false << "doors:0" << "gear:0" << true;
+        << QStringList { "gear:1", "start", "doors:1" } << false << "doors:0"
+        << "gear:0" << true;
 }
 
 // A second choice that arrives while the first one's handler processes messages is the one the window shows:

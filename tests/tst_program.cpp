@@ -133,11 +133,13 @@ void tst_Program::fuzzCommandLine_data()
     QTest::newRow("-h after options") << QStringList { "--seeds", "3-4", "-h" } << 0 << usage << QByteArray();
     QTest::newRow("unknown option") << QStringList { "--seed", "3" } << 2 << QByteArray() << usage;
     QTest::newRow("option without its value") << QStringList { "--actions" } << 2 << QByteArray() << usage;
-    QTest::newRow("seeds that are no range") << QStringList { "--seeds", "3-x" } << 2 << QByteArray() << usage;
-    QTest::newRow("a language without a translation")
-        << QStringList { "--language", "xx" } << 2 << QByteArray() << QByteArray("corvane-fuzz: no translation");
-    QTest::newRow("a short run in German") << QStringList { "--seeds", "7-7", "--actions", "3", "--language", "de" }
-                                           << 0 << QByteArray("total: 3 actions over seeds 7-7") << QByteArray();
+    QTest::newRow("seeds that are no range")
+        << QStringList { "--seeds", "3-x" } << 2 << QByteArray() << usage;
+    QTest::newRow("a language without a translation") << QStringList { "--language",
+        "xx" } << 2 << QByteArray() << QByteArray("corvane-fuzz: no translation");
+    QTest::newRow("a short run in German")
+        << QStringList { "--seeds", "7-7", "--actions", "3", "--language", "de" } << 0
+        << QByteArray("total: 3 actions over seeds 7-7") << QByteArray();
 }
 
 // The usage on standard output for help, on standard error with status 2 for anything not understood.

@@ -174,7 +174,9 @@ const std::vector<NestedClickCase> &nestedClickCases()
             },
             [](const TfrmMain *f) { return f->SlowLevelling && f->DoorsClosed && !f->HCTimer->Enabled(); },
             "doors:1", true, true, true,
-            [](const TfrmMain *f) { return !f->DoorsClosed && !f->GearInPark && f->InteriorLightsOn->isVisible(); } },
+            [](const TfrmMain *f) {
+                return !f->DoorsClosed && !f->GearInPark && f->InteriorLightsOn->isVisible();
+            } },
         // The same through the engine stop: stopping in D/R resets the gear group to P/N, so an engine start
         // clicked in the stop's message processing enters fast levelling; the start, being later, keeps it.
         { "engine start inside the stop", { "start", "gear:1" }, "stop",
@@ -270,7 +272,8 @@ void tst_Robustness::closeInsideLoop()
     perform(model, loop.setup);
     if (chartOpen) {
         f->PressureChart1->trigger();
-        // As on a desktop: the chart just opened is the active window, and a message box takes it as its parent.
+        // As on a desktop: the chart just opened is the active window, and a message box takes it as its
+        // parent.
         QApplication::setActiveWindow(f->pressureChart());
     }
     const QPointer<QWidget> chart = f->pressureChart();

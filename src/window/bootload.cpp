@@ -100,8 +100,8 @@ int LevelReached(const TfrmMain &frm)
 }
 
 // Ends a step: the pause follows the levelling mode of this moment, which a click handled in the
-// previous step may have changed. False once the window has closed, the model was reset or a later load choice has taken over:
-// the sequence then ends without its remaining steps and without writing its level.
+// previous step may have changed. False once the window has closed, the model was reset or a later load
+// choice has taken over: the sequence then ends without its remaining steps and without writing its level.
 bool PauseAndProcessMessages(const TfrmMain &frm, unsigned choice)
 {
     Sleep(frm.SlowLevelling ? SlowLevellingPauseMs : FastLevellingPauseMs);

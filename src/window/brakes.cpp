@@ -1,6 +1,6 @@
 // The brake selector: application, vibration of a held brake, and the release.
-#include "window/mainunit.h"
 #include "window/items.h"
+#include "window/mainunit.h"
 #include "window/pressures.h"
 
 #include "toolkit/clock.h"

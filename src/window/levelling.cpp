@@ -192,8 +192,8 @@ void TfrmMain::EnterSlowLevelling()
 
 void TfrmMain::ShowLevellingMode(bool fast)
 {
-    // The mode's word and "leveling" are translated together, as two lines, so that a language may put them in
-    // its own order.
+    // The mode's word and "leveling" are translated together, as two lines, so that a language may put them
+    // in its own order.
     const QString lines = fast ? tr("Fast\nleveling") : tr("Slow\nleveling");
     lblLevelling->setCaption(lines.section(QLatin1Char('\n'), 0, 0));
     Label3->setCaption(lines.section(QLatin1Char('\n'), 1, 1));

@@ -60,8 +60,8 @@ void TfrmMain::ResetModel()
     btnStartEngine->setText(tr("Start engine"));
     lblEngineRuns->setCaption(tr("Engine stopped"));
     ShowLevellingMode(false);
-    for (QWidget *control : std::initializer_list<QWidget *> { btnStartEngine, btnPushPedal, BrakePedal,
-             BootLoad, Doors, rgrGear })
+    for (QWidget *control : std::initializer_list<QWidget *> {
+             btnStartEngine, btnPushPedal, BrakePedal, BootLoad, Doors, rgrGear })
         control->setEnabled(true);
     SetItemQuietly(BrakePedal, 2); // "Off"
     SetItemQuietly(rgrGear, 0); // "P/N"

@@ -183,7 +183,8 @@ struct BrakePictures {
     }
 };
 
-// The heights both pistons stand at when the rams are at a load: Light is 12 reached from below, 10 from above.
+// The heights both pistons stand at when the rams are at a load: Light is 12 reached from below, 10 from
+// above.
 bool pistonsAt(int level, int height)
 {
     switch (level) {
@@ -484,9 +485,10 @@ private:
         return std::nullopt;
     }
 
-    // The pump stops raising a pressure at 2500 or above, so a raise from 2450 ends at 2550. Only braking with
-    // the engine running has no lower bound; until then the accumulator stays at or above 950 (a bleed-down
-    // from 1050) and the system pressure at or above -50 (the last step of braking with the engine stopped).
+    // The pump stops raising a pressure at 2500 or above, so a raise from 2450 ends at 2550. Only braking
+    // with the engine running has no lower bound; until then the accumulator stays at or above 950 (a
+    // bleed-down from 1050) and the system pressure at or above -50 (the last step of braking with the engine
+    // stopped).
     static std::optional<QString> checkPressureBounds(const Session &session)
     {
         const TfrmMain *f = session.model->frm;
@@ -510,7 +512,8 @@ private:
             return QStringLiteral("the pressure chart is %1").arg(shown ? "open" : "not open");
         if (!shown)
             return std::nullopt;
-        const QPointF acc = chart->accSeries()->points().back(), system = chart->systemSeries()->points().back();
+        const QPointF acc = chart->accSeries()->points().back(),
+                      system = chart->systemSeries()->points().back();
         if (acc == QPointF(0, f->AccPressure) && system == QPointF(0, f->SystemPressure))
             return std::nullopt;
         return QStringLiteral("the chart ends at %1/%2 psi, the model holds %3/%4")
@@ -558,7 +561,8 @@ private:
     {
         const bool lit = !f->InteriorLightsOn->isHidden();
         if (!f->EngineRunning)
-            return lit ? std::optional(QStringLiteral("engine stopped with the interior light lit")) : std::nullopt;
+            return lit ? std::optional(QStringLiteral("engine stopped with the interior light lit"))
+                       : std::nullopt;
         const bool park = f->rgrGear->ItemIndex() == 0;
         const bool closed = f->Doors->ItemIndex() == 0;
         const bool fast = park || !closed;
@@ -592,7 +596,8 @@ private:
     {
         const TfrmMain *f = session.model->frm;
         const int item = f->BootLoad->ItemIndex(), height = f->RightRamPiston->Height();
-        if (!pistonsAt(f->BootLoadLevel, height) || (item == session.loadChosenRunning && item != f->BootLoadLevel))
+        if (!pistonsAt(f->BootLoadLevel, height)
+            || (item == session.loadChosenRunning && item != f->BootLoadLevel))
             return QStringLiteral("boot load group %1, BootLoadLevel %2, pistons at %3")
                 .arg(item)
                 .arg(f->BootLoadLevel)
@@ -605,9 +610,10 @@ private:
     {
         const TfrmMain *f = session.model->frm;
         const bool running = f->EngineRunning;
-        const bool right
-            = f->btnStartEngine->text() == (running ? TfrmMain::tr("Stop engine") : TfrmMain::tr("Start engine"))
-            && f->lblEngineRuns->text() == (running ? TfrmMain::tr("Engine running") : TfrmMain::tr("Engine stopped"))
+        const bool right = f->btnStartEngine->text()
+                == (running ? TfrmMain::tr("Stop engine") : TfrmMain::tr("Start engine"))
+            && f->lblEngineRuns->text()
+                == (running ? TfrmMain::tr("Engine running") : TfrmMain::tr("Engine stopped"))
             && f->btnPushPedal->isEnabled() == !running && f->BrakePedal->isEnabled()
             && f->BootLoad->isEnabled() == (running || !session.stoppedOnce);
         if (right)
@@ -661,14 +667,15 @@ private:
 
 QString FuzzAction::describe() const
 {
-    static const char *const names[] = { "StartEngine", "PushBrakes", "Brake", "Gear", "Doors", "BootLoad",
-        "Exit", "About", "CloseWindow", "Hover", "Advance", "Reset", "Speed", "OpenChart", "CloseChart",
-        "SaveChart" };
+    static const char *const names[]
+        = { "StartEngine", "PushBrakes", "Brake", "Gear", "Doors", "BootLoad", "Exit", "About", "CloseWindow",
+              "Hover", "Advance", "Reset", "Speed", "OpenChart", "CloseChart", "SaveChart" };
     QString text = QString::fromLatin1(names[int(kind)]);
     if (kind == Kind::Hover)
         text += QStringLiteral(" (%1,%2)").arg(unpackPoint(arg).x()).arg(unpackPoint(arg).y());
     else if (kind != Kind::StartEngine && kind != Kind::PushBrakes && kind != Kind::Exit
-        && kind != Kind::CloseWindow && kind != Kind::Reset && kind != Kind::OpenChart && kind != Kind::CloseChart)
+        && kind != Kind::CloseWindow && kind != Kind::Reset && kind != Kind::OpenChart
+        && kind != Kind::CloseChart)
         text += QStringLiteral(" %1").arg(arg);
     if (delay > 0)
         text += QStringLiteral(" [delivered after %1 ms]").arg(delay);
