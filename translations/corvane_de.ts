@@ -156,11 +156,11 @@
     </message>
     <message>
         <source>Half speed: 1 model second = 2 s</source>
-        <translation>Halbe Geschwindigkeit: 1 Modellsekunde = 2 s</translation>
+        <translation>Halbes Tempo: 1 Modellsekunde = 2 s</translation>
     </message>
     <message>
         <source>Quarter speed: 1 model second = 4 s</source>
-        <translation>Viertelgeschwindigkeit: 1 Modellsekunde = 4 s</translation>
+        <translation>Vierteltempo: 1 Modellsekunde = 4 s</translation>
     </message>
 </context>
 <context>

@@ -156,11 +156,11 @@
     </message>
     <message>
         <source>Half speed: 1 model second = 2 s</source>
-        <translation>Velocidad media: 1 s del modelo = 2 s</translation>
+        <translation>Velocidad ½: 1 s del modelo = 2 s</translation>
     </message>
     <message>
         <source>Quarter speed: 1 model second = 4 s</source>
-        <translation>Un cuarto de velocidad: 1 s del modelo = 4 s</translation>
+        <translation>Velocidad ¼: 1 s del modelo = 4 s</translation>
     </message>
 </context>
 <context>
