@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Proves the README on a stock Debian 12: makes a minimal bookworm root with debootstrap, clones the
-# repository into it, runs the README's test command there (chroot), then a one-change sample of the
+# repository into it, runs the README's test command there (chroot), then a three-change sample of the
 # mutation script, then the README's first command under a virtual display until the program's window
 # appears. Reports each step's time and result and deletes the root afterwards, whatever happens.
 # Downloads about 330 MB of packages; most of its time (an hour or more on two busy shared cores) goes
@@ -266,9 +266,9 @@ run_step "README test command: scripts/test.sh" test.log \
     in_root bash -c "cd $checkout && scripts/test.sh"
 grep -E 'tests passed|tests failed|Total Test time' "$logs/test.log" | sed 's/^/   /' || true
 
-# The mutation script needs more than the build (a copy of the tree, Perl, no ccache here): one change
-# shows whether it runs on a stock machine.
-readonly mutation_sample="scripts/mutate.sh --max 1 --seed 1 src/window/reset.cpp"
+# The mutation script needs more than the build (a copy of the tree, Perl, no ccache here): a small
+# sample shows whether it runs on a stock machine.
+readonly mutation_sample="scripts/mutate.sh --max 3 --seed 1 src/window/reset.cpp"
 run_step "Mutation sample: $mutation_sample" mutate.log \
     in_root bash -c "cd $checkout && $mutation_sample"
 grep -E '^\[|^Score' "$logs/mutate.log" | sed 's/^/   /' || true
