@@ -267,6 +267,14 @@ QPoint viewportPointOf(const TPressureChart *chart, QPointF value)
     return chart->chartView()->mapFromScene(qchart->mapToScene(inChart));
 }
 
+// The viewport's x of a value before it is rounded to a whole pixel.
+double viewportXOf(const TPressureChart *chart, QPointF value)
+{
+    QChart *qchart = chart->chartView()->chart();
+    const QPointF inScene = qchart->mapToScene(qchart->mapToPosition(value, chart->systemSeries()));
+    return chart->chartView()->viewportTransform().map(inScene).x();
+}
+
 void moveMouse(QWidget *widget, QPoint pos)
 {
     QMouseEvent move(
@@ -834,24 +842,27 @@ void tst_Chart::failedSaveSaysSoAndLeavesNothing()
 void tst_Chart::pointingReadsTheNearestSample_data()
 {
     QTest::addColumn<QPointF>("at"); // seconds before now, psi; a time before -60 points outside the plot
+    // The pointer goes to the first whole pixel right of the point, which lies halfway between two samples.
+    QTest::addColumn<bool>("justRightOfIt");
     QTest::addColumn<bool>("bar");
     QTest::addColumn<QString>("reading");
     // Samples every 0.2 s from -9.8 s (1100 psi) to -7.0 s (2500 psi), then nothing new.
-    QTest::newRow("on a sample") << QPointF(-8.0, 2000) << false
+    QTest::newRow("on a sample") << QPointF(-8.0, 2000) << false << false
                                  << "-8.0 s: accumulator 2000 psi, system 2000 psi";
     QTest::newRow("nearer the later sample")
-        << QPointF(-9.45, 1500) << false << "-9.4 s: accumulator 1300 psi, system 1300 psi";
+        << QPointF(-9.5, 1500) << true << false << "-9.4 s: accumulator 1300 psi, system 1300 psi";
     QTest::newRow("after the last sample")
-        << QPointF(-3.0, 0) << false << "-7.0 s: accumulator 2500 psi, system 2500 psi";
-    QTest::newRow("in bar") << QPointF(-8.0, 2000) << true
+        << QPointF(-3.0, 0) << false << false << "-7.0 s: accumulator 2500 psi, system 2500 psi";
+    QTest::newRow("in bar") << QPointF(-8.0, 2000) << false << true
                             << "-8.0 s: accumulator 137.9 bar, system 137.9 bar";
     QTest::newRow("outside the plot")
-        << QPointF(-70, 1000) << false << "Now: accumulator 2500 psi, system 2500 psi";
+        << QPointF(-70, 1000) << false << false << "Now: accumulator 2500 psi, system 2500 psi";
 }
 
 void tst_Chart::pointingReadsTheNearestSample()
 {
     QFETCH(QPointF, at);
+    QFETCH(bool, justRightOfIt);
     QFETCH(bool, bar);
     QFETCH(QString, reading);
     SilentModel model;
@@ -860,8 +871,11 @@ void tst_Chart::pointingReadsTheNearestSample()
     TPressureChart *chart = openChartWindow(model.frm);
     if (bar)
         chart->setUnit(PressureUnit::Bar);
-    moveMouse(chart->chartView()->viewport(),
-        viewportPointOf(chart, QPointF(at.x(), inUnit(at.y(), chart->unit()))));
+    const QPointF value(at.x(), inUnit(at.y(), chart->unit()));
+    QPoint pointer = viewportPointOf(chart, value);
+    if (justRightOfIt)
+        pointer.setX(int(std::floor(viewportXOf(chart, value))) + 1);
+    moveMouse(chart->chartView()->viewport(), pointer);
     QCOMPARE(chart->reading()->text(), reading);
     // The mouse leaves: the line reads the latest pressures again.
     QEvent leave(QEvent::Leave);
