@@ -10,6 +10,7 @@
 //             bleed-down on the real clock.
 #include "app/application.h"
 #include "probe.h"
+#include "window/items.h"
 #include "window/mainunit.h"
 
 #include <QAction>
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int FullPressure = 2500;
 constexpr int CpuWindowMs = 10'000;
-enum BrakeItem { Hard = 0, Soft = 1, Off = 2 };
 
 // Runs an action once a condition holds, polling every few milliseconds.
 void when(std::function<bool()> condition, std::function<void()> action)
@@ -99,7 +99,7 @@ void runBusy(TfrmMain &frm, int windows)
     frm.btnStartEngine->click();
     when([&frm] { return atFullPressure(frm); },
         [&frm, windows] {
-            frm.BrakePedal->setItemIndex(Hard);
+            SelectItem(frm.BrakePedal, BrakeItem::Hard);
             // The application drops the pressure; the steady state starts once the pumps have refilled.
             when([&frm] { return atFullPressure(frm); },
                 [&frm, windows] {
@@ -162,17 +162,17 @@ struct Fidelity {
 
     void vibrate()
     {
-        frm.BrakePedal->setItemIndex(Hard);
+        SelectItem(frm.BrakePedal, BrakeItem::Hard);
         timingVibration = true;
         after(2050, [this] {
             timingVibration = false;
-            frm.BrakePedal->setItemIndex(Off);
+            SelectItem(frm.BrakePedal, BrakeItem::Off);
             // A back-and-forth is two ticks.
             const auto n = vibrationTicks.size();
             if (n >= 3)
                 bench::report("vibration_period_ms",
                     2.0 * double(vibrationTicks.back() - vibrationTicks.front()) / double(n - 1) / 1e6);
-            frm.rgrGear->setItemIndex(1); // "D/R" with the doors closed: slow levelling
+            SelectItem(frm.rgrGear, GearItem::Drive); // with the doors closed: slow levelling
             when([this] { return atFullPressure(frm) && frm.SlowLevelling; }, [this] { load(); });
         });
     }
@@ -180,7 +180,7 @@ struct Fidelity {
     void load()
     {
         const double start = ms();
-        frm.BootLoad->setItemIndex(2); // "High", from "Empty"
+        SelectItem(frm.BootLoad, BootLoadItem::High); // from "Empty"
         bench::report("slow_load_ms", ms() - start);
         when([this] { return atFullPressure(frm); }, [this] { bleedDown(); });
     }

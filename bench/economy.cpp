@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "benchclock.h"
+#include "window/items.h"
 #include "window/mainunit.h"
 
 #include <QAbstractButton>
@@ -25,9 +26,6 @@
 namespace bench {
 
 namespace {
-
-    enum BrakeItem { Hard = 0, Soft = 1, Off = 2 };
-    enum BootLoadItem { Empty = 0, High = 2 };
 
     qint64 areaOf(const QRegion &region)
     {
@@ -308,20 +306,22 @@ Economy measureRepaintEconomy()
                                        : QStringLiteral("Pump tick with return flow"),
             [&] { frm.TimerPumpTimer(frm.TimerPump); });
     }
-    measure(QStringLiteral("Brake application step, Hard"), [&] { frm.BrakePedal->setItemIndex(Hard); });
+    measure(
+        QStringLiteral("Brake application step, Hard"), [&] { SelectItem(frm.BrakePedal, BrakeItem::Hard); });
     for (int step = 0; step < 4; ++step)
         measure(QStringLiteral("Vibration step, Hard"), [&] { frm.TimerBrakeTimer(frm.TimerBrake); });
-    measure(QStringLiteral("Brake application step, Soft"), [&] { frm.BrakePedal->setItemIndex(Soft); });
+    measure(
+        QStringLiteral("Brake application step, Soft"), [&] { SelectItem(frm.BrakePedal, BrakeItem::Soft); });
     for (int step = 0; step < 4; ++step)
         measure(QStringLiteral("Vibration step, Soft"), [&] { frm.TimerBrakeTimer(frm.TimerBrake); });
-    measure(QStringLiteral("Brake choice Off"), [&] { frm.BrakePedal->setItemIndex(Off); });
+    measure(QStringLiteral("Brake choice Off"), [&] { SelectItem(frm.BrakePedal, BrakeItem::Off); });
     for (int step = 0; step < 4; ++step)
         measure(QStringLiteral("Release step"), [&] { frm.TimerBrakesOffTimer(frm.TimerBrakesOff); });
     // Gear to "D/R" with the doors closed: slow levelling; back to "P/N": fast levelling.
-    measure(QStringLiteral("Levelling pass"), [&] { frm.rgrGear->setItemIndex(1); });
-    measure(QStringLiteral("Levelling pass"), [&] { frm.rgrGear->setItemIndex(0); });
-    measure(QStringLiteral("Boot-load step"), [&] { frm.BootLoad->setItemIndex(High); });
-    measure(QStringLiteral("Boot-load step"), [&] { frm.BootLoad->setItemIndex(Empty); });
+    measure(QStringLiteral("Levelling pass"), [&] { SelectItem(frm.rgrGear, GearItem::Drive); });
+    measure(QStringLiteral("Levelling pass"), [&] { SelectItem(frm.rgrGear, GearItem::Park); });
+    measure(QStringLiteral("Boot-load step"), [&] { SelectItem(frm.BootLoad, BootLoadItem::High); });
+    measure(QStringLiteral("Boot-load step"), [&] { SelectItem(frm.BootLoad, BootLoadItem::Empty); });
     for (int step = 0; step < 4; ++step)
         measure(QStringLiteral("Signal trembling"), [&] { frm.HCTimerTimer(frm.HCTimer); });
 
@@ -340,7 +340,7 @@ void runBusySecond()
     };
     frm.btnStartEngine->click();
     untilFull();
-    frm.BrakePedal->setItemIndex(Hard);
+    SelectItem(frm.BrakePedal, BrakeItem::Hard);
     untilFull();
     model.clock.inner.advance(500);
 #ifdef CORVANE_CALLGRIND

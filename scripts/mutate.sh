@@ -48,7 +48,7 @@ suitesFor() {
     src/window/pressurechartmodule.cpp) echo 'tst_classroom|tst_modules' ;;
     src/window/pressure*.cpp) echo 'tst_chart|tst_classroom|tst_highdpi|tst_robustness|tst_fuzz' ;;
     src/window/mainunit.cpp) echo 'tst_window|tst_access|tst_highdpi|tst_glyphs|tst_flow|tst_robustness' ;;
-    src/window/defaults.h | src/window/pressures.h) echo 'tst_window|tst_supply|tst_classroom' ;;
+    src/window/modelstate.h | src/window/pressures.h) echo 'tst_window|tst_supply|tst_classroom' ;;
     src/window/items.h | src/window/mainunit.h) echo 'tst_window|tst_brakes|tst_levelling|tst_bootload|tst_classroom' ;;
     src/window/pipesteps.h) echo 'tst_flow|tst_brakes|tst_levelling|tst_supply|tst_bootload' ;;
     src/window/*.h) echo 'tst_window|tst_supply|tst_brakes|tst_levelling|tst_bootload|tst_classroom' ;;

@@ -6,10 +6,9 @@
 #include <QTest>
 
 using enum Pipe;
+using enum BootLoadItem;
 
 namespace {
-
-enum Load { Empty = 0, Light = 1, High = 2 };
 
 const PipeSet LoadingFlow = { RearValveToRatTrap1, RearAccToHCV, RearAccToRightHCV1, RearAccToRightHCV2,
     RightHCVToRam, RearAccToLeftHCV1, RearAccToLeftHCV2, LeftHCVToRam };
@@ -90,14 +89,14 @@ void tst_BootLoad::changeOfLoad_data()
         int heightAfter;
     };
     const Row rows[] = {
-        { "Empty to Light", {}, Light, 0, 6, LoadingFlow, 12 },
-        { "Empty to High", {}, High, 0, 11, LoadingFlow, 22 },
-        { "Light (12) to High", { Light }, High, 12, 6, LoadingFlow, 22 },
-        { "Light (10) to High", { High, Light }, High, 10, 6, LoadingFlow, 22 },
-        { "Light (12) to Empty", { Light }, Empty, 12, 6, UnloadingFlow, 0 },
-        { "Light (10) to Empty", { High, Light }, Empty, 10, 6, UnloadingFlow, 0 },
-        { "High to Light", { High }, Light, 22, 6, UnloadingFlow, 10 },
-        { "High to Empty", { High }, Empty, 22, 11, UnloadingFlow, 0 },
+        { "Empty to Light", {}, int(Light), 0, 6, LoadingFlow, 12 },
+        { "Empty to High", {}, int(High), 0, 11, LoadingFlow, 22 },
+        { "Light (12) to High", { int(Light) }, int(High), 12, 6, LoadingFlow, 22 },
+        { "Light (10) to High", { int(High), int(Light) }, int(High), 10, 6, LoadingFlow, 22 },
+        { "Light (12) to Empty", { int(Light) }, int(Empty), 12, 6, UnloadingFlow, 0 },
+        { "Light (10) to Empty", { int(High), int(Light) }, int(Empty), 10, 6, UnloadingFlow, 0 },
+        { "High to Light", { int(High) }, int(Light), 22, 6, UnloadingFlow, 10 },
+        { "High to Empty", { int(High) }, int(Empty), 22, 11, UnloadingFlow, 0 },
     };
     for (const Row &row : rows) {
         for (bool slow : { true, false }) {
@@ -200,10 +199,10 @@ void tst_BootLoad::sameLevelAgain_data()
     QTest::addColumn<int>("height");
 
     // Light at Light: the pauses only.
-    QTest::newRow("Light at Light") << QList<int> { Light } << int(Light) << PipeSet {} << 12;
+    QTest::newRow("Light at Light") << QList<int> { int(Light) } << int(Light) << PipeSet {} << 12;
     // The two counts the neighbouring cases leave open: six steps, as long as a change of one level.
     QTest::newRow("Empty at Empty") << QList<int> {} << int(Empty) << UnloadingFlow << 0;
-    QTest::newRow("High at High") << QList<int> { High } << int(High) << LoadingFlow << 22;
+    QTest::newRow("High at High") << QList<int> { int(High) } << int(High) << LoadingFlow << 22;
 }
 
 void tst_BootLoad::sameLevelAgain()
@@ -219,7 +218,7 @@ void tst_BootLoad::sameLevelAgain()
     for (int step : path)
         model.choose(f->BootLoad, step);
     // What an engine stop and restart leaves: the group moved on, the rams and the level did not.
-    chooseWithEngineStopped(model, load == Light ? Empty : Light);
+    chooseWithEngineStopped(model, load == int(Light) ? int(Empty) : int(Light));
     QCOMPARE(f->BootLoadLevel, load);
     model.clock.clearSleeps();
     const auto before = model.allMarkerPositions();
@@ -271,14 +270,14 @@ void tst_BootLoad::clickDuringLoad_data()
     QTest::newRow("Empty inside Empty to High")
         << QList<int> {} << int(High) << int(Empty) << 6 << 0 << 3 + 6 << true;
     QTest::newRow("Light inside High to Empty")
-        << QList<int> { High } << int(Empty) << int(Light) << 16 << 10 << 3 + 6 << true;
+        << QList<int> { int(High) } << int(Empty) << int(Light) << 16 << 10 << 3 + 6 << true;
     QTest::newRow("High inside High to Empty")
-        << QList<int> { High } << int(Empty) << int(High) << 16 << 22 << 3 + 6 << true;
+        << QList<int> { int(High) } << int(Empty) << int(High) << 16 << 22 << 3 + 6 << true;
     // Above the heights of Light, the Light branch lowers the pistons as it does from High.
     QTest::newRow("Light inside Light to High")
-        << QList<int> { Light } << int(High) << int(Light) << 18 << 10 << 3 + 6 << true;
+        << QList<int> { int(Light) } << int(High) << int(Light) << 18 << 10 << 3 + 6 << true;
     QTest::newRow("Empty inside Light to High")
-        << QList<int> { Light } << int(High) << int(Empty) << 18 << 0 << 3 + 11 << true;
+        << QList<int> { int(Light) } << int(High) << int(Empty) << 18 << 0 << 3 + 11 << true;
 }
 
 // A later choice wins: the group, BootLoadLevel and the pistons agree once both clicks have returned.
@@ -334,11 +333,13 @@ void tst_BootLoad::pistonsMoveStepByStep_data()
     QTest::newRow("Empty to Light") << QList<int> {} << int(Light) << QList<int> { 2, 4, 6, 8, 10, 12 };
     QTest::newRow("Empty to High") << QList<int> {} << int(High)
                                    << QList<int> { 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22 };
-    QTest::newRow("Light to High") << QList<int> { Light } << int(High) << QList<int> { 14, 16, 18, 20, 22 };
-    QTest::newRow("High to Light") << QList<int> { High } << int(Light)
+    QTest::newRow("Light to High") << QList<int> { int(Light) } << int(High)
+                                   << QList<int> { 14, 16, 18, 20, 22 };
+    QTest::newRow("High to Light") << QList<int> { int(High) } << int(Light)
                                    << QList<int> { 20, 18, 16, 14, 12, 10 };
-    QTest::newRow("Light to Empty") << QList<int> { Light } << int(Empty) << QList<int> { 10, 8, 6, 4, 2, 0 };
-    QTest::newRow("High to Empty") << QList<int> { High } << int(Empty)
+    QTest::newRow("Light to Empty") << QList<int> { int(Light) } << int(Empty)
+                                    << QList<int> { 10, 8, 6, 4, 2, 0 };
+    QTest::newRow("High to Empty") << QList<int> { int(High) } << int(Empty)
                                    << QList<int> { 20, 18, 16, 14, 12, 10, 8, 6, 4, 2, 0 };
 }
 

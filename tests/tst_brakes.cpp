@@ -7,10 +7,9 @@
 #include <QTest>
 
 using enum Pipe;
+using enum BrakeItem;
 
 namespace {
-
-enum BrakeItem { Hard = 0, Soft = 1, Off = 2 };
 
 // The brake pipes by the part of the circuit they belong to.
 const PipeSet FrontSupply = { FrontValveToRatTrap1, FrontValveToRatTrap2, FrontValveToRatTrap3 };

@@ -22,9 +22,12 @@ namespace {
 
 using Event = TPressureHistory::Event;
 
-// Everything a user can see or the handlers read, as lines "name=value", and the drawn client area.
+// Everything a user can see or the handlers read: the model's state whole, the phases of the two
+// vibrations, what the widgets show as lines "name=value", and the drawn client area.
 struct Observed {
-    QStringList state;
+    TModelState fields;
+    std::array<int, 2> phases;
+    QStringList shown;
     QImage picture;
 };
 
@@ -35,31 +38,15 @@ Observed observe(Model &model)
     const auto add = [&s](const char *name, const auto &value) {
         s << QStringLiteral("%1=%2").arg(QLatin1String(name)).arg(value);
     };
-    add("SolenoidColor", f->SolenoidColor);
-    add("PushStartTime", f->PushStartTime);
-    add("BrakeReleaseTime", f->BrakeReleaseTime);
-    add("WarningLampsOff", f->WarningLampsOff);
-    add("DoorsClosed", f->DoorsClosed);
-    add("GearInPark", f->GearInPark);
-    add("SlowLevelling", f->SlowLevelling);
-    add("FastLevelling", f->FastLevelling);
-    add("AccumulatorsFull", f->AccumulatorsFull);
-    add("EngineRunning", f->EngineRunning);
-    add("BootLoadLevel", f->BootLoadLevel);
-    add("AccPressure", f->AccPressure);
-    add("SystemPressure", f->SystemPressure);
     add("FormClosed", f->FormClosed);
-    add("BrakeVibratePhase", BrakeVibratePhase);
-    add("HCVibratePhase", HCVibratePhase);
-    for (tk::TTimer *timer :
-        { f->TimerPump, f->TimerBrake, f->TimerBrakesOff, f->PushBrakesTimer, f->HCTimer })
+    for (tk::TTimer *timer : f->Timers())
         s << QStringLiteral("%1 enabled=%2 interval=%3")
                  .arg(timer->objectName())
                  .arg(timer->Enabled())
                  .arg(timer->Interval());
     add("btnStartEngine", f->btnStartEngine->text());
     for (tk::TLabel *label :
-        { f->lblEngineRuns, f->lblLevelling, f->lblAccumulatorPressure, f->lblSystemPressure })
+        { f->lblEngineRuns, f->lblLevelling, f->Label3, f->lblAccumulatorPressure, f->lblSystemPressure })
         add(qPrintable(label->objectName()), label->text());
     add("barAccPressure", f->barAccPressure->value());
     add("barSystemPressure", f->barSystemPressure->value());
@@ -74,8 +61,6 @@ Observed observe(Model &model)
     for (tk::TShape *shape :
         { f->FrontAcc, f->RearAcc, f->RearPump, f->FrontPump, f->RightRamPiston, f->LeftRamPiston })
         s << QStringLiteral("%1 %2x%3").arg(shape->objectName()).arg(shape->Width()).arg(shape->Height());
-    for (tk::TPaintBox *wire : { f->InteriorLightsToSolenoidWire, f->GearShiftToSolenoidWire })
-        s << QStringLiteral("%1 pen=%2").arg(wire->objectName()).arg(wire->canvasState().Pen.Color);
     for (std::size_t i = 0; i < PipeCount; ++i) {
         QStringList positions;
         for (int position : model.markerPositions(Pipe(i)))
@@ -89,12 +74,14 @@ Observed observe(Model &model)
         focus->clearFocus();
     QApplication::setActiveWindow(f); // as after a message box closes on a desktop
     model.hover(QPoint(700, 515));
-    return { s, model.grabClient() };
+    return { *f, { BrakeVibratePhase, HCVibratePhase }, s, model.grabClient() };
 }
 
 void compareObserved(const Observed &actual, const Observed &expected)
 {
-    QCOMPARE(actual.state, expected.state);
+    QVERIFY2(actual.fields == expected.fields, "a state field differs from a fresh window's");
+    QCOMPARE(actual.phases, expected.phases);
+    QCOMPARE(actual.shown, expected.shown);
     QVERIFY2(actual.picture == expected.picture, "the diagram is drawn differently from a fresh window's");
 }
 
@@ -293,7 +280,7 @@ void tst_Classroom::releaseWindowIsOneSecondOfModelTime()
     perform(model, { "brake:0", "wait:100" });
     const std::vector<int> before = model.markerPositions(Pipe::FrontRatTrapToReservoir1);
     const qint64 released = model.clock.now();
-    model.choose(f->BrakePedal, 2);
+    model.choose(f->BrakePedal, BrakeItem::Off);
     QVERIFY(model.clock.advanceUntil([f] { return !f->TimerBrakesOff->Enabled(); }, 10000));
     QCOMPARE(model.clock.now() - released, 1000 * slowdown);
     // Four release steps of 2 px, at every speed.

@@ -258,7 +258,8 @@ void tst_Flow::firstActivationCreatesEveryMarkerOnce()
 
     const auto positions = model.allMarkerPositions();
     TBubble *last = f->LastBubble;
-    f->RightRamPiston->setHeight(12); // a later activation must leave everything as it is
+    f->PistonHeight = 12; // a later activation must leave everything as it is
+    f->ShowPistons();
     f->FormActivate(f);
     f->FormActivate(f);
     total = 0;

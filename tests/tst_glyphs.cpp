@@ -19,7 +19,7 @@ constexpr TColor Silver = tk::clSilver;
 constexpr TColor White = tk::clWhite;
 constexpr TColor Red = tk::clRed;
 
-constexpr int Hard = 0, Soft = 1, Off = 2;
+using enum BrakeItem;
 
 // The glyphs whose colour is state.
 enum StateGlyph { Solenoid, DoorWire, GearWire };
@@ -392,7 +392,7 @@ void tst_Glyphs::brakePictures_data()
     struct Row {
         const char *name;
         const char *box;
-        int item;
+        BrakeItem item;
         QPoint point;
         TColor expected;
     };
@@ -440,7 +440,7 @@ void tst_Glyphs::brakePictures_data()
         { "rod: cleared top right", "BrakeOperatingRod", Hard, { 30, 0 }, Face },
     };
     for (const Row &row : Rows)
-        QTest::newRow(row.name) << QString::fromLatin1(row.box) << row.item << row.point << row.expected;
+        QTest::newRow(row.name) << QString::fromLatin1(row.box) << int(row.item) << row.point << row.expected;
 }
 
 void tst_Glyphs::brakePictures()
@@ -462,8 +462,8 @@ void tst_Glyphs::brakePictureReplacesThePrevious_data()
     QTest::addColumn<int>("to");
     const char *const ItemNames[] = { "hard", "soft", "off" };
     for (const char *box : { "BrakePedalImage", "BrakeOperatingRod" })
-        for (int from : { Hard, Soft, Off })
-            for (int to : { Hard, Soft, Off })
+        for (int from : { int(Hard), int(Soft), int(Off) })
+            for (int to : { int(Hard), int(Soft), int(Off) })
                 if (from != to)
                     QTest::addRow("%s %s to %s", box, ItemNames[from], ItemNames[to])
                         << QString::fromLatin1(box) << from << to;
@@ -522,11 +522,9 @@ void tst_Glyphs::stateColours()
     };
     const Drawing drawings[] = {
         { f->SolenoidValve, [f](TColor c) { f->SolenoidColor = c; }, &TfrmMain::DrawSolenoidValve },
-        { f->InteriorLightsToSolenoidWire,
-            [f](TColor c) { f->InteriorLightsToSolenoidWire->canvasState().Pen.Color = c; },
+        { f->InteriorLightsToSolenoidWire, [f](TColor c) { f->InteriorLightsWireColor = c; },
             &TfrmMain::DrawSolenoidWire },
-        { f->GearShiftToSolenoidWire,
-            [f](TColor c) { f->GearShiftToSolenoidWire->canvasState().Pen.Color = c; },
+        { f->GearShiftToSolenoidWire, [f](TColor c) { f->GearShiftWireColor = c; },
             &TfrmMain::DrawGearShiftWire },
     };
     const Drawing &drawing = drawings[glyph];
@@ -579,7 +577,7 @@ void tst_Glyphs::staticGlyphsIgnoreState()
     for (const QString &name : StaticGlyphs)
         before.push_back(drawnAlone(paintBox(model, name)));
 
-    f->BrakePedal->setItemIndex(Hard);
+    SelectItem(f->BrakePedal, Hard);
     f->EngineRunning = true;
     f->AccumulatorsFull = true;
     f->AccPressure = f->SystemPressure = 2500;
@@ -594,14 +592,14 @@ void tst_Glyphs::repaintAfterCovering()
     Model model;
     QVERIFY(QTest::qWaitForWindowExposed(model.frm));
     TfrmMain *f = model.frm;
-    f->BrakePedal->setItemIndex(Soft);
+    SelectItem(f->BrakePedal, Soft);
     f->DrawBrakePedal();
     f->DrawBrakeOperatingRod();
     f->SolenoidColor = Red;
     f->DrawSolenoidValve();
-    f->InteriorLightsToSolenoidWire->canvasState().Pen.Color = Red;
+    f->InteriorLightsWireColor = Red;
     f->DrawSolenoidWire();
-    f->GearShiftToSolenoidWire->canvasState().Pen.Color = Red;
+    f->GearShiftWireColor = Red;
     f->DrawGearShiftWire();
     // The brake choice also lowered the system gauge; let its label repaint before comparing.
     model.clock.processMessages();
@@ -729,7 +727,7 @@ void tst_Glyphs::clicksRedrawAtOnce()
 void tst_Glyphs::linkageCrossesTheRod()
 {
     Model model;
-    model.frm->BrakePedal->setItemIndex(Hard);
+    SelectItem(model.frm->BrakePedal, Hard);
     tk::TPaintBox *rod = model.frm->BrakeOperatingRod;
     const QPoint crossing(15, 12); // in the rod's box, right of the "Hard" joint and left of its lever
     QCOMPARE(nameOf(drawnAlone(rod).pixel(crossing)), nameOf(rgbOf(Face)));
@@ -740,7 +738,7 @@ void tst_Glyphs::linkageCrossesTheRod()
 void tst_Glyphs::wholePictures_data()
 {
     QTest::addColumn<QString>("box");
-    QTest::addColumn<int>("item");
+    QTest::addColumn<BrakeItem>("item");
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("pedal hard") << "BrakePedalImage" << Hard << drawn::PedalHard;
@@ -768,10 +766,10 @@ void tst_Glyphs::wholePictures_data()
 void tst_Glyphs::wholePictures()
 {
     QFETCH(QString, box);
-    QFETCH(int, item);
+    QFETCH(BrakeItem, item);
     QFETCH(QStringList, expected);
     Model model;
-    model.frm->BrakePedal->setItemIndex(item);
+    SelectItem(model.frm->BrakePedal, item);
     const QStringList drawnRows = drawn::lettersOf(drawnAlone(paintBox(model, box)));
     if (drawnRows != expected)
         qInfo().noquote() << "drawn:\n" + drawnRows.join(QLatin1Char('\n'));

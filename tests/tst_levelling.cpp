@@ -36,12 +36,12 @@ bool interiorLightLit(const TfrmMain *f)
 
 tk::TColor doorWireColor(TfrmMain *f)
 {
-    return f->InteriorLightsToSolenoidWire->canvasState().Pen.Color;
+    return f->InteriorLightsWireColor;
 }
 
 tk::TColor gearWireColor(TfrmMain *f)
 {
-    return f->GearShiftToSolenoidWire->canvasState().Pen.Color;
+    return f->GearShiftWireColor;
 }
 
 // The levelling mode shows the same in flags, solenoid colour and caption.
@@ -277,7 +277,7 @@ void tst_Levelling::engineStartInDriveRunsSlowLevellingTwice()
 {
     SilentModel model;
     TfrmMain *f = model.frm;
-    model.choose(f->rgrGear, 1);
+    model.choose(f->rgrGear, GearItem::Drive);
     PassCounter drainPasses(model, DrainPipes);
     model.click(f->btnStartEngine);
     drainPasses.stop();
@@ -295,7 +295,7 @@ void tst_Levelling::engineStartInDriveWithDoorsRecordedOpen()
     TfrmMain *f = model.frm;
     perform(model, { "start", "doors:1", "stop" });
     // The stop showed the groups as P/N and Closed but kept the doors recorded open.
-    QCOMPARE(f->Doors->ItemIndex(), 0);
+    QCOMPARE(SelectedItem<DoorsItem>(f->Doors), DoorsItem::Closed);
     QVERIFY(!f->DoorsClosed);
     perform(model, { "gear:1" });
     QCOMPARE(model.clock.modalsClosedByDefault(), 0);
@@ -456,7 +456,7 @@ void tst_Levelling::doorOpenedDuringSlowLevelling()
     MessageProbe opener([&] {
         if (!doorOpened && !f->FastLevelling) { // inside the slow passes of the shift to D/R
             doorOpened = true;
-            model.choose(f->Doors, 1);
+            model.choose(f->Doors, DoorsItem::Open);
         }
     });
     PassCounter drainPasses(model, DrainOnlyPipes);
@@ -522,8 +522,8 @@ void tst_Levelling::laterChoiceWins()
     perform(model, { first });
 
     QVERIFY(secondDelivered);
-    const bool park = f->rgrGear->ItemIndex() == 0;
-    const bool closed = f->Doors->ItemIndex() == 0;
+    const bool park = SelectedItem<GearItem>(f->rgrGear) == GearItem::Park;
+    const bool closed = SelectedItem<DoorsItem>(f->Doors) == DoorsItem::Closed;
     QCOMPARE(f->GearInPark, park);
     QCOMPARE(f->DoorsClosed, closed);
     verifyMode(f, park || !closed);

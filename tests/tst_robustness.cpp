@@ -26,20 +26,12 @@
 
 namespace {
 
-tk::TTimer *TfrmMain::*const FiveTimers[] = {
-    &TfrmMain::TimerPump,
-    &TfrmMain::TimerBrake,
-    &TfrmMain::TimerBrakesOff,
-    &TfrmMain::PushBrakesTimer,
-    &TfrmMain::HCTimer,
-};
-
 QStringList enabledTimers(const TfrmMain *f)
 {
     QStringList enabled;
-    for (tk::TTimer *TfrmMain::*timer : FiveTimers) {
-        if ((f->*timer)->Enabled())
-            enabled << (f->*timer)->objectName();
+    for (tk::TTimer *timer : f->Timers()) {
+        if (timer->Enabled())
+            enabled << timer->objectName();
     }
     return enabled;
 }
@@ -87,10 +79,13 @@ const std::vector<LoopCase> &loopCases()
                 return !f->EngineRunning && f->AccPressure > 1000 && f->AccPressure < 2500;
             } },
         { "Soft application", { "start" }, false, "brake:1", 50,
-            [](const TfrmMain *f) { return f->BrakePedal->ItemIndex() == 1 && !f->TimerBrake->Enabled(); } },
+            [](const TfrmMain *f) {
+                return SelectedItem<BrakeItem>(f->BrakePedal) == BrakeItem::Soft && !f->TimerBrake->Enabled();
+            } },
         { "Hard application", { "start" }, false, "brake:0", -1,
             [](const TfrmMain *f) {
-                return f->BrakePedal->ItemIndex() == 0 && f->AccPressure == 500 && !f->TimerBrake->Enabled();
+                return SelectedItem<BrakeItem>(f->BrakePedal) == BrakeItem::Hard && f->AccPressure == 500
+                    && !f->TimerBrake->Enabled();
             } },
         { "fast levelling at engine start", {}, false, "start", -1,
             [](const TfrmMain *f) {
@@ -507,6 +502,7 @@ void tst_Robustness::queuedClickAfterCloseStartsNothing_data()
     QTest::newRow("load High, engine running") << QStringList { "start" } << "load:2";
     QTest::newRow("Stop engine") << QStringList { "start", "wait:1000" } << "stop";
     QTest::newRow("View > Pressure chart") << QStringList { "start" } << "chart";
+    QTest::newRow("View > Reset") << QStringList { "start" } << "reset";
 }
 
 // A click still queued when the window closes runs in the close sequence's message processing: it starts
@@ -528,6 +524,8 @@ void tst_Robustness::queuedClickAfterCloseStartsNothing()
             model.click(f->btnPushPedal);
         else if (queued == QLatin1String("chart"))
             f->PressureChart1->trigger();
+        else if (queued == QLatin1String("reset"))
+            f->Reset1->trigger();
         else if (queued == QLatin1String("start") || queued == QLatin1String("stop"))
             model.click(f->btnStartEngine);
         else

@@ -62,8 +62,7 @@ QStringList endState(const Model &model)
     for (const tk::TShape *shape : { f->RightRamPiston, f->LeftRamPiston, f->FrontPump, f->RearPump })
         s << QStringLiteral("%1 %2x%3").arg(shape->objectName()).arg(shape->Width()).arg(shape->Height());
     s << QStringLiteral("level %1, fast %2").arg(f->BootLoadLevel).arg(f->FastLevelling);
-    for (const tk::TTimer *timer :
-        { f->TimerPump, f->TimerBrake, f->TimerBrakesOff, f->PushBrakesTimer, f->HCTimer })
+    for (const tk::TTimer *timer : f->Timers())
         s << QStringLiteral("%1 %2").arg(timer->objectName()).arg(timer->Enabled());
     return s;
 }

@@ -109,7 +109,7 @@ void tst_Supply::buildUpFromStatic()
     Model model;
     TfrmMain *f = model.frm;
     // Gear in D/R with the doors closed: slow levelling, no trembling markers to mask the pump's.
-    model.choose(f->rgrGear, 1);
+    model.choose(f->rgrGear, GearItem::Drive);
     model.click(f->btnStartEngine);
     QVERIFY(f->TimerPump->Enabled());
     QVERIFY(!f->HCTimer->Enabled());

@@ -436,7 +436,7 @@ void tst_Translations::messageBoxSpeaksTheLanguage()
     Model model;
     model.frm->MediaPlayer1.Close();
     model.click(model.frm->btnStartEngine);
-    model.choose(model.frm->Doors, 1);
+    model.choose(model.frm->Doors, DoorsItem::Open);
     QString text, button;
     model.clock.scheduleAfter(50, [&] {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -447,7 +447,7 @@ void tst_Translations::messageBoxSpeaksTheLanguage()
             }
         }
     });
-    model.choose(model.frm->rgrGear, 1);
+    model.choose(model.frm->rgrGear, GearItem::Drive);
     QCOMPARE(text, QCoreApplication::translate("TfrmMain", "Driving with open doors....?"));
     QVERIFY(text != QLatin1String("Driving with open doors....?"));
     const bool systemHasQtTranslation = QFile::exists(

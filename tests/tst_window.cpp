@@ -213,10 +213,10 @@ void tst_Window::hintFollowsTheInteriorLightPair()
     model.hover(QPoint(520, 118));
     QCOMPARE(f->StatusPanel0->text(), dark);
     f->btnStartEngine->click();
-    f->Doors->setItemIndex(1);
+    SelectItem(f->Doors, DoorsItem::Open);
     model.clock.advance(0);
     QCOMPARE(f->StatusPanel0->text(), QStringLiteral("Interior Lights"));
-    f->Doors->setItemIndex(0);
+    SelectItem(f->Doors, DoorsItem::Closed);
     model.clock.advance(0);
     QCOMPARE(f->StatusPanel0->text(), dark);
 }
@@ -824,15 +824,19 @@ void tst_Window::closeSequence()
     QFETCH(bool, fromMenu);
     Model model;
     TfrmMain *f = model.frm;
-    for (tk::TTimer *timer :
-        { f->TimerPump, f->TimerBrake, f->TimerBrakesOff, f->PushBrakesTimer, f->HCTimer })
+    // The window's list of its timers, which the close goes through, holds every timer it owns.
+    const auto timers = f->Timers();
+    const QList<tk::TTimer *> owned = f->findChildren<tk::TTimer *>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(
+        QSet<tk::TTimer *>(timers.begin(), timers.end()), QSet<tk::TTimer *>(owned.begin(), owned.end()));
+    QCOMPARE(owned.size(), qsizetype(timers.size()));
+    for (tk::TTimer *timer : timers)
         timer->setEnabled(true);
     // Delivered by the close sequence's own message processing, before the lists are freed.
     bool timersOffBeforeListsFreed = false;
     model.clock.scheduleAt(model.clock.now(), [&] {
         bool anyTimer = false;
-        for (tk::TTimer *timer :
-            { f->TimerPump, f->TimerBrake, f->TimerBrakesOff, f->PushBrakesTimer, f->HCTimer })
+        for (tk::TTimer *timer : timers)
             anyTimer = anyTimer || timer->Enabled();
         bool allLists = f->LastBubble != nullptr;
         for (TList *list : f->BubbleLists)

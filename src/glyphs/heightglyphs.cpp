@@ -70,13 +70,13 @@ void TfrmMain::DrawRestrictor(TPaintBox *Box)
     c->Polyline({ { 19, 0 }, { 12, 8 }, { 19, 16 } }); // chevron from the right
 }
 
-// The wires draw with the pen their box keeps (the levelling handlers colour it) and the brush the box
-// gets before each paint.
+// The wires draw in the colour the state gives them and with the brush the box gets before each paint.
 void TfrmMain::DrawSolenoidWire()
 {
     TCanvas *c = InteriorLightsToSolenoidWire->CanvasForDrawing();
     if (!c)
         return;
+    c->Pen.Color = InteriorLightsWireColor;
     c->Polyline({ { 40, 0 }, { 30, 20 }, { 33, 25 }, { 30, 50 }, { 0, 73 } });
     c->Ellipse(33, 20, 45, 30); // beside the kink
 }
@@ -86,6 +86,7 @@ void TfrmMain::DrawGearShiftWire()
     TCanvas *c = GearShiftToSolenoidWire->CanvasForDrawing();
     if (!c)
         return;
+    c->Pen.Color = GearShiftWireColor;
     c->Polyline({ { 30, 0 }, { 20, 20 }, { 25, 25 }, { 10, 50 }, { 20, 70 }, { 30, 97 } });
     c->Ellipse(0, 15, 20, 25); // beside the kink
 }

@@ -83,7 +83,6 @@ class TImage : public QWidget {
     Q_OBJECT
 public:
     TImage(QWidget *parent, QImage picture, QImage doublePicture = {});
-    const QImage &picture() const { return picture_; }
     // The version drawn at the given device pixel ratio.
     const QImage &pictureFor(qreal devicePixelRatio) const;
 

@@ -13,6 +13,7 @@ namespace {
 
 using enum Pipe;
 using enum FlowDirection;
+using enum BootLoadItem;
 
 // From the rear accumulator supply through both height control valves into both rams.
 constexpr PipeStep LoadingFlow[] = {
@@ -60,18 +61,13 @@ constexpr int HighHeight = 22;
 constexpr int SlowLevellingPauseMs = 300;
 constexpr int FastLevellingPauseMs = 20;
 
-int PistonHeight(const TfrmMain &frm)
-{
-    return frm.RightRamPiston->Height();
-}
-
 void MovePistons(TfrmMain &frm, int by)
 {
-    frm.RightRamPiston->setHeight(frm.RightRamPiston->Height() + by);
-    frm.LeftRamPiston->setHeight(frm.LeftRamPiston->Height() + by);
+    frm.PistonHeight += by;
+    frm.ShowPistons();
 }
 
-bool PistonsStandAt(int level, int height)
+bool PistonsStandAt(BootLoadItem level, int height)
 {
     switch (level) {
     case Empty:
@@ -87,11 +83,12 @@ bool PistonsStandAt(int level, int height)
 
 // The level the rams stand at: BootLoadLevel, unless a load called off by a later choice left the pistons
 // between two levels; then the side of Light they stand on, so that every branch ends at its own heights.
-int LevelReached(const TfrmMain &frm)
+BootLoadItem LevelReached(const TfrmMain &frm)
 {
-    const int height = PistonHeight(frm);
-    if (PistonsStandAt(frm.BootLoadLevel, height))
-        return frm.BootLoadLevel;
+    const int height = frm.PistonHeight;
+    const auto level = BootLoadItem(frm.BootLoadLevel);
+    if (PistonsStandAt(level, height))
+        return level;
     if (height < LightFromHighHeight)
         return Empty;
     if (height > LightFromEmptyHeight)
@@ -102,57 +99,55 @@ int LevelReached(const TfrmMain &frm)
 // Ends a step: the pause follows the levelling mode of this moment, which a click handled in the
 // previous step may have changed. False once the window has closed, the model was reset or a later load
 // choice has taken over: the sequence then ends without its remaining steps and without writing its level.
-bool PauseAndProcessMessages(const TfrmMain &frm, unsigned choice)
+bool PauseAndProcessMessages(TfrmMain &frm, unsigned choice)
 {
-    Sleep(frm.SlowLevelling ? SlowLevellingPauseMs : FastLevellingPauseMs);
-    const unsigned resets = frm.ResetCount;
-    ProcessMessages();
-    return !frm.Interrupted(resets) && choice == frm.BootLoadChoices;
+    return frm.Yield(frm.SlowLevelling ? SlowLevellingPauseMs : FastLevellingPauseMs)
+        && choice == frm.BootLoadChoices;
 }
 
-void UnloadToEmpty(TfrmMain &frm, int from, unsigned choice)
+void UnloadToEmpty(TfrmMain &frm, BootLoadItem from, unsigned choice)
 {
     const int steps = StepsToEmpty[std::size_t(from)];
     for (int step = 0; step < steps; ++step) {
         frm.ReverseHCBubbles();
-        if (PistonHeight(frm) > 0)
+        if (frm.PistonHeight > 0)
             MovePistons(frm, -PistonStep);
         if (!PauseAndProcessMessages(frm, choice))
             return;
     }
-    frm.RightRamPiston->setHeight(0);
-    frm.LeftRamPiston->setHeight(0);
-    frm.BootLoadLevel = Empty;
+    frm.PistonHeight = 0;
+    frm.ShowPistons();
+    frm.BootLoadLevel = std::int32_t(Empty);
 }
 
-void LevelToLight(TfrmMain &frm, int from, unsigned choice)
+void LevelToLight(TfrmMain &frm, BootLoadItem from, unsigned choice)
 {
     for (int step = 0; step < StepsToLight; ++step) {
         if (from == Empty)
             frm.MoveHighPressureHCBubbles();
         else if (from == High)
             frm.ReverseHCBubbles();
-        if (from == Empty && PistonHeight(frm) < LightRaiseBelow)
+        if (from == Empty && frm.PistonHeight < LightRaiseBelow)
             MovePistons(frm, PistonStep);
-        else if (from == High && PistonHeight(frm) > LightLowerAbove)
+        else if (from == High && frm.PistonHeight > LightLowerAbove)
             MovePistons(frm, -PistonStep);
         if (!PauseAndProcessMessages(frm, choice))
             return;
     }
-    frm.BootLoadLevel = Light;
+    frm.BootLoadLevel = std::int32_t(Light);
 }
 
-void LoadToHigh(TfrmMain &frm, int from, unsigned choice)
+void LoadToHigh(TfrmMain &frm, BootLoadItem from, unsigned choice)
 {
     const int steps = StepsToHigh[std::size_t(from)];
     for (int step = 0; step < steps; ++step) {
         frm.MoveHighPressureHCBubbles();
-        if (PistonHeight(frm) < HighRaiseBelow)
+        if (frm.PistonHeight < HighRaiseBelow)
             MovePistons(frm, PistonStep);
         if (!PauseAndProcessMessages(frm, choice))
             return;
     }
-    frm.BootLoadLevel = High;
+    frm.BootLoadLevel = std::int32_t(High);
 }
 
 } // namespace
@@ -164,8 +159,8 @@ void TfrmMain::BootLoadClick(QObject *)
     // A later choice, handled in one of this sequence's pauses, ends it: the group shows the later item, and
     // that sequence runs from the heights this one reached.
     const unsigned choice = ++BootLoadChoices;
-    const int from = LevelReached(*this);
-    switch (BootLoad->ItemIndex()) {
+    const BootLoadItem from = LevelReached(*this);
+    switch (SelectedItem<BootLoadItem>(BootLoad)) {
     case Empty:
         UnloadToEmpty(*this, from, choice);
         break;
@@ -176,6 +171,12 @@ void TfrmMain::BootLoadClick(QObject *)
         LoadToHigh(*this, from, choice);
         break;
     }
+}
+
+void TfrmMain::ShowPistons()
+{
+    RightRamPiston->setHeight(PistonHeight);
+    LeftRamPiston->setHeight(PistonHeight);
 }
 
 void TfrmMain::MoveHighPressureHCBubbles()

@@ -16,19 +16,16 @@ namespace {
 
 using enum Pipe;
 using enum FlowDirection;
+using enum BrakeItem;
 
 // The brake items for which a pipe takes part in a movement.
 enum class Takes { Always, SoftOnly, Never };
 using enum Takes;
 
-enum class Circuit { FrontPower, RearPower, UnpoweredMaster, Return };
-using enum Circuit;
-
 inline constexpr std::optional<FlowDirection> NoRelease = std::nullopt;
 
 struct BrakePipe {
     Pipe pipe;
-    Circuit circuit;
     FlowDirection flow;
     Takes application; // MoveBrakeCircuitBubbles, in the flow direction
     Takes vibration; // VibrateBrakeBubbles, against and with the flow by turns
@@ -38,51 +35,55 @@ struct BrakePipe {
 // On "Hard" the G-valve holds back the rear-wheel upper calipers: its inlets only vibrate and the pipes
 // beyond it stay still.
 constexpr std::array<BrakePipe, 45> BrakePipes = { {
-    { FrontValveToRatTrap1, FrontPower, Down, Always, Always, NoRelease },
-    { FrontValveToRatTrap2, FrontPower, Right, Always, Always, Left },
-    { FrontValveToRatTrap3, FrontPower, Up, Always, Always, NoRelease },
-    { RatTrapToFrontCalipers1, FrontPower, Down, Always, Always, Up },
-    { RatTrapToFrontCalipers2, FrontPower, Left, Always, Always, Right },
-    { RatTrapToFrontLeftCaliper1, FrontPower, Down, Always, Always, Up },
-    { RatTrapToFrontLeftCaliper2, FrontPower, Right, Always, Always, Left },
-    { RatTrapToFrontRightCaliper1, FrontPower, Up, Always, Always, Down },
-    { RatTrapToFrontRightCaliper2, FrontPower, Right, Always, Always, Left },
-    { RatTrapToGValve1, FrontPower, Right, SoftOnly, Always, Left },
-    { RatTrapToGValve2, FrontPower, Up, SoftOnly, Always, Down },
-    { GValveToRearWheels1, FrontPower, Down, SoftOnly, SoftOnly, Up },
-    { GValveToRearWheels2, FrontPower, Right, SoftOnly, SoftOnly, Left },
-    { GValveToRearUpperCalipers3, FrontPower, Up, SoftOnly, SoftOnly, Down },
-    { RatTrapToRearUpperRightCaliper, FrontPower, Left, SoftOnly, SoftOnly, Right },
-    { GValveToLeftCaliper1, FrontPower, Down, SoftOnly, SoftOnly, Up },
-    { GValveToLeftCaliper2, FrontPower, Left, SoftOnly, SoftOnly, Right },
-    { RearValveToRatTrap1, RearPower, Down, Always, Always, Up },
-    { RearValveToRatTrap2, RearPower, Down, Always, Always, Up },
-    { RatTrapToFrontWheelRearCalipers1, RearPower, Up, Always, Always, Down },
-    { RatTrapToFrontWheelRearCalipers2, RearPower, Left, Always, Always, Right },
-    { RatTrapToFrontWheelRearCalipers3, RearPower, Down, Always, Always, Up },
-    { RatTrapToFrontWheelRearCalipers4, RearPower, Left, Always, Always, Right },
-    { RatTrapToRightFrontWheelRearCalipers1, RearPower, Up, Always, Always, Down },
-    { RatTrapToRightFrontWheelRearCalipers2, RearPower, Left, Always, Always, Right },
-    { RatTrapToLeftFrontWheelRearCalipers1, RearPower, Down, Always, Always, Up },
-    { RatTrapToLeftFrontWheelRearCalipers2, RearPower, Left, Always, Always, Right },
-    { ReservoirToMaster1, UnpoweredMaster, Down, Always, Always, Up },
-    { ReservoirToMaster2, UnpoweredMaster, Right, Always, Always, Left },
-    { ReservoirToMaster3, UnpoweredMaster, Down, Always, Always, Up },
-    { RatTrapToRearSystemCalipers1, UnpoweredMaster, Down, Always, Always, Up },
-    { RatTrapToRearSystemCalipers2, UnpoweredMaster, Right, Always, Always, Left },
-    { RatTrapToRightRearWheelLowerCaliper1, UnpoweredMaster, Up, Always, Always, Down },
-    { RatTrapToRightRearWheelLowerCaliper2, UnpoweredMaster, Left, Always, Always, Right },
-    { RatTrapToRearWheelLowerCalipers, UnpoweredMaster, Down, Always, Always, Up },
-    { RatTrapToLeftRearWheelLowerCaliper, UnpoweredMaster, Left, Always, Always, Right },
-    { FrontRatTrapToReservoir1, Return, Down, Never, Never, Down },
-    { FrontRatTrapToReservoir2, Return, Left, Never, Never, Left },
-    { FrontRatTrapToReservoir3, Return, Up, Never, Never, Up },
-    { FrontRatTrapToReservoir4, Return, Left, Never, Never, Left },
-    { FrontRatTrapToReservoir5, Return, Up, Never, Never, Up },
-    { RearRatTrapToReservoir1, Return, Up, Never, Never, Up },
-    { RearRatTrapToReservoir2, Return, Left, Never, Never, Left },
-    { RearRatTrapToReservoir3, Return, Up, Never, Never, Up },
-    { RearRatTrapToReservoir4, Return, Up, Never, Never, Up },
+    // The front power circuit
+    { FrontValveToRatTrap1, Down, Always, Always, NoRelease },
+    { FrontValveToRatTrap2, Right, Always, Always, Left },
+    { FrontValveToRatTrap3, Up, Always, Always, NoRelease },
+    { RatTrapToFrontCalipers1, Down, Always, Always, Up },
+    { RatTrapToFrontCalipers2, Left, Always, Always, Right },
+    { RatTrapToFrontLeftCaliper1, Down, Always, Always, Up },
+    { RatTrapToFrontLeftCaliper2, Right, Always, Always, Left },
+    { RatTrapToFrontRightCaliper1, Up, Always, Always, Down },
+    { RatTrapToFrontRightCaliper2, Right, Always, Always, Left },
+    { RatTrapToGValve1, Right, SoftOnly, Always, Left },
+    { RatTrapToGValve2, Up, SoftOnly, Always, Down },
+    { GValveToRearWheels1, Down, SoftOnly, SoftOnly, Up },
+    { GValveToRearWheels2, Right, SoftOnly, SoftOnly, Left },
+    { GValveToRearUpperCalipers3, Up, SoftOnly, SoftOnly, Down },
+    { RatTrapToRearUpperRightCaliper, Left, SoftOnly, SoftOnly, Right },
+    { GValveToLeftCaliper1, Down, SoftOnly, SoftOnly, Up },
+    { GValveToLeftCaliper2, Left, SoftOnly, SoftOnly, Right },
+    // The rear power circuit
+    { RearValveToRatTrap1, Down, Always, Always, Up },
+    { RearValveToRatTrap2, Down, Always, Always, Up },
+    { RatTrapToFrontWheelRearCalipers1, Up, Always, Always, Down },
+    { RatTrapToFrontWheelRearCalipers2, Left, Always, Always, Right },
+    { RatTrapToFrontWheelRearCalipers3, Down, Always, Always, Up },
+    { RatTrapToFrontWheelRearCalipers4, Left, Always, Always, Right },
+    { RatTrapToRightFrontWheelRearCalipers1, Up, Always, Always, Down },
+    { RatTrapToRightFrontWheelRearCalipers2, Left, Always, Always, Right },
+    { RatTrapToLeftFrontWheelRearCalipers1, Down, Always, Always, Up },
+    { RatTrapToLeftFrontWheelRearCalipers2, Left, Always, Always, Right },
+    // The unpowered master circuit
+    { ReservoirToMaster1, Down, Always, Always, Up },
+    { ReservoirToMaster2, Right, Always, Always, Left },
+    { ReservoirToMaster3, Down, Always, Always, Up },
+    { RatTrapToRearSystemCalipers1, Down, Always, Always, Up },
+    { RatTrapToRearSystemCalipers2, Right, Always, Always, Left },
+    { RatTrapToRightRearWheelLowerCaliper1, Up, Always, Always, Down },
+    { RatTrapToRightRearWheelLowerCaliper2, Left, Always, Always, Right },
+    { RatTrapToRearWheelLowerCalipers, Down, Always, Always, Up },
+    { RatTrapToLeftRearWheelLowerCaliper, Left, Always, Always, Right },
+    // The return to the reservoir
+    { FrontRatTrapToReservoir1, Down, Never, Never, Down },
+    { FrontRatTrapToReservoir2, Left, Never, Never, Left },
+    { FrontRatTrapToReservoir3, Up, Never, Never, Up },
+    { FrontRatTrapToReservoir4, Left, Never, Never, Left },
+    { FrontRatTrapToReservoir5, Up, Never, Never, Up },
+    { RearRatTrapToReservoir1, Up, Never, Never, Up },
+    { RearRatTrapToReservoir2, Left, Never, Never, Left },
+    { RearRatTrapToReservoir3, Up, Never, Never, Up },
+    { RearRatTrapToReservoir4, Up, Never, Never, Up },
 } };
 
 constexpr bool TakesPart(Takes takes, bool softSelected)
@@ -129,18 +130,28 @@ constexpr std::array<ApplyingItem, 2> ApplyingItems = { {
 
 constexpr quint32 ReleaseWindowMs = 1000;
 
+// The chart's mark for a brake item; none while the group shows no item.
+std::optional<TPressureHistory::Event> BrakeEvent(BrakeItem item)
+{
+    switch (item) {
+    case Hard:
+        return TPressureHistory::Event::BrakeHard;
+    case Soft:
+        return TPressureHistory::Event::BrakeSoft;
+    case Off:
+        return TPressureHistory::Event::BrakeOff;
+    }
+    return std::nullopt;
+}
+
 void ApplyWithEngineRunning(TfrmMain &frm, const ApplyingItem &item, unsigned choice)
 {
     frm.AccPressure -= item.drop;
     frm.SystemPressure -= item.drop;
     frm.RecordPressures(); // no display shows the drop before the next pump tick; the chart does
-    const unsigned resets = frm.ResetCount;
     for (int step = 0; step < item.steps; ++step) {
         frm.MoveBrakeCircuitBubbles();
-        if (item.pauseMs > 0)
-            Sleep(item.pauseMs);
-        ProcessMessages();
-        if (frm.Interrupted(resets))
+        if (!frm.Yield(item.pauseMs))
             return;
         // A newer choice or an engine stop during the step has taken the brake over.
         if (choice != frm.BrakeChoices || !frm.EngineRunning)
@@ -179,10 +190,9 @@ void TfrmMain::BrakePedalClick(QObject *)
     DrawBrakePedal();
     DrawBrakeOperatingRod();
 
-    const int item = BrakePedal->ItemIndex();
-    // The chart's brake marks come in the order of the items.
-    if (item == Hard || item == Soft || item == Off)
-        MarkPressureEvent(TPressureHistory::Event(int(TPressureHistory::Event::BrakeHard) + item));
+    const auto item = SelectedItem<BrakeItem>(BrakePedal);
+    if (const auto event = BrakeEvent(item))
+        MarkPressureEvent(*event);
     if (item == Off) {
         BrakeReleaseTime = std::int32_t(GetTickCount());
         TimerBrake->setEnabled(false);
@@ -218,7 +228,7 @@ void TfrmMain::TimerBrakesOffTimer(QObject *)
 
 void TfrmMain::MoveBrakeCircuitBubbles()
 {
-    const bool softSelected = BrakePedal->ItemIndex() == Soft;
+    const bool softSelected = SelectedItem<BrakeItem>(BrakePedal) == Soft;
     for (const BrakePipe &row : BrakePipes) {
         if (TakesPart(row.application, softSelected))
             MovePipe(row.pipe, row.flow);
@@ -227,7 +237,7 @@ void TfrmMain::MoveBrakeCircuitBubbles()
 
 void TfrmMain::VibrateBrakeBubbles()
 {
-    const bool softSelected = BrakePedal->ItemIndex() == Soft;
+    const bool softSelected = SelectedItem<BrakeItem>(BrakePedal) == Soft;
     const auto vibrate = [&](bool againstFlow) {
         for (const BrakePipe &row : BrakePipes) {
             if (TakesPart(row.vibration, softSelected))
@@ -241,5 +251,5 @@ void TfrmMain::VibrateBrakeBubbles()
         vibrate(false);
         BrakeVibratePhase = 0;
     }
-    ProcessMessages();
+    Yield(); // nothing follows, so a close or reset during it leaves nothing to skip
 }

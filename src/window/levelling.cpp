@@ -41,12 +41,6 @@ constexpr PipeStep SignalLineDrain[] = {
     { Pipe::SolenoidSignal4, FlowDirection::Left },
 };
 
-// A wire keeps its colour in its paint box's pen; red while its source energises the solenoid.
-void SetWireColor(TPaintBox *wire, TColor color)
-{
-    wire->canvasState().Pen.Color = color;
-}
-
 // Three clicks; without an open sound the first play fails and the rest, pauses included, is skipped.
 void PlayGearClicks(TMediaPlayer &player)
 {
@@ -61,11 +55,9 @@ void PlayGearClicks(TMediaPlayer &player)
 // Runs the passes of a mode switch; false when the window closed or the model was reset during them.
 bool RunLevellingPasses(TfrmMain &frm, std::span<const PipeStep> pipes)
 {
-    const unsigned resets = frm.ResetCount;
     for (int pass = 0; pass < LevellingPasses; ++pass) {
         StepPipes(frm, pipes);
-        ProcessMessages();
-        if (frm.Interrupted(resets))
+        if (!frm.Yield())
             return false;
     }
     return true;
@@ -75,10 +67,8 @@ bool RunLevellingPasses(TfrmMain &frm, std::span<const PipeStep> pipes)
 // window closed or the model was reset meanwhile.
 bool StopTremblingAndProcessMessages(TfrmMain &frm)
 {
-    const unsigned resets = frm.ResetCount;
     frm.HCTimer->setEnabled(false);
-    ProcessMessages();
-    return !frm.Interrupted(resets);
+    return frm.Yield();
 }
 
 // A release that a later choice called off: the solenoid stays energised and its signal trembles again.
@@ -95,11 +85,11 @@ void TfrmMain::DoorsClick(QObject *)
     if (!EngineRunning || Closing)
         return;
     const unsigned choice = ++DoorsChoices;
-    if (Doors->ItemIndex() == Open) {
+    if (SelectedItem<DoorsItem>(Doors) == DoorsItem::Open) {
         DoorsClosed = false;
         InteriorLightsOn->show();
         InteriorLightsOff->hide();
-        SetWireColor(InteriorLightsToSolenoidWire, clRed);
+        InteriorLightsWireColor = clRed;
         DrawSolenoidWire();
         if (!FastLevelling)
             EnterFastLevelling();
@@ -108,7 +98,7 @@ void TfrmMain::DoorsClick(QObject *)
     DoorsClosed = true;
     InteriorLightsOn->hide();
     InteriorLightsOff->show();
-    SetWireColor(InteriorLightsToSolenoidWire, clBlack);
+    InteriorLightsWireColor = clBlack;
     DrawSolenoidWire();
     if (GearInPark)
         return; // the gear keeps the solenoid energised
@@ -127,24 +117,23 @@ void TfrmMain::rgrGearClick(QObject *Sender)
 {
     if (!EngineRunning || Closing)
         return;
-    const unsigned resets = ResetCount; // a reset may come while the message box is up
     const unsigned choice = ++GearChoices;
     // The engine start applies the gear silently.
     if (Sender != btnStartEngine)
         PlayGearClicks(MediaPlayer1);
-    if (rgrGear->ItemIndex() == Park) {
+    if (SelectedItem<GearItem>(rgrGear) == GearItem::Park) {
         GearInPark = true;
-        SetWireColor(GearShiftToSolenoidWire, clRed);
+        GearShiftWireColor = clRed;
         DrawGearShiftWire();
         if (!FastLevelling)
             EnterFastLevelling();
         return;
     }
-    // The signal markers keep trembling while the message is up.
-    if (!DoorsClosed)
-        ShowMessage(tr("Driving with open doors....?"));
-    if (Interrupted(resets) || choice != GearChoices || !EngineRunning)
-        return; // a later shift, an engine stop or a reset while the message was up owns the outcome
+    // The signal markers keep trembling while the message is up; a reset may come then too.
+    if (!DoorsClosed && !YieldTo([] { ShowMessage(tr("Driving with open doors....?")); }))
+        return;
+    if (choice != GearChoices || !EngineRunning)
+        return; // a later shift or an engine stop while the message was up owns the outcome
     if (!StopTremblingAndProcessMessages(*this) || !EngineRunning)
         return;
     if (choice != GearChoices) {
@@ -152,7 +141,7 @@ void TfrmMain::rgrGearClick(QObject *Sender)
         return;
     }
     GearInPark = false;
-    SetWireColor(GearShiftToSolenoidWire, clBlack);
+    GearShiftWireColor = clBlack;
     DrawGearShiftWire();
     // Open doors keep the solenoid energised, and the trembling stopped until slow levelling again.
     if (DoorsClosed)
@@ -214,6 +203,5 @@ void TfrmMain::VibrateHighPressureHCBubbles()
         StepPipesBack(*this, SignalPressurePath);
         HCVibratePhase = 0;
     }
-    // Nothing follows the message processing, so a close during it leaves nothing to skip.
-    ProcessMessages();
+    Yield(); // nothing follows, so a close or reset during it leaves nothing to skip
 }

@@ -6,26 +6,15 @@
 #include "toolkit/application.h"
 #include "toolkit/clock.h"
 #include "toolkit/firstpaint.h"
-#include "window/defaults.h"
-#include "window/pressures.h"
-
-#include <QSlider>
 
 using namespace tk;
 
 void TfrmMain::FormCreate(QObject *)
 {
     hintRouter_->OnHint = [this] { DisplayHint(this); };
-
-    SetStateDefaults(*this);
-
-    lblAccumulatorPressure->setCaption(QString::number(StaticPressure));
-    lblSystemPressure->setCaption(QString::number(StaticPressure));
-    barAccPressure->setValue(StaticPressure / 100);
-    barSystemPressure->setValue(StaticPressure / 100);
-
     for (Pipe pipe : BubbleListOrder)
         BubbleLists[std::size_t(pipe)] = new TList;
+    ApplyStartState(); // the chart's history starts with the pressures at start
 }
 
 void TfrmMain::FormActivate(QObject *)
@@ -36,14 +25,13 @@ void TfrmMain::FormActivate(QObject *)
         const PipeRow &row = PipeTable[i];
         const int lastMarker = row.length() / 50;
         for (int k = 0; k <= lastMarker; ++k) {
-            auto *bubble = new TBubble(
-                this, PipePanels[i], row.markerColor(), row.flow, row.length(), row.crossSize(), 10 + 50 * k);
+            auto *bubble = new TBubble(this, PipePanels[i], row.markerColor(), row.flow, row.length(),
+                row.crossSize(), MarkerStart(k));
             LastBubble = bubble;
             BubbleLists[i]->append(bubble);
         }
     }
-    RightRamPiston->setHeight(0);
-    LeftRamPiston->setHeight(0);
+    PlaceMarkersAndPistons();
     // Without the sound the gear changes are silent; nothing is reported. The sound's libraries are loaded
     // once the window is on the screen, so that they do not hold up its first picture.
     if (MediaPlayer1.Open(QStringLiteral("clickerx.wav")))
@@ -56,11 +44,8 @@ void TfrmMain::FormClose(QObject *)
     Closing = true;
     // The chart reads the window's history; it goes first, so nothing of it runs once the close has begun.
     ClosePressureChart();
-    TimerBrake->setEnabled(false);
-    TimerBrakesOff->setEnabled(false);
-    TimerPump->setEnabled(false);
-    PushBrakesTimer->setEnabled(false);
-    HCTimer->setEnabled(false);
+    for (TTimer *timer : Timers())
+        timer->setEnabled(false);
 
     ProcessMessages();
 
@@ -77,6 +62,22 @@ void TfrmMain::FormClose(QObject *)
     }
 }
 
+bool TfrmMain::Yield(int pauseMs)
+{
+    return YieldTo([pauseMs] {
+        if (pauseMs > 0)
+            Sleep(pauseMs);
+        ProcessMessages();
+    });
+}
+
+bool TfrmMain::YieldTo(const std::function<void()> &modal)
+{
+    const unsigned resets = ResetCount;
+    modal();
+    return !Interrupted(resets);
+}
+
 void TfrmMain::DisplayHint(QObject *)
 {
     StatusPanel0->setText(hintRouter_->Hint());
@@ -89,6 +90,6 @@ void TfrmMain::Exit1Click(QObject *)
 
 void TfrmMain::About1Click(QObject *)
 {
-    if (aboutBox_)
+    if (aboutBox_ && !Closing)
         aboutBox_->ShowModal();
 }

@@ -3,6 +3,7 @@
 
 #include "glyphs/pictures.h"
 #include "toolkit/application.h"
+#include "window/items.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -214,6 +215,48 @@ template <typename T> T *place(T *widget, const char *name, int left, int top, i
     return widget;
 }
 
+// The radio groups with their items and start items.
+struct GroupRow {
+    TRadioGroup *TfrmMain::*member;
+    const char *name;
+    int left, top, width, height;
+    const char *caption;
+    std::vector<const char *> items;
+    int itemIndex; // the start item
+    void (TfrmMain::*onClick)(QObject *);
+};
+const GroupRow Groups[] = {
+    { &TfrmMain::BootLoad, "BootLoad", 608, 32, 73, 65, QT_TRANSLATE_NOOP("TfrmMain", "Boot Load"),
+        { QT_TRANSLATE_NOOP("TfrmMain", "Empty"), QT_TRANSLATE_NOOP("TfrmMain", "Light"),
+            QT_TRANSLATE_NOOP("TfrmMain", "High") },
+        int(BootLoadItem::Empty), &TfrmMain::BootLoadClick },
+    { &TfrmMain::Doors, "Doors", 536, 32, 65, 65, QT_TRANSLATE_NOOP("TfrmMain", "Doors"),
+        { QT_TRANSLATE_NOOP("TfrmMain", "Closed"), QT_TRANSLATE_NOOP("TfrmMain", "Open") },
+        int(DoorsItem::Closed), &TfrmMain::DoorsClick },
+    { &TfrmMain::rgrGear, "rgrGear", 464, 32, 65, 65, QT_TRANSLATE_NOOP("TfrmMain", "Gear"),
+        { QT_TRANSLATE_NOOP("TfrmMain", "P/N"), QT_TRANSLATE_NOOP("TfrmMain", "D/R") }, int(GearItem::Park),
+        &TfrmMain::rgrGearClick },
+    { &TfrmMain::BrakePedal, "BrakePedal", 8, 256, 57, 81, QT_TRANSLATE_NOOP("TfrmMain", "Brake"),
+        { QT_TRANSLATE_NOOP("TfrmMain", "Hard"), QT_TRANSLATE_NOOP("TfrmMain", "Soft"),
+            QT_TRANSLATE_NOOP("TfrmMain", "Off") },
+        int(BrakeItem::Off), &TfrmMain::BrakePedalClick },
+};
+
+// The five timers, listed once: their creation, the start state and the close go through this table.
+struct TimerRow {
+    TTimer *TfrmMain::*member;
+    const char *name;
+    int interval;
+    void (TfrmMain::*onTimer)(QObject *);
+};
+constexpr TimerRow TimerRows[] = {
+    { &TfrmMain::TimerPump, "TimerPump", 200, &TfrmMain::TimerPumpTimer },
+    { &TfrmMain::TimerBrake, "TimerBrake", 200, &TfrmMain::TimerBrakeTimer },
+    { &TfrmMain::TimerBrakesOff, "TimerBrakesOff", 200, &TfrmMain::TimerBrakesOffTimer },
+    { &TfrmMain::PushBrakesTimer, "PushBrakesTimer", 200, &TfrmMain::PushBrakesTimerTimer },
+    { &TfrmMain::HCTimer, "HCTimer", 100, &TfrmMain::HCTimerTimer },
+};
+
 } // namespace
 
 TfrmMain::TfrmMain(QWidget *parent)
@@ -231,7 +274,6 @@ TfrmMain::TfrmMain(QWidget *parent)
     move(203, 120);
     resize(ClientWidth, menuBar()->sizeHint().height() + ClientHeight);
     FormCreate(this);
-    RecordPressures(); // the chart's history starts with the pressures at start
 }
 
 TfrmMain::~TfrmMain()
@@ -387,8 +429,8 @@ void TfrmMain::CreateLabels()
         Style style;
     };
     static constexpr LabelRow Labels[] = {
-        { &TfrmMain::lblEngineRuns, "lblEngineRuns", 32, 72, 89, 13,
-            QT_TRANSLATE_NOOP("TfrmMain", "Engine stopped"), Style::Bold },
+        // Captions that follow the state are empty here: the start state gives them.
+        { &TfrmMain::lblEngineRuns, "lblEngineRuns", 32, 72, 89, 13, "", Style::Bold },
         // Placeholder readings: FormCreate replaces them, and sets the gauges, before the window shows.
         { &TfrmMain::lblAccumulatorPressure, "lblAccumulatorPressure", 336, 32, 24, 13, "1200",
             Style::RightAligned },
@@ -399,9 +441,8 @@ void TfrmMain::CreateLabels()
             Style::Plain },
         { &TfrmMain::Label2, "Label2", 336, 16, 41, 13, QT_TRANSLATE_NOOP("TfrmMain", "Pressure"),
             Style::Plain },
-        // The levelling mode's two lines, as placeholders: ShowLevellingMode gives them their texts.
-        { &TfrmMain::lblLevelling, "lblLevelling", 584, 144, 23, 13, "Slow", Style::Plain },
-        { &TfrmMain::Label3, "Label3", 584, 160, 36, 13, "leveling", Style::Plain },
+        { &TfrmMain::lblLevelling, "lblLevelling", 584, 144, 23, 13, "", Style::Plain },
+        { &TfrmMain::Label3, "Label3", 584, 160, 36, 13, "", Style::Plain },
         { &TfrmMain::Label1, "Label1", 8, 496, 97, 12,
             QT_TRANSLATE_NOOP("TfrmMain", "This computer model is"), Style::SmallArial },
         { &TfrmMain::Label4, "Label4", 8, 508, 215, 12,
@@ -422,7 +463,6 @@ void TfrmMain::CreateLabels()
         label->setCaption(label->text()); // size to the text in the chosen font
         this->*row.member = label;
     }
-    ShowLevellingMode(false);
     struct BevelRow {
         TBevel *TfrmMain::*member;
         const char *name;
@@ -454,37 +494,13 @@ void TfrmMain::CreatePipePanels()
 
 void TfrmMain::CreateControls()
 {
-    btnStartEngine = place(new QPushButton(tr("Start engine"), client_), "btnStartEngine", 40, 40, 81, 25);
+    btnStartEngine
+        = place(new QPushButton(client_), "btnStartEngine", 40, 40, 81, 25); // captioned by the state
     btnPushPedal
         = place(new QPushButton(tr("Push brakes 30 times"), client_), "btnPushPedal", 16, 88, 137, 25);
     connect(btnStartEngine, &QPushButton::clicked, this, [this] { btnStartEngineClick(btnStartEngine); });
     connect(btnPushPedal, &QPushButton::clicked, this, [this] { btnPushPedalClick(btnPushPedal); });
 
-    struct GroupRow {
-        TRadioGroup *TfrmMain::*member;
-        const char *name;
-        int left, top, width, height;
-        const char *caption;
-        std::vector<const char *> items;
-        int itemIndex;
-        void (TfrmMain::*onClick)(QObject *);
-    };
-    const GroupRow Groups[] = {
-        { &TfrmMain::BootLoad, "BootLoad", 608, 32, 73, 65, QT_TRANSLATE_NOOP("TfrmMain", "Boot Load"),
-            { QT_TRANSLATE_NOOP("TfrmMain", "Empty"), QT_TRANSLATE_NOOP("TfrmMain", "Light"),
-                QT_TRANSLATE_NOOP("TfrmMain", "High") },
-            0, &TfrmMain::BootLoadClick },
-        { &TfrmMain::Doors, "Doors", 536, 32, 65, 65, QT_TRANSLATE_NOOP("TfrmMain", "Doors"),
-            { QT_TRANSLATE_NOOP("TfrmMain", "Closed"), QT_TRANSLATE_NOOP("TfrmMain", "Open") }, 0,
-            &TfrmMain::DoorsClick },
-        { &TfrmMain::rgrGear, "rgrGear", 464, 32, 65, 65, QT_TRANSLATE_NOOP("TfrmMain", "Gear"),
-            { QT_TRANSLATE_NOOP("TfrmMain", "P/N"), QT_TRANSLATE_NOOP("TfrmMain", "D/R") }, 0,
-            &TfrmMain::rgrGearClick },
-        { &TfrmMain::BrakePedal, "BrakePedal", 8, 256, 57, 81, QT_TRANSLATE_NOOP("TfrmMain", "Brake"),
-            { QT_TRANSLATE_NOOP("TfrmMain", "Hard"), QT_TRANSLATE_NOOP("TfrmMain", "Soft"),
-                QT_TRANSLATE_NOOP("TfrmMain", "Off") },
-            2, &TfrmMain::BrakePedalClick },
-    };
     for (const GroupRow &row : Groups) {
         QStringList items;
         for (const char *item : row.items)
@@ -562,24 +578,43 @@ void TfrmMain::CreateLegend()
 
 void TfrmMain::CreateTimers()
 {
-    struct TimerRow {
-        TTimer *TfrmMain::*member;
-        const char *name;
-        int interval;
-        void (TfrmMain::*onTimer)(QObject *);
-    };
-    static constexpr TimerRow Timers[] = {
-        { &TfrmMain::TimerPump, "TimerPump", 200, &TfrmMain::TimerPumpTimer },
-        { &TfrmMain::TimerBrake, "TimerBrake", 200, &TfrmMain::TimerBrakeTimer },
-        { &TfrmMain::TimerBrakesOff, "TimerBrakesOff", 200, &TfrmMain::TimerBrakesOffTimer },
-        { &TfrmMain::PushBrakesTimer, "PushBrakesTimer", 200, &TfrmMain::PushBrakesTimerTimer },
-        { &TfrmMain::HCTimer, "HCTimer", 100, &TfrmMain::HCTimerTimer },
-    };
-    for (const TimerRow &row : Timers) {
+    for (const TimerRow &row : TimerRows) {
         auto *timer = new TTimer(this, row.interval);
         timer->setObjectName(QLatin1String(row.name));
         timer->OnTimer = [this, timer, onTimer = row.onTimer] { (this->*onTimer)(timer); };
         this->*row.member = timer;
+    }
+}
+
+std::array<TTimer *, TfrmMain::TimerCount> TfrmMain::Timers() const
+{
+    static_assert(std::size(TimerRows) == TimerCount);
+    std::array<TTimer *, TimerCount> timers;
+    for (std::size_t i = 0; i < TimerCount; ++i)
+        timers[i] = this->*TimerRows[i].member;
+    return timers;
+}
+
+void TfrmMain::ResetTimers()
+{
+    for (const TimerRow &row : TimerRows) {
+        TTimer *timer = this->*row.member;
+        timer->setEnabled(false);
+        timer->setInterval(row.interval);
+    }
+}
+
+void TfrmMain::SelectStartItems()
+{
+    for (QWidget *control : { static_cast<QWidget *>(btnStartEngine), static_cast<QWidget *>(btnPushPedal) })
+        control->setEnabled(true);
+    for (const GroupRow &row : Groups) {
+        TRadioGroup *group = this->*row.member;
+        group->setEnabled(true);
+        // The start state sets the fields itself; the group's handler does not run.
+        std::function<void()> onClick = std::exchange(group->OnClick, nullptr);
+        group->setItemIndex(row.itemIndex);
+        group->OnClick = std::move(onClick);
     }
 }
 

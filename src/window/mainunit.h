@@ -7,6 +7,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/soundplayer.h"
 #include "toolkit/timer.h"
+#include "window/modelstate.h"
 #include "window/pressurehistory.h"
 #include "window/pressureunit.h"
 
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QAction;
 class QActionGroup;
@@ -32,40 +34,35 @@ class THintRouter;
 // A bubble list: the markers of one pipe in creation order. It refers to them without owning them.
 using TList = QList<TBubble *>;
 
-// Which way the next vibration step of a held brake moves the markers (0: against the flow).
-// It belongs to the program, not to a window, and nothing resets it.
+// Which way the next vibration step of a held brake moves the markers (0: against the flow). It belongs to
+// the program, not to a window; the start state sets it back to 0.
 extern int BrakeVibratePhase;
-// Which way the next trembling step of the signal-pressure markers goes (0: forward).
+// Which way the next trembling step of the signal-pressure markers goes (0: forward); 0 at the start state.
 extern int HCVibratePhase;
 
-class TfrmMain : public QMainWindow {
+class TfrmMain : public QMainWindow, public TModelState {
     Q_OBJECT
 public:
     explicit TfrmMain(QWidget *parent = nullptr);
     ~TfrmMain() override;
 
     // ---- Simulation state ----
-    tk::TColor SolenoidColor = 0;
-    std::int32_t PushStartTime = 0;
-    std::int32_t BrakeReleaseTime = 0;
+    // The fields with start values come from TModelState; the markers and their lists live as long as the
+    // window.
     TBubble *LastBubble = nullptr;
     std::array<TList *, PipeCount> BubbleLists {}; // indexed by Pipe
-    bool WarningLampsOff = false;
-    bool DoorsClosed = false;
-    bool GearInPark = false;
-    bool SlowLevelling = false;
-    bool FastLevelling = false;
-    bool AccumulatorsFull = false;
-    bool EngineRunning = false;
-    std::int32_t BootLoadLevel = 0;
-    std::int32_t AccPressure = 0;
-    std::int32_t SystemPressure = 0;
     // Set by the close sequence; every loop that processes messages ends when it finds it set.
     bool FormClosed = false;
     // Counts resets of the model. A handler's loop notes it before it processes messages and ends, as on
     // a close, when a reset has happened meanwhile.
     unsigned ResetCount = 0;
     bool Interrupted(unsigned resetsBefore) const { return FormClosed || ResetCount != resetsBefore; }
+    // The one step in which a handler lets queued messages run (clicks, timer ticks, a reset, the close):
+    // it pauses pauseMs of model time if that is above 0, notes the reset count, processes messages and
+    // says whether the handler may go on: false once the window has closed or the model was reset.
+    bool Yield(int pauseMs = 0);
+    // The same step around a modal box, whose own event loop processes the messages while it is open.
+    bool YieldTo(const std::function<void()> &modal);
     // The pressures of the last minute and the moments of engine and brake changes, for the chart.
     TPressureHistory PressureHistory;
     // The unit the pressure chart shows, kept from one opening of the chart to the next.
@@ -116,6 +113,9 @@ public:
     TList *listOf(Pipe pipe) const { return BubbleLists[std::size_t(pipe)]; }
     // The window's client area, in whose pixel coordinates the diagram is laid out.
     QWidget *clientArea() const { return client_; }
+    // The five timers, in the order they are created.
+    static constexpr std::size_t TimerCount = 5;
+    std::array<tk::TTimer *, TimerCount> Timers() const;
     // The About box is created after the window, as the program's second form.
     void setAboutBox(TAboutBox *box) { aboutBox_ = box; }
 
@@ -135,6 +135,11 @@ public:
     void PressureChart1Click(QObject *Sender);
     // Puts the model back as it is right after the program started; loops that run end.
     void ResetModel();
+    // The start state, applied by the window's creation and by the reset alike: the fields, the timers, the
+    // controls and their items, what the widgets show, and the markers and pistons once they exist.
+    void ApplyStartState();
+    // The engine button's and label's captions for EngineRunning.
+    void ShowEngineState();
     // The open pressure chart window, or null.
     QWidget *pressureChart() const { return pressureChart_; }
     // Closes and frees the chart window at once, if there is one.
@@ -168,6 +173,8 @@ public:
     void EnterSlowLevelling();
     // The levelling mode in its two labels: "Slow" or "Fast" above "leveling".
     void ShowLevellingMode(bool fast);
+    // Both ram pistons at PistonHeight.
+    void ShowPistons();
     void BootLoadClick(QObject *Sender);
     void HCTimerTimer(QObject *Sender);
     void MoveHighPressureHCBubbles();
@@ -222,6 +229,8 @@ public:
     void ShowSystemPressure();
     void SwitchWarningLampsOff();
     void SwitchWarningLampsOn();
+    // Both pump circles at PumpSize.
+    void ShowPumps();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -242,6 +251,12 @@ private:
     void CreateViewMenu();
     void CreateStatusBar();
     void CreateSpeedField();
+    // The timers stopped, each at its first interval.
+    void ResetTimers();
+    // The controls enabled and the groups on their first items, without running their handlers.
+    void SelectStartItems();
+    // Markers and ram pistons at their places of the first activation.
+    void PlaceMarkersAndPistons();
 
     QWidget *client_;
     TAboutBox *aboutBox_ = nullptr;

@@ -18,8 +18,6 @@ constexpr int PressureStep = 100;
 // The lamps go out on a tick that raises the system pressure above this.
 constexpr int LampsOffAbove = 500;
 constexpr int BleedDownPauseMs = 100;
-constexpr int PumpPulseLarge = 17;
-constexpr int PumpPulseSmall = 15;
 
 // From the reservoir down to each pump, and from each pump up into its accumulator valve.
 constexpr PipeStep SupplyFlow[] = {
@@ -36,10 +34,9 @@ constexpr PipeStep SupplyFlow[] = {
 void StartEngine(TfrmMain &frm)
 {
     const unsigned resets = frm.ResetCount;
-    frm.btnStartEngine->setText(TfrmMain::tr("Stop engine"));
-    frm.lblEngineRuns->setCaption(TfrmMain::tr("Engine running"));
-    frm.btnPushPedal->setEnabled(false);
     frm.EngineRunning = true; // before the levelling handlers, which ignore a stopped engine
+    frm.ShowEngineState();
+    frm.btnPushPedal->setEnabled(false);
     frm.BrakePedal->setEnabled(true);
     frm.BootLoad->setEnabled(true);
     frm.TimerPump->setEnabled(true);
@@ -54,17 +51,16 @@ void StartEngine(TfrmMain &frm)
 // whatever pressure it then finds.
 void BleedDown(TfrmMain &frm)
 {
-    const unsigned resets = frm.ResetCount;
     while (frm.AccPressure > StaticPressure) {
         frm.AccPressure -= PressureStep;
         frm.ShowAccPressure();
+        int pauseMs = 0; // the pause comes only with a step of the system pressure
         if (frm.SystemPressure > StaticPressure) {
             frm.SystemPressure -= PressureStep;
             frm.ShowSystemPressure();
-            Sleep(BleedDownPauseMs);
+            pauseMs = BleedDownPauseMs;
         }
-        ProcessMessages();
-        if (frm.Interrupted(resets))
+        if (!frm.Yield(pauseMs))
             return;
     }
 }
@@ -72,21 +68,19 @@ void BleedDown(TfrmMain &frm)
 void StopEngine(TfrmMain &frm)
 {
     const unsigned resets = frm.ResetCount;
-    frm.btnStartEngine->setText(TfrmMain::tr("Start engine"));
-    frm.lblEngineRuns->setCaption(TfrmMain::tr("Engine stopped"));
-    frm.btnPushPedal->setEnabled(true);
-    frm.BootLoad->setEnabled(false);
     // Cleared before the groups are reset, so that their handlers ignore the reset.
     frm.EngineRunning = false;
+    frm.ShowEngineState();
+    frm.btnPushPedal->setEnabled(true);
+    frm.BootLoad->setEnabled(false);
     frm.TimerPump->setEnabled(false);
     frm.TimerBrake->setEnabled(false);
     frm.TimerBrakesOff->setEnabled(false);
-    frm.rgrGear->setItemIndex(Park);
-    frm.Doors->setItemIndex(Closed);
-    frm.BootLoad->setItemIndex(Empty);
+    SelectItem(frm.rgrGear, GearItem::Park);
+    SelectItem(frm.Doors, DoorsItem::Closed);
+    SelectItem(frm.BootLoad, BootLoadItem::Empty);
     frm.HCTimer->setEnabled(false);
-    ProcessMessages();
-    if (frm.Interrupted(resets))
+    if (!frm.Yield())
         return;
     // An engine start clicked meanwhile has applied the groups again and owns the light and the levelling.
     if (!frm.EngineRunning) {
@@ -122,14 +116,11 @@ void RaiseSystemPressure(TfrmMain &frm)
     frm.ShowSystemPressure();
 }
 
-// Both pump circles swing between two sizes; the rear one's width decides the next size.
+// Both pump circles swing between two sizes.
 void PulsePumps(TfrmMain &frm)
 {
-    const int size = frm.RearPump->Width() == PumpPulseLarge ? PumpPulseSmall : PumpPulseLarge;
-    frm.RearPump->setWidth(size);
-    frm.RearPump->setHeight(size);
-    frm.FrontPump->setWidth(size);
-    frm.FrontPump->setHeight(size);
+    frm.PumpSize = frm.PumpSize == PumpSizeLarge ? PumpSizeSmall : PumpSizeLarge;
+    frm.ShowPumps();
 }
 
 } // namespace
@@ -174,6 +165,14 @@ void TfrmMain::ShowSystemPressure()
     lblSystemPressure->setCaption(QString::number(SystemPressure));
     barSystemPressure->setValue(SystemPressure / 100);
     RecordPressures();
+}
+
+void TfrmMain::ShowPumps()
+{
+    for (TShape *pump : { RearPump, FrontPump }) {
+        pump->setWidth(PumpSize);
+        pump->setHeight(PumpSize);
+    }
 }
 
 void TfrmMain::SwitchWarningLampsOff()

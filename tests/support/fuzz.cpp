@@ -563,10 +563,9 @@ private:
         if (!f->EngineRunning)
             return lit ? std::optional(QStringLiteral("engine stopped with the interior light lit"))
                        : std::nullopt;
-        const bool park = f->rgrGear->ItemIndex() == 0;
-        const bool closed = f->Doors->ItemIndex() == 0;
+        const bool park = SelectedItem<GearItem>(f->rgrGear) == GearItem::Park;
+        const bool closed = SelectedItem<DoorsItem>(f->Doors) == DoorsItem::Closed;
         const bool fast = park || !closed;
-        auto *gearWire = f->GearShiftToSolenoidWire, *doorWire = f->InteriorLightsToSolenoidWire;
         QStringList wrong;
         if (f->GearInPark != park)
             wrong << QStringLiteral("GearInPark");
@@ -579,9 +578,9 @@ private:
         const QString modeLines = fast ? TfrmMain::tr("Fast\nleveling") : TfrmMain::tr("Slow\nleveling");
         if (f->lblLevelling->text() != modeLines.section(QLatin1Char('\n'), 0, 0))
             wrong << QStringLiteral("levelling caption");
-        if (gearWire->canvasState().Pen.Color != (park ? tk::clRed : tk::clBlack))
+        if (f->GearShiftWireColor != (park ? tk::clRed : tk::clBlack))
             wrong << QStringLiteral("gear wire");
-        if (doorWire->canvasState().Pen.Color != (closed ? tk::clBlack : tk::clRed))
+        if (f->InteriorLightsWireColor != (closed ? tk::clBlack : tk::clRed))
             wrong << QStringLiteral("door wire");
         if (lit != !closed || f->InteriorLightsOff->isHidden() == closed)
             wrong << QStringLiteral("interior light");

@@ -3,10 +3,12 @@
 
 #include "app/aboutboxunit.h"
 #include "toolkit/clock.h"
+#include "window/items.h"
 #include "window/mainunit.h"
 
 #include <QImage>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class QAbstractButton;
@@ -38,6 +40,9 @@ public:
     // User input, delivered as mouse clicks on the real widgets.
     void click(QAbstractButton *button);
     void choose(tk::TRadioGroup *group, int item);
+    template <typename Item>
+    requires std::is_enum_v<Item>
+    void choose(tk::TRadioGroup *group, Item item) { choose(group, int(item)); }
     // Moves the mouse to a point of the client area.
     void hover(const QPoint &clientPos);
 

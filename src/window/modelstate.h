@@ -1,0 +1,46 @@
+// The model's state with its start values: what the handlers read and write, and what the widgets show.
+#pragma once
+
+#include "toolkit/colors.h"
+#include "window/pressures.h"
+
+#include <QtGlobal>
+#include <cstdint>
+
+// The pump circles swing between these two sizes; they start large.
+inline constexpr int PumpSizeLarge = 17;
+inline constexpr int PumpSizeSmall = 15;
+
+// A marker's leading edge at the first activation and after a reset: the k-th marker of a pipe.
+constexpr int MarkerStart(qsizetype k)
+{
+    return 10 + 50 * int(k);
+}
+
+// Every field starts at the value written here: the window's creation and a reset both start from a
+// default-constructed state, so a new field is one line.
+struct TModelState {
+    tk::TColor SolenoidColor = tk::clSilver;
+    std::int32_t PushStartTime = 0;
+    std::int32_t BrakeReleaseTime = 0;
+    bool WarningLampsOff = true;
+    bool DoorsClosed = true;
+    bool GearInPark = true;
+    bool SlowLevelling = true;
+    bool FastLevelling = false;
+    bool AccumulatorsFull = false;
+    bool EngineRunning = false;
+    std::int32_t BootLoadLevel = 0; // 0 Empty, 1 Light, 2 High
+    std::int32_t AccPressure = StaticPressure;
+    std::int32_t SystemPressure = StaticPressure;
+    // The height of both ram pistons, in pixels, from 0 (empty boot) to 22 (high load).
+    int PistonHeight = 0;
+    // The size of both pump circles, which pulse between the large and the small size while the engine runs.
+    int PumpSize = PumpSizeLarge;
+    // The wires from the interior lights and from the gear shift to the solenoid: red while their source
+    // energises it.
+    tk::TColor InteriorLightsWireColor = tk::clBlack;
+    tk::TColor GearShiftWireColor = tk::clBlack;
+
+    friend bool operator==(const TModelState &, const TModelState &) = default;
+};
