@@ -201,6 +201,7 @@ int main(int argc, char *argv[])
 {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("startup");
     const bool sharedMemory = mode == "busy" && argc > 3 && qstrcmp(argv[3], "shared-memory") == 0;
+    const std::jthread fontConfiguration = ReadFontConfigurationAhead();
     if (!sharedMemory)
         PrepareDisplayConnection();
     QApplication app(argc, argv);

@@ -5,6 +5,7 @@
 //   corvane-bench classroom [APP...]  start-up (beside the bare window and, if given, other builds'
 //                             corvane-bench-app) and the busiest state with the pressure chart closed and
 //                             open
+//   corvane-bench startup [APP...]    the start-up table of "classroom" alone (about a minute)
 #include "economy.h"
 #include "probe.h"
 
@@ -259,18 +260,11 @@ double cpuMs(const Results &results)
 {
     return median(all(results, QStringLiteral("cpu_window_us"))) / 1000;
 }
-// The figures of the classroom additions: start-up to the window mapped beside the bare window (and
-// beside other builds of the program, to compare before and after), and the busiest state with the
-// pressure chart closed and open, in turn.
-int runClassroomBench(const QStringList &otherApps)
+// Start-up to the window mapped beside the bare window and beside other builds of the program (to compare
+// before and after), all run in turn so that load from other jobs falls on each alike.
+void printStartupTable(const Platform &x, const QStringList &otherApps)
 {
-    constexpr int Runs = 15, Rounds = 3;
-    Xvfb server;
-    if (server.display().isEmpty()) {
-        std::fprintf(stderr, "bench: Xvfb did not start\n");
-        return 1;
-    }
-    const Platform x = xvfb(server.display(), false);
+    constexpr int Runs = 15;
     std::vector<double> program, bare, programPaint, barePaint;
     std::vector<std::vector<double>> other(std::size_t(otherApps.size())), otherPaint(other.size());
     for (int i = 0; i < Runs; ++i) {
@@ -301,6 +295,22 @@ int runClassroomBench(const QStringList &otherApps)
     for (std::size_t k = 0; k < other.size(); ++k)
         row(qPrintable(otherApps[qsizetype(k)]), other[k], otherPaint[k]);
     row("bare Qt window", bare, barePaint);
+}
+
+// The figures of the classroom additions: the start-up table, and the busiest state with the pressure
+// chart closed and open, in turn.
+int runClassroomBench(const QStringList &otherApps, bool startupOnly)
+{
+    constexpr int Rounds = 3;
+    Xvfb server;
+    if (server.display().isEmpty()) {
+        std::fprintf(stderr, "bench: Xvfb did not start\n");
+        return 1;
+    }
+    const Platform x = xvfb(server.display(), false);
+    printStartupTable(x, otherApps);
+    if (startupOnly)
+        return 0;
 
     Results closed, open;
     for (int round = 0; round < Rounds; ++round) {
@@ -334,11 +344,12 @@ int main(int argc, char *argv[])
         printEconomy(measureRepaintEconomy());
         return 0;
     }
-    if (argc > 1 && qstrcmp(argv[1], "classroom") == 0) {
+    const bool startupOnly = argc > 1 && qstrcmp(argv[1], "startup") == 0;
+    if (startupOnly || (argc > 1 && qstrcmp(argv[1], "classroom") == 0)) {
         QStringList otherApps;
         for (int i = 2; i < argc; ++i)
             otherApps << QString::fromLocal8Bit(argv[i]);
-        return runClassroomBench(otherApps);
+        return runClassroomBench(otherApps, startupOnly);
     }
 
     std::fprintf(stderr, "bench: repaint economy...\n");

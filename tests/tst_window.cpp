@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -22,6 +23,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QToolButton>
 #include <QToolTip>
 #include <memory>
 
@@ -64,6 +66,8 @@ private slots:
     void closeSequence();
     void paletteIsFusionsOwn();
     void widgetsOfEveryWindowShareOnePalette();
+    void menuBarExtensionArrowIsFusionsOwn_data();
+    void menuBarExtensionArrowIsFusionsOwn();
 
 private:
     Model &shared() { return shared_.get(); }
@@ -915,6 +919,56 @@ void tst_Window::widgetsOfEveryWindowShareOnePalette()
     }
     QCOMPARE(messageBoxes, 2);
     QCOMPARE(keys.size(), 1);
+}
+
+// The style makes the menu bar's extension arrow only when it is first drawn; it is then Fusion's own, at
+// either pixel density and pointing the way of the text. The menu bar's own button shows it.
+void tst_Window::menuBarExtensionArrowIsFusionsOwn_data()
+{
+    QTest::addColumn<QStyle::StandardPixmap>("arrow");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<bool>("ofTheMenuBar");
+    QTest::newRow("menu bar's button")
+        << QStyle::SP_ToolBarHorizontalExtensionButton << Qt::LeftToRight << true;
+    QTest::newRow("horizontal, right to left")
+        << QStyle::SP_ToolBarHorizontalExtensionButton << Qt::RightToLeft << false;
+    QTest::newRow("vertical") << QStyle::SP_ToolBarVerticalExtensionButton << Qt::LeftToRight << false;
+}
+
+void tst_Window::menuBarExtensionArrowIsFusionsOwn()
+{
+    QFETCH(QStyle::StandardPixmap, arrow);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(bool, ofTheMenuBar);
+    Model model;
+    QStyleOption option;
+    option.direction = direction;
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QIcon expected = fusion->standardIcon(arrow, &option);
+    QIcon shown = QApplication::style()->standardIcon(arrow, &option);
+    if (ofTheMenuBar) {
+        const auto *button = model.frm->menuBar()->findChild<QToolButton *>();
+        QVERIFY(button);
+        shown = button->icon();
+    }
+    QVERIFY(!expected.isNull());
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown.availableSizes(), expected.availableSizes());
+    QCOMPARE(shown.actualSize(QSize(24, 24)), expected.actualSize(QSize(24, 24)));
+    for (const qreal scale : { 1.0, 2.0 }) {
+        const QPixmap pixmap = shown.pixmap(QSize(16, 16), scale);
+        QCOMPARE(pixmap.devicePixelRatio(), scale);
+        QCOMPARE(pixmap.toImage(), expected.pixmap(QSize(16, 16), scale).toImage());
+    }
+    const auto paintedBy = [](const QIcon &icon) {
+        QImage image(20, 20, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        icon.paint(&painter, image.rect());
+        painter.end();
+        return image;
+    };
+    QCOMPARE(paintedBy(shown), paintedBy(expected));
 }
 
 QTEST_MAIN(tst_Window)

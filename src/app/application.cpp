@@ -4,11 +4,15 @@
 #include "app/aboutboxunit.h"
 #include "app/translations.h"
 #include "toolkit/application.h"
+#include "toolkit/deferredicon.h"
 #include "window/mainunit.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <dlfcn.h>
 
 namespace {
 
@@ -27,6 +31,21 @@ public:
         // Not a palette the user chose: the widgets then share the application's palette.
         palette.setResolveMask(0);
     }
+
+    // A menu bar takes its extension button's arrow from the style when it is made, and shows it only when
+    // its menus do not fit. The arrow is an image file, whose reading loads every image-format plugin:
+    // it is read when it is first shown.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        // The arrow points the way of the text, as the option or else the application has it now.
+        QStyleOption direction;
+        direction.direction = option ? option->direction : QGuiApplication::layoutDirection();
+        return tk::DeferredIcon([style = QPointer<const QStyle>(baseStyle()), icon, direction] {
+            return style ? style->standardIcon(icon, &direction) : QIcon();
+        });
+    }
 };
 
 } // namespace
@@ -39,6 +58,19 @@ void PrepareDisplayConnection()
     // boxes cost less, in the program and in the server alike; only the first frame is larger.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
+std::jthread ReadFontConfigurationAhead()
+{
+    // Qt finds its fonts through fontconfig, whose first use parses every configuration file and loads the
+    // font caches; later uses, from any thread, share what the first one read. fontconfig is a library Qt
+    // itself links, so it is looked up among those loaded rather than linked; where there is none,
+    // nothing is read ahead.
+    using FcInitFunction = int (*)();
+    const auto fcInit = reinterpret_cast<FcInitFunction>(dlsym(RTLD_DEFAULT, "FcInit"));
+    if (!fcInit)
+        return {};
+    return std::jthread(fcInit);
 }
 
 void InitializeApplication()

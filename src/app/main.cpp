@@ -42,6 +42,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     const QtMessageHandler previousHandler = qInstallMessageHandler(startupMessageHandler);
+    const std::jthread fontConfiguration = ReadFontConfigurationAhead();
     PrepareDisplayConnection();
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);

@@ -3,6 +3,7 @@
 
 #include "glyphs/pictures.h"
 #include "toolkit/application.h"
+#include "toolkit/firstpaint.h"
 #include "window/items.h"
 
 #include <QCoreApplication>
@@ -265,7 +266,9 @@ TfrmMain::TfrmMain(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(tr("Maltrey Corvane Hydraulic System"));
-    setWindowIcon(pictures::programIconSet());
+    // The title bar's icon is painted at every size it is offered in, and sent to the display whole: it
+    // waits for the window's first frame, which does not show it.
+    AfterFirstPaint(this, [this] { setWindowIcon(pictures::programIconSet()); });
     setFont(layoutFont());
     client_->setObjectName(QStringLiteral("ClientArea"));
     client_->setFixedSize(ClientWidth, ClientHeight - StatusBarHeight);
