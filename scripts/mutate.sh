@@ -52,13 +52,13 @@ suitesFor() {
     src/window/items.h | src/window/mainunit.h) echo 'tst_window|tst_brakes|tst_levelling|tst_bootload|tst_classroom' ;;
     src/window/pipesteps.h) echo 'tst_flow|tst_brakes|tst_levelling|tst_supply|tst_bootload' ;;
     src/window/*.h) echo 'tst_window|tst_supply|tst_brakes|tst_levelling|tst_bootload|tst_classroom' ;;
-    src/flow/*) echo 'tst_flow|tst_brakes|tst_levelling|tst_supply' ;;
+    src/flow/*) echo 'tst_flow|tst_brakes|tst_levelling|tst_supply|tst_economy' ;;
     src/glyphs/pictures.cpp) echo 'tst_pictures|tst_window|tst_highdpi' ;;
     src/glyphs/*) echo 'tst_glyphs|tst_highdpi|tst_window' ;;
     src/toolkit/clock.* | src/toolkit/timer.*) echo 'tst_clock|tst_speed|tst_classroom|tst_supply|tst_brakes|tst_robustness' ;;
     src/toolkit/canvas.*) echo 'tst_canvas|tst_flow|tst_glyphs|tst_pictures' ;;
     src/toolkit/colors.*) echo 'tst_canvas|tst_window|tst_glyphs|tst_pictures' ;;
-    src/toolkit/controls.*) echo 'tst_canvas|tst_window|tst_access|tst_highdpi|tst_glyphs|tst_translations|tst_fuzz' ;;
+    src/toolkit/controls.*) echo 'tst_canvas|tst_window|tst_access|tst_highdpi|tst_glyphs|tst_translations|tst_economy|tst_fuzz' ;;
     src/toolkit/soundplayer.*) echo 'tst_soundplayer|tst_levelling|tst_robustness|tst_install' ;;
     src/toolkit/soundmodule.cpp) echo 'tst_soundplayer|tst_modules' ;;
     src/toolkit/modules.* | src/toolkit/firstpaint.*) echo 'tst_modules|tst_program|tst_install' ;;

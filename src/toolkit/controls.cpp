@@ -458,13 +458,17 @@ void TRadioGroup::buttonToggled(int index, bool checked)
 {
     if (!checked || index == itemIndex_)
         return;
+    const int previous = itemIndex_;
     itemIndex_ = index;
     if (!OnClick)
         return;
     // A click runs the handler inside the button's own click, which holds the button's repaint back until it
     // returns, and the old item's repaint waits for the next message processing. A handler that animates
-    // would show the clicked item pressed and no dot for its whole length: the group shows the choice first.
-    repaint();
+    // would show the clicked item pressed and no dot for its whole length: the two items that changed show
+    // the choice first.
+    if (previous >= 0 && previous < count())
+        button(previous)->repaint();
+    button(index)->repaint();
     OnClick();
 }
 
