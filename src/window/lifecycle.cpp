@@ -24,8 +24,10 @@ void TfrmMain::FormCreate(QObject *)
     barAccPressure->setValue(StaticPressure / 100);
     barSystemPressure->setValue(StaticPressure / 100);
 
-    for (Pipe pipe : BubbleListOrder)
-        BubbleLists[std::size_t(pipe)] = new TList;
+    // The lists stay empty until the first activation fills them in table order: the order they are made in
+    // shows nowhere.
+    for (TList *&list : BubbleLists)
+        list = new TList;
 }
 
 void TfrmMain::FormActivate(QObject *)
@@ -70,8 +72,7 @@ void TfrmMain::FormClose(QObject *)
         delete LastBubble;
         LastBubble = nullptr;
     }
-    for (Pipe pipe : BubbleListOrder) {
-        TList *&list = BubbleLists[std::size_t(pipe)];
+    for (TList *&list : BubbleLists) {
         delete list;
         list = nullptr;
     }
