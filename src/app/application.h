@@ -11,7 +11,7 @@ struct Forms {
 
 // Settings the windowing system must have before the application connects to the display.
 void PrepareDisplayConnection();
-// Once the application exists: sets the title "Corvane Hydraulics", the widget style the layout is
+// Once the application exists: sets the display name "Corvane Hydraulics", the widget style the layout is
 // drawn for, and the language of the texts.
 void InitializeApplication();
 // Creates the main window first and the About box second; the caller owns both.
