@@ -363,6 +363,9 @@ void tst_Flow::moveBubblesWraps()
     for (int i = 0; i < steps; ++i)
         flow::MoveBubbles(&bare.markers, &bare.panel, direction);
     QCOMPARE(bare.positions(), positions);
+    // A step keeps to its pipe's axis: across it the markers stay one pixel inside the panel's edge.
+    for (const TBubble *bubble : bare.markers)
+        QCOMPARE(IsVertical(direction) ? bubble->Left() : bubble->Top(), 1);
 }
 
 // Without its list or its panel a step moves nothing.
