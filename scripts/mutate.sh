@@ -59,6 +59,7 @@ suitesFor() {
     src/toolkit/canvas.*) echo 'tst_canvas|tst_flow|tst_glyphs|tst_pictures' ;;
     src/toolkit/colors.*) echo 'tst_canvas|tst_window|tst_glyphs|tst_pictures' ;;
     src/toolkit/controls.*) echo 'tst_canvas|tst_window|tst_access|tst_highdpi|tst_glyphs|tst_translations|tst_economy|tst_fuzz' ;;
+    src/toolkit/datafolders.*) echo 'tst_soundplayer|tst_translations|tst_install' ;;
     src/toolkit/soundplayer.*) echo 'tst_soundplayer|tst_levelling|tst_robustness|tst_install' ;;
     src/toolkit/soundmodule.cpp) echo 'tst_soundplayer|tst_modules' ;;
     src/toolkit/modules.* | src/toolkit/firstpaint.*) echo 'tst_modules|tst_program|tst_install' ;;

@@ -1,5 +1,6 @@
 // Pixel tests of the canvas's raster rules.
 #include "toolkit/canvas.h"
+#include "toolkit/controls.h"
 
 #include <QImage>
 #include <QPainter>
@@ -114,6 +115,7 @@ QString describe(const std::set<std::pair<int, int>> &pixels)
 } // namespace
 
 Q_DECLARE_METATYPE(Figure)
+Q_DECLARE_METATYPE(tk::FrameStyle)
 
 class tst_Canvas : public QObject {
     Q_OBJECT
@@ -136,6 +138,8 @@ private slots:
     void wideOutlines();
     void stateOutlivesCanvas();
     void leavesPainterAsFound();
+    void frames_data();
+    void frames();
 };
 
 void tst_Canvas::rectangles_data()
@@ -495,6 +499,50 @@ void tst_Canvas::leavesPainterAsFound()
         for (int x = 0; x < image.width(); ++x)
             QVERIFY2(QList<QRgb>({ White, PenRgb, BrushRgb }).contains(image.pixel(x, y)),
                 qPrintable(QStringLiteral("blended pixel at (%1, %2)").arg(x).arg(y)));
+}
+
+// A frame lies along the inside of its area, wherever the area is, one logical pixel wide at every pixel
+// density: raised light at the top and left with the shadow's right and bottom edges over the corners,
+// sunken the other way round.
+void tst_Canvas::frames_data()
+{
+    QTest::addColumn<FrameStyle>("style");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QStringList>("expected"); // 'l' light, 's' shadow, '.' untouched
+
+    const QStringList raised { "......", ".llls.", ".l..s.", ".ssss.", "......" };
+    const QStringList sunken { "......", ".sssl.", ".s..l.", ".llll.", "......" };
+    QTest::newRow("raised") << FrameStyle::Raised << 1.0 << raised;
+    QTest::newRow("sunken") << FrameStyle::Sunken << 1.0 << sunken;
+    QTest::newRow("raised, twice the density") << FrameStyle::Raised << 2.0 << raised;
+    QTest::newRow("sunken, twice the density") << FrameStyle::Sunken << 2.0 << sunken;
+}
+
+void tst_Canvas::frames()
+{
+    QFETCH(FrameStyle, style);
+    QFETCH(qreal, ratio);
+    QFETCH(QStringList, expected);
+    constexpr QRgb Untouched = qRgb(255, 0, 255);
+    QImage image(QSize(6, 5) * ratio, QImage::Format_RGB32);
+    image.fill(Untouched);
+    image.setDevicePixelRatio(ratio);
+    {
+        QPainter painter(&image);
+        drawFrame(painter, QRect(1, 1, 4, 3), style);
+    }
+    const QRgb light = toQColor(clBtnHighlight).rgb(), shadow = toQColor(clBtnShadow).rgb();
+    QVERIFY(light != shadow);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QChar letter = expected[int(y / ratio)][int(x / ratio)];
+            const QRgb wanted = letter == QLatin1Char('l') ? light
+                : letter == QLatin1Char('s')               ? shadow
+                                                           : Untouched;
+            QVERIFY2(
+                image.pixel(x, y) == wanted, qPrintable(QStringLiteral("device pixel %1,%2").arg(x).arg(y)));
+        }
+    }
 }
 
 QTEST_MAIN(tst_Canvas)

@@ -1,10 +1,42 @@
 // The pipe network: the panels and their markers, the first activation and the movement primitive.
+#include "flow/markers.h"
+#include "flow/pipetable.h"
 #include "support/model.h"
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(Pipe)
 Q_DECLARE_METATYPE(FlowDirection)
+
+namespace {
+
+// One pipe's panel and markers on their own, the markers where the first activation puts them.
+class BarePipe {
+public:
+    explicit BarePipe(Pipe pipe)
+    {
+        const PipeRow &row = rowOf(pipe);
+        panel.setGeometry(0, 0, row.width, row.height);
+        for (int k = 0; k <= row.length() / 50; ++k)
+            markers.append(new TBubble(
+                nullptr, &panel, row.markerColor(), row.flow, row.length(), row.crossSize(), 10 + 50 * k));
+    }
+
+    // The leading edges: Top in a vertical pipe, Left in a horizontal one.
+    QList<int> positions() const
+    {
+        QList<int> result;
+        for (const TBubble *bubble : markers)
+            result << (IsVertical(bubble->Direction) ? bubble->Top() : bubble->Left());
+        return result;
+    }
+
+    QWidget host;
+    tk::TPanel panel { &host, tk::clBlue };
+    TList markers;
+};
+
+} // namespace
 
 class tst_Flow : public QObject {
     Q_OBJECT
@@ -17,6 +49,7 @@ private slots:
     void beforeActivationNothingMoves();
     void moveBubblesWraps_data();
     void moveBubblesWraps();
+    void moveBubblesWithoutListOrPanel();
     void steppingAgainstTheFlowKeepsTheArrow();
     void movedAndFreedMarkersRepaintTheScreen();
     void laterPanelLiesOnTop();
@@ -327,11 +360,25 @@ void tst_Flow::moveBubblesWraps()
     QFETCH(FlowDirection, direction);
     QFETCH(int, steps);
     QFETCH(QList<int>, positions);
-    Model model;
+    BarePipe bare(pipe);
     for (int i = 0; i < steps; ++i)
-        model.frm->MovePipe(pipe, direction);
-    const std::vector<int> actual = model.markerPositions(pipe);
-    QCOMPARE(QList<int>(actual.begin(), actual.end()), positions);
+        flow::MoveBubbles(&bare.markers, &bare.panel, direction);
+    QCOMPARE(bare.positions(), positions);
+    // A step keeps to its pipe's axis: across it the markers stay one pixel inside the panel's edge.
+    for (const TBubble *bubble : bare.markers)
+        QCOMPARE(IsVertical(direction) ? bubble->Left() : bubble->Top(), 1);
+}
+
+// Without its list or its panel a step moves nothing.
+void tst_Flow::moveBubblesWithoutListOrPanel()
+{
+    BarePipe bare(Pipe::RatTrapToFrontCalipers1);
+    const QList<int> before = bare.positions();
+    flow::MoveBubbles(nullptr, &bare.panel, FlowDirection::Down);
+    flow::MoveBubbles(&bare.markers, nullptr, FlowDirection::Down);
+    QCOMPARE(bare.positions(), before);
+    flow::MoveBubbles(&bare.markers, &bare.panel, FlowDirection::Down);
+    QCOMPARE(bare.positions(), (QList<int> { 12, 62 }));
 }
 
 void tst_Flow::steppingAgainstTheFlowKeepsTheArrow()

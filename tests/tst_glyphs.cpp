@@ -1,9 +1,11 @@
 // The glyphs drawn on the diagram's paint boxes: their pixels, their states and their repaints.
+#include "glyphs/glyphs.h"
 #include "support/drawnpictures.h"
 #include "support/model.h"
 #include "support/script.h"
 
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -81,6 +83,79 @@ const QStringList StaticGlyphs { "Ram_Right", "Ram_Left", "Reservoir", "HCV_Righ
     "RightFrontCaliper", "LeftFrontCaliper", "RightRearCaliper", "LeftRearCaliper", "RightRearWheelCaliper",
     "LeftRearWheelCaliper", "MasterCylinder", "UpperDistributionValve", "LowerDistributionValve",
     "FrontAccValve", "RearAccValve", "RestrictorLowPressure", "RestrictorHighPressure", "GValve" };
+
+// What a drawing shows besides its box: the brake item, the solenoid's fill and the wires' colour.
+struct Shown {
+    int brakeItem = int(BrakeItem::Off);
+    TColor solenoid = Silver;
+    TColor wire = Black;
+};
+
+using GlyphDrawing = void (*)(tk::TPaintBox &, const Shown &);
+
+// Each glyph by its box's name in the diagram, with that box's size.
+struct GlyphBox {
+    const char *name;
+    QSize size;
+    GlyphDrawing draw;
+};
+
+const GlyphBox GlyphBoxes[] = {
+    { "Ram_Right", { 33, 41 }, [](tk::TPaintBox &b, const Shown &) { glyphs::DrawRam(b); } },
+    { "Ram_Left", { 33, 41 }, [](tk::TPaintBox &b, const Shown &) { glyphs::DrawRam(b); } },
+    { "Reservoir", { 80, 40 }, [](tk::TPaintBox &b, const Shown &) { glyphs::DrawReservoir(b); } },
+    { "HCV_Right", { 39, 24 }, [](tk::TPaintBox &b, const Shown &) { glyphs::DrawHCV(b); } },
+    { "HCV_Left", { 39, 24 }, [](tk::TPaintBox &b, const Shown &) { glyphs::DrawHCV(b); } },
+    { "RightFrontCaliper", { 17, 40 }, [](tk::TPaintBox &b, const Shown &) { glyphs::DrawFrontCaliper(b); } },
+    { "LeftFrontCaliper", { 17, 40 }, [](tk::TPaintBox &b, const Shown &) { glyphs::DrawFrontCaliper(b); } },
+    { "RightRearCaliper", { 17, 40 }, [](tk::TPaintBox &b, const Shown &) { glyphs::DrawRearCaliper(b); } },
+    { "LeftRearCaliper", { 17, 40 }, [](tk::TPaintBox &b, const Shown &) { glyphs::DrawRearCaliper(b); } },
+    { "RightRearWheelCaliper", { 17, 40 },
+        [](tk::TPaintBox &b, const Shown &) { glyphs::DrawRearWheelCaliper(b); } },
+    { "LeftRearWheelCaliper", { 17, 40 },
+        [](tk::TPaintBox &b, const Shown &) { glyphs::DrawRearWheelCaliper(b); } },
+    { "MasterCylinder", { 50, 25 }, [](tk::TPaintBox &b, const Shown &) { glyphs::DrawMasterCylinder(b); } },
+    { "UpperDistributionValve", { 41, 14 },
+        [](tk::TPaintBox &b, const Shown &) { glyphs::DrawDistributionValve(b); } },
+    { "LowerDistributionValve", { 41, 14 },
+        [](tk::TPaintBox &b, const Shown &) { glyphs::DrawDistributionValve(b); } },
+    { "FrontAccValve", { 49, 18 }, [](tk::TPaintBox &b, const Shown &) { glyphs::DrawAccValve(b); } },
+    { "RearAccValve", { 49, 18 }, [](tk::TPaintBox &b, const Shown &) { glyphs::DrawAccValve(b); } },
+    { "SolenoidValve", { 35, 20 },
+        [](tk::TPaintBox &b, const Shown &s) { glyphs::DrawSolenoidValve(b, s.solenoid); } },
+    { "RestrictorLowPressure", { 20, 17 },
+        [](tk::TPaintBox &b, const Shown &) { glyphs::DrawRestrictor(b); } },
+    { "RestrictorHighPressure", { 20, 17 },
+        [](tk::TPaintBox &b, const Shown &) { glyphs::DrawRestrictor(b); } },
+    { "InteriorLightsToSolenoidWire", { 49, 73 },
+        [](tk::TPaintBox &b, const Shown &s) { glyphs::DrawSolenoidWire(b, s.wire); } },
+    { "BrakeOperatingRod", { 31, 60 },
+        [](tk::TPaintBox &b, const Shown &s) { glyphs::DrawBrakeOperatingRod(b, s.brakeItem); } },
+    { "BrakePedalImage", { 81, 81 },
+        [](tk::TPaintBox &b, const Shown &s) { glyphs::DrawBrakePedal(b, s.brakeItem); } },
+    { "GearShiftToSolenoidWire", { 33, 97 },
+        [](tk::TPaintBox &b, const Shown &s) { glyphs::DrawGearShiftWire(b, s.wire); } },
+    { "GValve", { 30, 30 }, [](tk::TPaintBox &b, const Shown &) { glyphs::DrawGValve(b); } },
+};
+
+// A glyph on a paint box of its own, with no window around it: the box keeps its pen and brush from one
+// drawing to the next, as the diagram's box does.
+class BareGlyph {
+public:
+    explicit BareGlyph(const QString &name)
+    {
+        InitializeTestApplication();
+        const auto row = std::ranges::find_if(
+            GlyphBoxes, [&](const GlyphBox &glyph) { return name == QLatin1String(glyph.name); });
+        Q_ASSERT(row != std::end(GlyphBoxes));
+        box.resize(row->size);
+        box.OnPaint = [this, draw = row->draw] { draw(box, shown); };
+    }
+
+    QWidget host;
+    tk::TPaintBox box { &host };
+    Shown shown;
+};
 
 } // namespace
 
@@ -334,10 +409,8 @@ void tst_Glyphs::glyphPixels()
     QFETCH(QString, box);
     QFETCH(QPoint, point);
     QFETCH(TColor, expected);
-    Model model;
-    tk::TPaintBox *paintbox = paintBox(model, box);
-    QVERIFY(paintbox);
-    QCOMPARE(nameOf(drawnAlone(paintbox).pixel(point)), nameOf(rgbOf(expected)));
+    BareGlyph glyph(box);
+    QCOMPARE(nameOf(drawnAlone(&glyph.box).pixel(point)), nameOf(rgbOf(expected)));
 }
 
 // The glyphs in the window at their boxes' places, under the pipes and shapes that lie above them.
@@ -449,9 +522,9 @@ void tst_Glyphs::brakePictures()
     QFETCH(int, item);
     QFETCH(QPoint, point);
     QFETCH(TColor, expected);
-    Model model;
-    model.frm->BrakePedal->setItemIndex(item);
-    QCOMPARE(nameOf(drawnAlone(paintBox(model, box)).pixel(point)), nameOf(rgbOf(expected)));
+    BareGlyph glyph(box);
+    glyph.shown.brakeItem = item;
+    QCOMPARE(nameOf(drawnAlone(&glyph.box).pixel(point)), nameOf(rgbOf(expected)));
 }
 
 // Drawing one item's picture over another's leaves exactly the new picture, all over the box.
@@ -474,18 +547,17 @@ void tst_Glyphs::brakePictureReplacesThePrevious()
     QFETCH(QString, box);
     QFETCH(int, from);
     QFETCH(int, to);
-    Model model;
-    tk::TPaintBox *paintbox = paintBox(model, box);
+    BareGlyph glyph(box);
     const bool pedal = box == QLatin1String("BrakePedalImage");
     const QStringList pictures[] = { pedal ? drawn::PedalHard : drawn::RodHard,
         pedal ? drawn::PedalSoft : drawn::RodSoft, pedal ? drawn::PedalOff : drawn::RodOff };
     QVERIFY(pictures[from] != pictures[to]);
 
-    model.frm->BrakePedal->setItemIndex(from);
-    const QImage previous = drawnAlone(paintbox);
+    glyph.shown.brakeItem = from;
+    const QImage previous = drawnAlone(&glyph.box);
     QCOMPARE(drawn::lettersOf(previous), pictures[from]);
-    model.frm->BrakePedal->setItemIndex(to);
-    QCOMPARE(drawn::lettersOf(drawnOver(previous, paintbox)), pictures[to]);
+    glyph.shown.brakeItem = to;
+    QCOMPARE(drawn::lettersOf(drawnOver(previous, &glyph.box)), pictures[to]);
 }
 
 // The solenoid's fill and the wires' pen colour: drawn directly, the new colour is on the screen at once
@@ -549,22 +621,18 @@ void tst_Glyphs::stateColours()
 // one pixel wide.
 void tst_Glyphs::solenoidAfterItsOwnHighlight()
 {
-    Model model;
-    QVERIFY(QTest::qWaitForWindowExposed(model.frm));
-    TfrmMain *f = model.frm;
-    f->DrawSolenoidValve();
-    const tk::TPen &pen = f->SolenoidValve->canvasState().Pen;
+    BareGlyph solenoid(QStringLiteral("SolenoidValve"));
+    drawnAlone(&solenoid.box);
+    const tk::TPen &pen = solenoid.box.canvasState().Pen;
     QCOMPARE(pen.Width, 2);
     QCOMPARE(pen.Color, White);
 
-    f->SolenoidColor = Red;
-    f->DrawSolenoidValve();
-    const QImage screen = model.screenClient();
-    const QPoint origin = f->SolenoidValve->pos();
-    QCOMPARE(nameOf(screen.pixel(origin + QPoint(0, 10))), nameOf(rgbOf(Black)));
-    QCOMPARE(nameOf(screen.pixel(origin + QPoint(1, 10))), nameOf(rgbOf(Red)));
-    QCOMPARE(nameOf(screen.pixel(origin + QPoint(8, 10))), nameOf(rgbOf(Black)));
-    QCOMPARE(nameOf(screen.pixel(origin + QPoint(9, 10))), nameOf(rgbOf(Red)));
+    solenoid.shown.solenoid = Red;
+    const QImage picture = drawnAlone(&solenoid.box);
+    QCOMPARE(nameOf(picture.pixel(0, 10)), nameOf(rgbOf(Black)));
+    QCOMPARE(nameOf(picture.pixel(1, 10)), nameOf(rgbOf(Red)));
+    QCOMPARE(nameOf(picture.pixel(8, 10)), nameOf(rgbOf(Black)));
+    QCOMPARE(nameOf(picture.pixel(9, 10)), nameOf(rgbOf(Red)));
 }
 
 // Calipers, valves, master cylinder, rams, HCVs, restrictors and reservoir draw the same whatever the
@@ -768,9 +836,9 @@ void tst_Glyphs::wholePictures()
     QFETCH(QString, box);
     QFETCH(BrakeItem, item);
     QFETCH(QStringList, expected);
-    Model model;
-    SelectItem(model.frm->BrakePedal, item);
-    const QStringList drawnRows = drawn::lettersOf(drawnAlone(paintBox(model, box)));
+    BareGlyph glyph(box);
+    glyph.shown.brakeItem = int(item);
+    const QStringList drawnRows = drawn::lettersOf(drawnAlone(&glyph.box));
     if (drawnRows != expected)
         qInfo().noquote() << "drawn:\n" + drawnRows.join(QLatin1Char('\n'));
     QCOMPARE(drawnRows, expected);

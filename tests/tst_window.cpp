@@ -61,6 +61,8 @@ private slots:
     void menus();
     void aboutBoxIsModalAndClosesWithOk_data();
     void aboutBoxIsModalAndClosesWithOk();
+    void aboutBoxFrames_data();
+    void aboutBoxFrames();
     void reactivationChangesNothing();
     void closeSequence_data();
     void closeSequence();
@@ -794,6 +796,33 @@ void tst_Window::aboutBoxIsModalAndClosesWithOk()
     QCOMPARE(box->size(), QSize(298, 213));
     QCOMPARE(box->Version->text(), QStringLiteral("Version 1.1  01. April 2005"));
     QCOMPARE(model.clock.modalsClosedByDefault(), 0);
+}
+
+// The About box's panel: a sunken frame along its edge with a raised one inside it.
+void tst_Window::aboutBoxFrames_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<tk::TColor>("expected");
+    QTest::newRow("outer top left") << QPoint(0, 0) << tk::clBtnShadow;
+    QTest::newRow("outer top right") << QPoint(280, 0) << tk::clBtnHighlight;
+    QTest::newRow("outer bottom left") << QPoint(0, 160) << tk::clBtnHighlight;
+    QTest::newRow("outer bottom right") << QPoint(280, 160) << tk::clBtnHighlight;
+    QTest::newRow("inner top left") << QPoint(1, 1) << tk::clBtnHighlight;
+    QTest::newRow("inner top edge") << QPoint(140, 1) << tk::clBtnHighlight;
+    QTest::newRow("inner top right") << QPoint(279, 1) << tk::clBtnShadow;
+    QTest::newRow("inner bottom left") << QPoint(1, 159) << tk::clBtnShadow;
+    QTest::newRow("inner right edge") << QPoint(279, 80) << tk::clBtnShadow;
+    QTest::newRow("inside the frames") << QPoint(2, 80) << tk::clBtnFace;
+}
+
+void tst_Window::aboutBoxFrames()
+{
+    QFETCH(QPoint, point);
+    QFETCH(tk::TColor, expected);
+    Model model;
+    const QImage panel = model.about->Panel1->grab().toImage();
+    QCOMPARE(panel.size(), QSize(281, 161));
+    QCOMPARE(QColor(panel.pixel(point)).name(), tk::toQColor(expected).name());
 }
 
 void tst_Window::reactivationChangesNothing()

@@ -174,10 +174,6 @@
         <translation>Lehrmodell Corvane Hydraulics</translation>
     </message>
     <message>
-        <source>Version 1.1  01. April 2005</source>
-        <translation>Version 1.1  1. April 2005</translation>
-    </message>
-    <message>
         <source>© 2005 E. Marsh Ltd.</source>
         <translation>© 2005 E. Marsh Ltd.</translation>
     </message>
@@ -188,6 +184,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1  01. April 2005</source>
+        <translation>Version %1  1. April 2005</translation>
     </message>
 </context>
 <context>

@@ -22,20 +22,8 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        const QColor shadow = tk::toQColor(tk::clBtnShadow), light = tk::toQColor(tk::clBtnHighlight);
-        drawFrame(painter, rect(), shadow, light);
-        drawFrame(painter, rect().adjusted(1, 1, -1, -1), light, shadow);
-    }
-
-private:
-    static void drawFrame(QPainter &painter, const QRect &r, const QColor &topLeft, const QColor &bottomRight)
-    {
-        painter.setPen(topLeft);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(r.topRight(), r.bottomRight());
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        tk::drawFrame(painter, rect(), tk::FrameStyle::Sunken);
+        tk::drawFrame(painter, rect().adjusted(1, 1, -1, -1), tk::FrameStyle::Raised);
     }
 };
 
@@ -78,7 +66,8 @@ TAboutBox::TAboutBox(QWidget *parent)
     ProgramIcon->setPixmap(icon);
     ProgramIcon->setScaledContents(true);
     ProductName = label(Panel1, "ProductName", tr("Corvane Hydraulics teaching model"), { 88, 16, 182, 13 });
-    Version = label(Panel1, "Version", tr("Version 1.1  01. April 2005"), { 88, 40, 124, 13 });
+    Version = label(Panel1, "Version", tr("Version %1  01. April 2005").arg(QLatin1String(CORVANE_VERSION)),
+        { 88, 40, 124, 13 });
     Copyright = label(Panel1, "Copyright", tr("\u00a9 2005 E. Marsh Ltd."), { 8, 80, 124, 13 });
     Comments = label(
         Panel1, "Comments", tr("Please send your comments by e-mail to ed@example.org"), { 8, 104, 99, 52 });

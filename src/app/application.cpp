@@ -75,7 +75,8 @@ std::jthread ReadFontConfigurationAhead()
 
 void InitializeApplication()
 {
-    tk::setApplicationTitle(QStringLiteral("Corvane Hydraulics"));
+    // The name the desktop shows for the program; the message box takes it as its caption.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Corvane Hydraulics"));
     QApplication::setApplicationName(QStringLiteral("corvane-hydraulics"));
     // Lets the desktop match the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.CorvaneHydraulics"));

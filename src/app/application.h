@@ -16,7 +16,7 @@ void PrepareDisplayConnection();
 // Reads the system's font configuration on a thread of its own while the application connects to the
 // display, so that the window's first texts find it read. The thread is joined when the result goes.
 std::jthread ReadFontConfigurationAhead();
-// Once the application exists: sets the title "Corvane Hydraulics", the widget style the layout is
+// Once the application exists: sets the display name "Corvane Hydraulics", the widget style the layout is
 // drawn for, and the language of the texts.
 void InitializeApplication();
 // Creates the main window first and the About box second; the caller owns both.

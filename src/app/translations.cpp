@@ -1,6 +1,8 @@
 // Choosing and installing the translation that fits the user's locale.
 #include "app/translations.h"
 
+#include "toolkit/datafolders.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
@@ -48,9 +50,10 @@ QTranslator *load(const QString &name, const QString &language, const QStringLis
 
 QStringList TranslationFolders()
 {
-    const QString appDir = QCoreApplication::applicationDirPath();
-    return { appDir + QStringLiteral("/translations"), appDir + QStringLiteral("/../translations"),
-        appDir + QStringLiteral("/../share/corvane-hydraulics/translations") };
+    QStringList folders;
+    for (const QString &dataFolder : tk::DataFolders())
+        folders << dataFolder + QStringLiteral("/translations");
+    return folders;
 }
 
 QString InstallTranslations(const QLocale &locale)

@@ -4,8 +4,8 @@
 #include <QLocale>
 #include <QStringList>
 
-// Where the translation files are looked for, in order: beside the executable (the build puts them in
-// its translations folder) and in the installed data folder.
+// Where the translation files are looked for, in order: the folder "translations" in each of the program's
+// data folders (tk::DataFolders).
 QStringList TranslationFolders();
 
 // Installs the translation for the first of the locale's languages that the program speaks, with Qt's

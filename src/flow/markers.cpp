@@ -1,7 +1,9 @@
 // The one movement primitive of the flow markers.
-#include "window/mainunit.h"
+#include "flow/markers.h"
 
-void TfrmMain::MoveBubbles(TList *list, QWidget *panel, FlowDirection direction)
+#include <QWidget>
+
+void flow::MoveBubbles(const TList *list, const QWidget *panel, FlowDirection direction)
 {
     if (!list || !panel)
         return;

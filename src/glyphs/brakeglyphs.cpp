@@ -1,5 +1,5 @@
 // The brake pedal, linkage, master cylinder, distribution valves, G-valve and calipers.
-#include "window/mainunit.h"
+#include "glyphs/glyphs.h"
 
 #include "glyphs/glyphsteps.h"
 
@@ -65,12 +65,12 @@ void drawRearCaliperBody(TCanvas &c)
 
 } // namespace
 
-void TfrmMain::DrawBrakePedal()
+void glyphs::DrawBrakePedal(TPaintBox &box, int brakeItem)
 {
-    TCanvas *c = BrakePedalImage->CanvasForDrawing();
+    TCanvas *c = box.CanvasForDrawing();
     if (!c)
         return;
-    const PedalPicture &pedal = PedalPictures[BrakePedal->ItemIndex()];
+    const PedalPicture &pedal = PedalPictures[brakeItem];
     c->Pen.Color = WindowColor;
     c->Brush.Color = WindowColor;
     c->Rectangle(0, 0, 81, 81);
@@ -84,12 +84,12 @@ void TfrmMain::DrawBrakePedal()
     c->Polyline({ pedal.joint, PedalPushRodEnd });
 }
 
-void TfrmMain::DrawBrakeOperatingRod()
+void glyphs::DrawBrakeOperatingRod(TPaintBox &box, int brakeItem)
 {
-    TCanvas *c = BrakeOperatingRod->CanvasForDrawing();
+    TCanvas *c = box.CanvasForDrawing();
     if (!c)
         return;
-    const RodPicture &rod = RodPictures[BrakePedal->ItemIndex()];
+    const RodPicture &rod = RodPictures[brakeItem];
     c->Pen.Color = WindowColor;
     c->Brush.Color = WindowColor;
     c->Rectangle(0, 0, 31, 60);
@@ -110,9 +110,9 @@ void TfrmMain::DrawBrakeOperatingRod()
     c->Polyline({ { 0, LinkageY }, { rod.stubEnd, LinkageY } });
 }
 
-void TfrmMain::DrawMasterCylinder()
+void glyphs::DrawMasterCylinder(TPaintBox &box)
 {
-    TCanvas *c = MasterCylinder->CanvasForDrawing();
+    TCanvas *c = box.CanvasForDrawing();
     if (!c)
         return;
     glyphs::setBodyPenAndBrush(*c);
@@ -125,17 +125,17 @@ void TfrmMain::DrawMasterCylinder()
     c->Polyline({ { 21, 4 }, { 46, 4 } });
 }
 
-void TfrmMain::DrawDistributionValve(TPaintBox *Box)
+void glyphs::DrawDistributionValve(TPaintBox &box)
 {
-    TCanvas *c = Box->CanvasForDrawing();
+    TCanvas *c = box.CanvasForDrawing();
     if (!c)
         return;
     glyphs::drawValveBlock(*c, DistributionValve);
 }
 
-void TfrmMain::DrawGValve()
+void glyphs::DrawGValve(TPaintBox &box)
 {
-    TCanvas *c = GValve->CanvasForDrawing();
+    TCanvas *c = box.CanvasForDrawing();
     if (!c)
         return;
     glyphs::setBodyPenAndBrush(*c);
@@ -145,9 +145,9 @@ void TfrmMain::DrawGValve()
     c->Polyline({ { 9, 3 }, { 26, 20 } });
 }
 
-void TfrmMain::DrawFrontCaliper(TPaintBox *Box)
+void glyphs::DrawFrontCaliper(TPaintBox &box)
 {
-    TCanvas *c = Box->CanvasForDrawing();
+    TCanvas *c = box.CanvasForDrawing();
     if (!c)
         return;
     glyphs::setBodyPenAndBrush(*c);
@@ -160,9 +160,9 @@ void TfrmMain::DrawFrontCaliper(TPaintBox *Box)
     c->Ellipse(3, 14, 15, 26); // the piston
 }
 
-void TfrmMain::DrawRearCaliper(TPaintBox *Box)
+void glyphs::DrawRearCaliper(TPaintBox &box)
 {
-    TCanvas *c = Box->CanvasForDrawing();
+    TCanvas *c = box.CanvasForDrawing();
     if (!c)
         return;
     drawRearCaliperBody(*c);
@@ -170,9 +170,9 @@ void TfrmMain::DrawRearCaliper(TPaintBox *Box)
     c->Ellipse(13, 14, 1, 26); // the piston, its corners given right to left
 }
 
-void TfrmMain::DrawRearWheelCaliper(TPaintBox *Box)
+void glyphs::DrawRearWheelCaliper(TPaintBox &box)
 {
-    TCanvas *c = Box->CanvasForDrawing();
+    TCanvas *c = box.CanvasForDrawing();
     if (!c)
         return;
     drawRearCaliperBody(*c);

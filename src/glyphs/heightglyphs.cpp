@@ -1,13 +1,13 @@
 // The rams, height control valves, solenoid valve, restrictors and the two wires.
-#include "window/mainunit.h"
+#include "glyphs/glyphs.h"
 
 #include "glyphs/glyphsteps.h"
 
 using namespace tk;
 
-void TfrmMain::DrawRam(TPaintBox *Box)
+void glyphs::DrawRam(TPaintBox &box)
 {
-    TCanvas *c = Box->CanvasForDrawing();
+    TCanvas *c = box.CanvasForDrawing();
     if (!c)
         return;
     glyphs::setBodyPenAndBrush(*c);
@@ -21,9 +21,9 @@ void TfrmMain::DrawRam(TPaintBox *Box)
     c->Polygon({ { 5, 30 }, { 0, 40 }, { 30, 40 }, { 25, 30 } }); // the foot the piston hangs under
 }
 
-void TfrmMain::DrawHCV(TPaintBox *Box)
+void glyphs::DrawHCV(TPaintBox &box)
 {
-    TCanvas *c = Box->CanvasForDrawing();
+    TCanvas *c = box.CanvasForDrawing();
     if (!c)
         return;
     glyphs::setBodyPenAndBrush(*c);
@@ -41,14 +41,14 @@ void TfrmMain::DrawHCV(TPaintBox *Box)
     c->FillRect(27, 16, 38, 18);
 }
 
-void TfrmMain::DrawSolenoidValve()
+void glyphs::DrawSolenoidValve(TPaintBox &box, TColor fill)
 {
-    TCanvas *c = SolenoidValve->CanvasForDrawing();
+    TCanvas *c = box.CanvasForDrawing();
     if (!c)
         return;
     c->Pen.Width = 1;
     c->Pen.Color = clBlack;
-    c->Brush.Color = SolenoidColor;
+    c->Brush.Color = fill;
     c->Rectangle(0, 0, 8, 19); // the upright block
     c->Rectangle(8, 2, 34, 17); // the valve body
     c->Pen.Width = 2;
@@ -57,9 +57,9 @@ void TfrmMain::DrawSolenoidValve()
     c->Polyline({ { 9, 4 }, { 32, 4 } });
 }
 
-void TfrmMain::DrawRestrictor(TPaintBox *Box)
+void glyphs::DrawRestrictor(TPaintBox &box)
 {
-    TCanvas *c = Box->CanvasForDrawing();
+    TCanvas *c = box.CanvasForDrawing();
     if (!c)
         return;
     c->Pen.Color = clBlack;
@@ -70,23 +70,26 @@ void TfrmMain::DrawRestrictor(TPaintBox *Box)
     c->Polyline({ { 19, 0 }, { 12, 8 }, { 19, 16 } }); // chevron from the right
 }
 
-// The wires draw in the colour the state gives them and with the brush the box gets before each paint.
-void TfrmMain::DrawSolenoidWire()
+// The wires draw one pixel wide in their colour; the ellipse beside the kink is filled with the brush the
+// box gets before each paint.
+void glyphs::DrawSolenoidWire(TPaintBox &box, TColor wire)
 {
-    TCanvas *c = InteriorLightsToSolenoidWire->CanvasForDrawing();
+    TCanvas *c = box.CanvasForDrawing();
     if (!c)
         return;
-    c->Pen.Color = InteriorLightsWireColor;
+    c->Pen.Color = wire;
+    c->Pen.Width = 1;
     c->Polyline({ { 40, 0 }, { 30, 20 }, { 33, 25 }, { 30, 50 }, { 0, 73 } });
     c->Ellipse(33, 20, 45, 30); // beside the kink
 }
 
-void TfrmMain::DrawGearShiftWire()
+void glyphs::DrawGearShiftWire(TPaintBox &box, TColor wire)
 {
-    TCanvas *c = GearShiftToSolenoidWire->CanvasForDrawing();
+    TCanvas *c = box.CanvasForDrawing();
     if (!c)
         return;
-    c->Pen.Color = GearShiftWireColor;
+    c->Pen.Color = wire;
+    c->Pen.Width = 1;
     c->Polyline({ { 30, 0 }, { 20, 20 }, { 25, 25 }, { 10, 50 }, { 20, 70 }, { 30, 97 } });
     c->Ellipse(0, 15, 20, 25); // beside the kink
 }

@@ -1,5 +1,5 @@
 // The reservoir and the accumulator valves.
-#include "window/mainunit.h"
+#include "glyphs/glyphs.h"
 
 #include "glyphs/glyphsteps.h"
 
@@ -11,9 +11,9 @@ constexpr glyphs::ValveBlock AccValve { { 48, 17 }, { 1, 3 }, { 46, 3 } };
 
 } // namespace
 
-void TfrmMain::DrawReservoir()
+void glyphs::DrawReservoir(TPaintBox &box)
 {
-    TCanvas *c = Reservoir->CanvasForDrawing();
+    TCanvas *c = box.CanvasForDrawing();
     if (!c)
         return;
     c->Pen.Color = clBlack;
@@ -29,9 +29,9 @@ void TfrmMain::DrawReservoir()
     c->Polyline({ { 0, 15 }, { 4, 16 }, { 74, 16 }, { 80, 15 } }); // fluid level, lower in the middle
 }
 
-void TfrmMain::DrawAccValve(TPaintBox *PaintBox)
+void glyphs::DrawAccValve(TPaintBox &box)
 {
-    TCanvas *c = PaintBox->CanvasForDrawing();
+    TCanvas *c = box.CanvasForDrawing();
     if (!c)
         return;
     glyphs::drawValveBlock(*c, AccValve);

@@ -1,4 +1,4 @@
-// Application-wide services: the title, the modal message box and the hint routing.
+// Application-wide services: the modal message box and the hint routing.
 #pragma once
 
 #include <QObject>
@@ -12,10 +12,7 @@ class QWidget;
 
 namespace tk {
 
-void setApplicationTitle(const QString &title);
-QString applicationTitle();
-
-// A modal message box captioned with the application title, with one OK button.
+// A modal message box captioned with the application's display name, with one OK button.
 void ShowMessage(const QString &text);
 
 // Follows the mouse over one window and keeps the application's current hint: the long part of the

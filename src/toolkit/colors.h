@@ -6,8 +6,9 @@
 
 namespace tk {
 
-// A colour as the diagram names it: 0x00RRGGBB for fixed colours, or a system colour (high byte
-// 0xFF) that follows the desktop's palette.
+// A colour as the program names it: 0x00RRGGBB for fixed colours, or a system colour (high byte 0xFF). The
+// window's face and text colours are the application palette's, which is Fusion's standard palette on every
+// desktop; the frames' highlight and shadow are a fixed white and grey.
 using TColor = std::uint32_t;
 
 constexpr TColor rgb(int r, int g, int b)
@@ -28,12 +29,22 @@ constexpr TColor clWhite = rgb(255, 255, 255);
 // The orange of the solenoid signal pipes has no name of its own.
 constexpr TColor clSignalOrange = rgb(255, 128, 64);
 
+// The pressure chart's colours: each differs in hue from the others and from the diagram's, or is a grey
+// of its own lightness, so that no mark or line is told apart by a red-green difference alone.
+constexpr TColor clBluishGreen = rgb(0, 158, 115);
+constexpr TColor clCharcoal = rgb(40, 40, 40);
+constexpr TColor clDeepRed = rgb(213, 0, 0);
+constexpr TColor clViolet = rgb(120, 70, 210);
+constexpr TColor clMidGray = rgb(150, 150, 150);
+constexpr TColor clOceanBlue = rgb(0, 114, 178);
+constexpr TColor clAmber = rgb(230, 159, 0);
+
 constexpr TColor clBtnFace = 0xFF00000F;
 constexpr TColor clWindowText = 0xFF000008;
 constexpr TColor clBtnHighlight = 0xFF000014;
 constexpr TColor clBtnShadow = 0xFF000010;
 
-// Resolves fixed and system colours; system colours come from the application palette.
+// The Qt colour of a fixed or system colour.
 QColor toQColor(TColor color);
 
 } // namespace tk

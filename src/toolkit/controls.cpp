@@ -47,18 +47,6 @@ namespace {
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     }
 
-    // A one-pixel frame: the top and left edges in one colour, then the right and bottom edges (corners
-    // included) in the other. Filled as pixel bands rather than stroked, so that on a denser screen each edge
-    // stays exactly one logical pixel wide and in place.
-    void drawFrame(QPainter &painter, const QRect &area, TColor topLeft, TColor bottomRight)
-    {
-        const int r = area.width() - 1, b = area.height() - 1;
-        painter.fillRect(QRect(0, 0, r + 1, 1), toQColor(topLeft));
-        painter.fillRect(QRect(0, 0, 1, b + 1), toQColor(topLeft));
-        painter.fillRect(QRect(r, 0, 1, b + 1), toQColor(bottomRight));
-        painter.fillRect(QRect(0, b, r + 1, 1), toQColor(bottomRight));
-    }
-
     qint64 areaOf(const QRect &rect)
     {
         return rect.isEmpty() ? 0 : qint64(rect.width()) * rect.height();
@@ -238,6 +226,22 @@ void TLabel::fitToText()
         resize(width, height);
 }
 
+// ---- Frames ----
+
+// The top and left edges are drawn first, the right and bottom edges (corners included) over them. Filled as
+// pixel bands rather than stroked, so that on a denser screen each edge stays exactly one logical pixel wide
+// and in place.
+void drawFrame(QPainter &painter, const QRect &area, FrameStyle style)
+{
+    const QColor light = toQColor(clBtnHighlight), shadow = toQColor(clBtnShadow);
+    const QColor &topLeft = style == FrameStyle::Raised ? light : shadow;
+    const QColor &bottomRight = style == FrameStyle::Raised ? shadow : light;
+    painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), topLeft);
+    painter.fillRect(QRect(area.left(), area.top(), 1, area.height()), topLeft);
+    painter.fillRect(QRect(area.right(), area.top(), 1, area.height()), bottomRight);
+    painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), bottomRight);
+}
+
 // ---- TBevel ----
 
 TBevel::TBevel(QWidget *parent)
@@ -250,7 +254,7 @@ TBevel::TBevel(QWidget *parent)
 void TBevel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    drawFrame(painter, rect(), clBtnShadow, clBtnHighlight);
+    drawFrame(painter, rect(), FrameStyle::Sunken);
 }
 
 // ---- TPanel ----
@@ -282,7 +286,7 @@ void TPanel::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), toQColor(face_));
-    drawFrame(painter, rect(), clBtnHighlight, clBtnShadow);
+    drawFrame(painter, rect(), FrameStyle::Raised);
     if (!caption_.isEmpty()) {
         painter.setPen(toQColor(captionColor_));
         painter.drawText(rect(), Qt::AlignCenter, caption_);

@@ -109,6 +109,11 @@ private:
     bool rightAligned_;
 };
 
+// A one-pixel frame along the inside of an area's edge: raised (light top and left, shadowed right and
+// bottom) or sunken (the other way round).
+enum class FrameStyle { Raised, Sunken };
+void drawFrame(QPainter &painter, const QRect &area, FrameStyle style);
+
 // A sunken rectangular frame with no fill.
 class TBevel : public QWidget {
     Q_OBJECT

@@ -1,10 +1,10 @@
 // The sound player over Qt's sound effect, with its own check of the WAV file and the search for bare names.
 #include "toolkit/soundplayer.h"
 
+#include "toolkit/datafolders.h"
 #include "toolkit/modules.h"
 #include "toolkit/soundeffect.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -72,12 +72,10 @@ namespace {
         return false;
     }
 
-    // Where a bare name is looked for, in order.
+    // Where a bare name is looked for, in order: the program's data folders, then the current folder.
     QStringList searchFolders()
     {
-        const QString appDir = QCoreApplication::applicationDirPath();
-        return { appDir, appDir + QStringLiteral("/.."),
-            appDir + QStringLiteral("/../share/corvane-hydraulics"), QDir::currentPath() };
+        return DataFolders() << QDir::currentPath();
     }
 
     QString locate(const QString &fileName)

@@ -12,8 +12,10 @@ using namespace tk;
 void TfrmMain::FormCreate(QObject *)
 {
     hintRouter_->OnHint = [this] { DisplayHint(this); };
-    for (Pipe pipe : BubbleListOrder)
-        BubbleLists[std::size_t(pipe)] = new TList;
+    // The lists stay empty until the first activation fills them in table order: the order they are made in
+    // shows nowhere.
+    for (TList *&list : BubbleLists)
+        list = new TList;
     ApplyStartState(); // the chart's history starts with the pressures at start
 }
 
@@ -55,8 +57,7 @@ void TfrmMain::FormClose(QObject *)
         delete LastBubble;
         LastBubble = nullptr;
     }
-    for (Pipe pipe : BubbleListOrder) {
-        TList *&list = BubbleLists[std::size_t(pipe)];
+    for (TList *&list : BubbleLists) {
         delete list;
         list = nullptr;
     }

@@ -1,8 +1,10 @@
 // The main window: the whole diagram, the simulation state and every handler of the model.
 #pragma once
 
+#include "flow/markers.h"
 #include "flow/pipetable.h"
 #include "flow/un_pipe.h"
+#include "glyphs/glyphs.h"
 #include "toolkit/colors.h"
 #include "toolkit/controls.h"
 #include "toolkit/soundplayer.h"
@@ -30,9 +32,6 @@ class TAboutBox;
 namespace tk {
 class THintRouter;
 }
-
-// A bubble list: the markers of one pipe in creation order. It refers to them without owning them.
-using TList = QList<TBubble *>;
 
 // Which way the next vibration step of a held brake moves the markers (0: against the flow). It belongs to
 // the program, not to a window; the start state sets it back to 0.
@@ -149,7 +148,10 @@ public:
     void MarkPressureEvent(TPressureHistory::Event event);
 
     // ---- Flow markers ----
-    void MoveBubbles(TList *list, QWidget *panel, FlowDirection direction);
+    void MoveBubbles(TList *list, QWidget *panel, FlowDirection direction)
+    {
+        flow::MoveBubbles(list, panel, direction);
+    }
     // One step of one pipe's markers.
     void MovePipe(Pipe pipe, FlowDirection direction) { MoveBubbles(listOf(pipe), panelOf(pipe), direction); }
 
@@ -181,23 +183,30 @@ public:
     void ReverseHCBubbles();
     void VibrateHighPressureHCBubbles();
 
-    // ---- Glyphs ----
-    void DrawReservoir();
-    void DrawAccValve(tk::TPaintBox *PaintBox);
-    void DrawBrakePedal();
-    void DrawBrakeOperatingRod();
-    void DrawMasterCylinder();
-    void DrawDistributionValve(tk::TPaintBox *Box);
-    void DrawGValve();
-    void DrawFrontCaliper(tk::TPaintBox *Box);
-    void DrawRearCaliper(tk::TPaintBox *Box);
-    void DrawRearWheelCaliper(tk::TPaintBox *Box);
-    void DrawRam(tk::TPaintBox *Box);
-    void DrawHCV(tk::TPaintBox *Box);
-    void DrawSolenoidValve();
-    void DrawRestrictor(tk::TPaintBox *Box);
-    void DrawSolenoidWire();
-    void DrawGearShiftWire();
+    // ---- Glyphs: each drawn from its box and what the window shows in it ----
+    void DrawReservoir() { glyphs::DrawReservoir(*Reservoir); }
+    void DrawAccValve(tk::TPaintBox *PaintBox) { glyphs::DrawAccValve(*PaintBox); }
+    void DrawBrakePedal() { glyphs::DrawBrakePedal(*BrakePedalImage, BrakePedal->ItemIndex()); }
+    void DrawBrakeOperatingRod()
+    {
+        glyphs::DrawBrakeOperatingRod(*BrakeOperatingRod, BrakePedal->ItemIndex());
+    }
+    void DrawMasterCylinder() { glyphs::DrawMasterCylinder(*MasterCylinder); }
+    void DrawDistributionValve(tk::TPaintBox *Box) { glyphs::DrawDistributionValve(*Box); }
+    void DrawGValve() { glyphs::DrawGValve(*GValve); }
+    void DrawFrontCaliper(tk::TPaintBox *Box) { glyphs::DrawFrontCaliper(*Box); }
+    void DrawRearCaliper(tk::TPaintBox *Box) { glyphs::DrawRearCaliper(*Box); }
+    void DrawRearWheelCaliper(tk::TPaintBox *Box) { glyphs::DrawRearWheelCaliper(*Box); }
+    void DrawRam(tk::TPaintBox *Box) { glyphs::DrawRam(*Box); }
+    void DrawHCV(tk::TPaintBox *Box) { glyphs::DrawHCV(*Box); }
+    void DrawSolenoidValve() { glyphs::DrawSolenoidValve(*SolenoidValve, SolenoidColor); }
+    void DrawRestrictor(tk::TPaintBox *Box) { glyphs::DrawRestrictor(*Box); }
+    // The wires show the colours the state gives them.
+    void DrawSolenoidWire()
+    {
+        glyphs::DrawSolenoidWire(*InteriorLightsToSolenoidWire, InteriorLightsWireColor);
+    }
+    void DrawGearShiftWire() { glyphs::DrawGearShiftWire(*GearShiftToSolenoidWire, GearShiftWireColor); }
 
     void Ram_RightPaint(QObject *) { DrawRam(Ram_Right); }
     void Ram_LeftPaint(QObject *) { DrawRam(Ram_Left); }

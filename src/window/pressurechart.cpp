@@ -61,17 +61,25 @@ struct MarkStyle {
     double size; // a star's thin rays need more room than a square to show its colour
 };
 
-// In the order of TPressureHistory::Event. Each colour differs in hue from the others and from the lines,
-// or is a grey of its own lightness.
+// In the order of TPressureHistory::Event.
 const MarkStyle MarkStyles[] = {
-    { QScatterSeries::MarkerShapeTriangle, QColor(0, 158, 115), 1.0 },
-    { QScatterSeries::MarkerShapeRectangle, QColor(40, 40, 40), 1.0 },
-    { QScatterSeries::MarkerShapeStar, QColor(213, 0, 0), 16.0 / 11.0 },
-    { QScatterSeries::MarkerShapeStar, QColor(120, 70, 210), 16.0 / 11.0 },
-    { QScatterSeries::MarkerShapeCircle, QColor(150, 150, 150), 1.0 },
+    { QScatterSeries::MarkerShapeTriangle, tk::toQColor(tk::clBluishGreen), 1.0 },
+    { QScatterSeries::MarkerShapeRectangle, tk::toQColor(tk::clCharcoal), 1.0 },
+    { QScatterSeries::MarkerShapeStar, tk::toQColor(tk::clDeepRed), 16.0 / 11.0 },
+    { QScatterSeries::MarkerShapeStar, tk::toQColor(tk::clViolet), 16.0 / 11.0 },
+    { QScatterSeries::MarkerShapeCircle, tk::toQColor(tk::clMidGray), 1.0 },
 };
-const QColor AccFill(0, 114, 178, 60);
-const QColor SystemColor(230, 159, 0);
+
+// The accumulator's area lets the grid show through.
+QColor translucent(tk::TColor color)
+{
+    QColor result = tk::toQColor(color);
+    result.setAlpha(60);
+    return result;
+}
+
+const QColor AccFill = translucent(tk::clOceanBlue);
+const QColor SystemColor = tk::toQColor(tk::clAmber);
 
 QString translated(const char *text)
 {
