@@ -459,13 +459,13 @@ void TRadioGroup::buttonToggled(int index, bool checked)
     if (!checked || index == itemIndex_)
         return;
     itemIndex_ = index;
-    if (!OnClick)
+    if (signalsBlocked())
         return;
     // A click runs the handler inside the button's own click, which holds the button's repaint back until it
     // returns, and the old item's repaint waits for the next message processing. A handler that animates
     // would show the clicked item pressed and no dot for its whole length: the group shows the choice first.
     repaint();
-    OnClick();
+    emit OnClick();
 }
 
 // ---- fonts ----
