@@ -52,13 +52,10 @@ bool atFullPressure(const TfrmMain &frm)
     return frm.AccPressure >= FullPressure && frm.SystemPressure >= FullPressure && frm.AccumulatorsFull;
 }
 
-// Wraps a timer's tick handler so that every tick is also passed to a probe.
+// Passes every tick of a timer to a probe, after the window's handler.
 void observeTicks(tk::TTimer *timer, std::function<void()> probe)
 {
-    timer->OnTimer = [handler = timer->OnTimer, probe = std::move(probe)] {
-        handler();
-        probe();
-    };
+    QObject::connect(timer, &tk::TTimer::OnTimer, timer, std::move(probe));
 }
 
 // When the brake and levelling timers tick relative to the pump timer, in milliseconds within their

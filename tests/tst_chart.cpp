@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QScatterSeries>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -392,6 +393,7 @@ private slots:
 
     void pointingReadsTheNearestSample_data();
     void pointingReadsTheNearestSample();
+    void chartLeavesTheHistoryAsItFoundIt();
     void barIsTheChartsUnitOnly();
     void screenReaderReadsTheChart();
 };
@@ -881,6 +883,54 @@ void tst_Chart::pointingReadsTheNearestSample()
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(chart->chartView()->viewport(), &leave);
     QVERIFY(chart->reading()->text().startsWith(QLatin1String("Now: ")));
+}
+
+// A history that recorded nothing for over a minute still holds what came before; the chart, its table, its
+// reading and its saved table show the last minute of it and leave the history as they found it. The
+// history serves the chart and another observer alike.
+void tst_Chart::chartLeavesTheHistoryAsItFoundIt()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(
+        model, { "start", "wait:3500", "brake:0", "wait:500", "brake:2", "wait:1000", "stop", "wait:3000" });
+    model.clock.advance(65'000);
+    const TPressureHistory &history = f->PressureHistory;
+    const std::deque samples = history.samples();
+    const std::deque marks = history.marks();
+    const auto lastMinute = history.lastMinuteSamples(tk::GetTickCount());
+    QCOMPARE(lastMinute.size(), std::size_t(1)); // the pressures that hold since the stop
+    QVERIFY(samples.size() > 1 && marks.size() == 4);
+    const TPressureHistory::Sample holding = lastMinute.front();
+
+    TPressureChart *chart = openChartWindow(f);
+    model.clock.advance(1000); // the chart scrolls on twice
+    const double acc = holding.acc, system = holding.system;
+    QCOMPARE(chart->accSeries()->points(), (QList<QPointF> { { -60, acc }, { 0, acc } }));
+    QCOMPARE(chart->systemSeries()->points(), (QList<QPointF> { { -60, system }, { 0, system } }));
+    for (std::size_t kind = 0; kind < TPressureChart::MarkKinds; ++kind)
+        QCOMPARE(chart->markSeries(kind)->count(), 0);
+    QCOMPARE(chart->eventTable()->model()->rowCount(), 0);
+    moveMouse(chart->chartView()->viewport(), viewportPointOf(chart, { -30, acc }));
+    QCOMPARE(chart->reading()->text(),
+        QStringLiteral("-60.0 s: accumulator %1 psi, system %2 psi").arg(holding.acc).arg(holding.system));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pressures.csv"));
+    QVERIFY(chart->SaveTo(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const ReadBack read = readCsv(file.readAll(), tk::GetTickCount());
+    QVERIFY2(read.problems.isEmpty(), qPrintable(read.problems.join(QLatin1Char('\n'))));
+    QCOMPARE(read.samples, std::vector { holding });
+    QVERIFY(read.marks.empty());
+    QVERIFY(history.samples() == samples);
+    QVERIFY(history.marks() == marks);
+
+    const QSignalSpy changes(&history, &TPressureHistory::OnChange);
+    perform(model, { "brake:0" }); // with the engine stopped: a mark and falling pressures
+    QVERIFY(changes.count() >= 2);
+    QCOMPARE(chart->markSeries(std::size_t(TPressureHistory::Event::BrakeHard))->count(), 1);
+    QCOMPARE(chart->eventTable()->model()->rowCount(), 1);
 }
 
 // psi or bar is the chart's choice, kept when it opens again; the diagram's gauges stay in psi.

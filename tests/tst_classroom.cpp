@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScatterSeries>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTest>
@@ -248,19 +249,14 @@ void tst_Classroom::buildUpFollowsTheSpeed()
     SilentModel model;
     TfrmMain *f = model.frm;
     action(f, qPrintable(speed))->trigger();
-    int ticks = 0;
-    const auto handler = f->TimerPump->OnTimer;
-    f->TimerPump->OnTimer = [&] {
-        ++ticks;
-        handler();
-    };
+    const QSignalSpy ticks(f->TimerPump, &tk::TTimer::OnTimer);
     const qint64 start = model.clock.now();
     const quint32 startTick = tk::GetTickCount();
     model.click(f->btnStartEngine);
     QVERIFY(
         model.clock.advanceUntil([f] { return f->AccPressure == 2500 && f->SystemPressure == 2500; }, 20000));
     QCOMPARE(model.clock.now() - start, buildUpMs);
-    QCOMPARE(ticks, 15); // every step of the animation, only slower
+    QCOMPARE(ticks.count(), 15); // every step of the animation, only slower
     QCOMPARE(tk::GetTickCount() - startTick, 3000u); // three seconds of model time
 }
 
@@ -464,6 +460,15 @@ void tst_Classroom::modelRunsOnAfterAReset()
 void tst_Classroom::historyKeepsTheLastMinute()
 {
     TPressureHistory history;
+    // A reader's view of the last minute is what the trim then leaves.
+    const auto trim = [&history](quint32 nowMs) {
+        const std::vector samples(
+            history.lastMinuteSamples(nowMs).begin(), history.lastMinuteSamples(nowMs).end());
+        const std::vector marks(history.lastMinuteMarks(nowMs).begin(), history.lastMinuteMarks(nowMs).end());
+        history.trim(nowMs);
+        QCOMPARE(std::vector(history.samples().begin(), history.samples().end()), samples);
+        QCOMPARE(std::vector(history.marks().begin(), history.marks().end()), marks);
+    };
     const quint32 t0 = 0xFFFF0000u; // the minute crosses the wrap of the tick count
     history.record(t0, 1000, 1000);
     history.record(t0, 1000, 1000); // no change: nothing new
@@ -477,18 +482,18 @@ void tst_Classroom::historyKeepsTheLastMinute()
     // At t0 + 60150 the first sample's successor (t0 + 200) is still inside the minute.
     QCOMPARE(history.samples().size(), std::size_t(4));
     QCOMPARE(history.marks().size(), std::size_t(1));
-    history.trim(t0 + 60'199);
+    trim(t0 + 60'199);
     QCOMPARE(history.samples().size(), std::size_t(4));
     // A minute after t0 + 200 that sample gives the pressures at the minute's start: the one before it goes.
-    history.trim(t0 + 60'200);
+    trim(t0 + 60'200);
     QCOMPARE(history.samples().size(), std::size_t(3));
-    history.trim(t0 + 60'400);
+    trim(t0 + 60'400);
     // Now the sample of t0 + 200 holds the pressure at the minute's start; the one before it goes, and so
     // does the mark of t0 + 300.
     QCOMPARE(history.samples().size(), std::size_t(3));
     QCOMPARE(history.samples().front().atMs, t0 + 200);
     QVERIFY(history.marks().empty());
-    history.trim(t0 + 200'000);
+    trim(t0 + 200'000);
     QCOMPARE(history.samples().size(), std::size_t(1)); // the pressures that still hold
     QCOMPARE(history.samples().front().acc, 1300);
 }
@@ -582,7 +587,8 @@ void tst_Classroom::noChartBeforeItIsOpened()
     TfrmMain *f = model.frm;
     QVERIFY(!f->pressureChart());
     QVERIFY(f->findChildren<QChartView *>().isEmpty());
-    QVERIFY(!f->PressureHistory.OnChange);
+    // Nothing listens to the history: there was no connection to undo.
+    QVERIFY(!QObject::disconnect(&f->PressureHistory, &TPressureHistory::OnChange, nullptr, nullptr));
 }
 
 void tst_Classroom::chartShowsTheHistory()
@@ -674,7 +680,8 @@ void tst_Classroom::closingTheChartFreesIt()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(chart.isNull());
     QVERIFY(!f->pressureChart());
-    QVERIFY(!f->PressureHistory.OnChange);
+    // Nothing listens to the history: there was no connection to undo.
+    QVERIFY(!QObject::disconnect(&f->PressureHistory, &TPressureHistory::OnChange, nullptr, nullptr));
     QVERIFY(f->findChildren<QChartView *>().isEmpty());
     // The history goes on without a chart, and the chart's timer left the clock with it.
     perform(model, { "start", "wait:1000", "stop" });

@@ -41,7 +41,7 @@ void tst_Clock::timerTicksAtItsInterval()
 {
     tk::TTimer timer(nullptr, 200);
     QList<qint64> ticks;
-    timer.OnTimer = [&] { ticks << clock_.now(); };
+    QObject::connect(&timer, &tk::TTimer::OnTimer, [&] { ticks << clock_.now(); });
     timer.setEnabled(true);
     clock_.advance(199);
     QVERIFY(ticks.isEmpty());
@@ -57,8 +57,8 @@ void tst_Clock::lateTimerTicksOnce()
     // A handler that blocks for 500 ms makes the 100 ms timer late: it ticks once, then keeps its pace.
     tk::TTimer fast(nullptr, 100), slow(nullptr, 1000);
     QList<qint64> fastTicks;
-    fast.OnTimer = [&] { fastTicks << clock_.now(); };
-    slow.OnTimer = [&] { tk::Sleep(500); };
+    QObject::connect(&fast, &tk::TTimer::OnTimer, [&] { fastTicks << clock_.now(); });
+    QObject::connect(&slow, &tk::TTimer::OnTimer, [&] { tk::Sleep(500); });
     slow.setEnabled(true);
     clock_.advance(900);
     fast.setEnabled(true); // first due at 1000, together with the slow one
@@ -73,7 +73,7 @@ void tst_Clock::enablingAgainRestartsTheInterval()
 {
     tk::TTimer timer(nullptr, 200);
     int ticks = 0;
-    timer.OnTimer = [&] { ++ticks; };
+    QObject::connect(&timer, &tk::TTimer::OnTimer, [&] { ++ticks; });
     timer.setEnabled(true);
     clock_.advance(150);
     timer.setEnabled(true); // already enabled: nothing changes
@@ -92,7 +92,7 @@ void tst_Clock::newIntervalRestartsARunningTimer()
 {
     tk::TTimer timer(nullptr, 200);
     QList<qint64> ticks;
-    timer.OnTimer = [&] { ticks << clock_.now(); };
+    QObject::connect(&timer, &tk::TTimer::OnTimer, [&] { ticks << clock_.now(); });
     timer.setEnabled(true);
     clock_.advance(150);
     timer.setInterval(50);
@@ -128,7 +128,7 @@ void tst_Clock::modalDialogRunsTimersUntilClosed()
 {
     tk::TTimer timer(nullptr, 100);
     int ticks = 0;
-    timer.OnTimer = [&] { ++ticks; };
+    QObject::connect(&timer, &tk::TTimer::OnTimer, [&] { ++ticks; });
     timer.setEnabled(true);
     QDialog dialog;
     bool visibleWhileOpen = false;
@@ -173,7 +173,7 @@ void tst_Clock::slowdownStretchesTimersSleepsAndTicks()
     clock_.setSlowdown(slowdown);
     tk::TTimer timer(nullptr, 200);
     QList<qint64> ticks;
-    timer.OnTimer = [&] { ticks << clock_.now(); };
+    QObject::connect(&timer, &tk::TTimer::OnTimer, [&] { ticks << clock_.now(); });
     timer.setEnabled(true);
     clock_.advance(600 * slowdown);
     QCOMPARE(ticks, (QList<qint64> { 200 * slowdown, 400 * slowdown, 600 * slowdown }));
@@ -214,10 +214,10 @@ void tst_Clock::speedChangeRescalesTheRestOfTheInterval()
     QFETCH(QList<qint64>, ticks);
     tk::TTimer timer(nullptr, 200);
     QList<qint64> actual, modelUs, expectedModelUs;
-    timer.OnTimer = [&] {
+    QObject::connect(&timer, &tk::TTimer::OnTimer, [&] {
         actual << clock_.now();
         modelUs << clock_.modelNowUs();
-    };
+    });
     timer.setEnabled(true);
     for (const auto &[at, slowdown] : changes)
         clock_.scheduleAt(at, [this, slowdown] { clock_.setSlowdown(slowdown); });
@@ -238,7 +238,7 @@ void tst_Clock::realClockRescalesTheRestOfTheInterval()
     tk::setClock(&real);
     tk::TTimer timer(nullptr, 200);
     int ticks = 0;
-    timer.OnTimer = [&] { ++ticks; };
+    QObject::connect(&timer, &tk::TTimer::OnTimer, [&] { ++ticks; });
     QTimer *qt = timer.qtTimer();
     timer.setEnabled(true);
     QVERIFY(qt->isActive());
@@ -273,12 +273,11 @@ void tst_Clock::realClockRescalesTheRestOfTheInterval()
     // A tick that processes messages is not interrupted by its own timer: a speed change during it sets the
     // Qt timer only once the tick has returned.
     bool activeDuringTick = true;
-    timer.OnTimer = [&] {
-        ++ticks;
+    QObject::connect(&timer, &tk::TTimer::OnTimer, [&] { // after the count of ticks
         real.setSlowdown(2);
         activeDuringTick = qt->isActive();
         real.timerExpired(&timer);
-    };
+    });
     nowMs = 2200; // model time 1600
     real.timerExpired(&timer);
     QCOMPARE(ticks, 5);

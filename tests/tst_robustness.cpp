@@ -304,7 +304,8 @@ void tst_Robustness::closeInsideLoop()
     QVERIFY(!openMessageBox());
     // The chart went with the close, before anything of the window could: it reads the window's history.
     QVERIFY(chart.isNull());
-    QVERIFY(!f->PressureHistory.OnChange);
+    // Nothing listens to the history: there was no connection to undo.
+    QVERIFY(!QObject::disconnect(&f->PressureHistory, &TPressureHistory::OnChange, nullptr, nullptr));
     QVERIFY(Fields::of(f) == *fieldsAtClose);
     QCOMPARE(markersAtClose->movedSince(), 0);
     QCOMPARE(enabledTimers(f), QStringList());
@@ -647,7 +648,8 @@ void tst_Robustness::closedAtOnce()
 
     QVERIFY(f->FormClosed);
     QVERIFY(chart.isNull());
-    QVERIFY(!f->PressureHistory.OnChange);
+    // Nothing listens to the history: there was no connection to undo.
+    QVERIFY(!QObject::disconnect(&f->PressureHistory, &TPressureHistory::OnChange, nullptr, nullptr));
     QVERIFY(!f->LastBubble);
     QCOMPARE(listsLeft(f), 0);
     QCOMPARE(enabledTimers(f), QStringList());

@@ -14,6 +14,7 @@ struct Sequence {
     QString trigger; // a step of perform(), or "push" for "Push brakes 30 times"
     bool withSound;
     tk::TTimer *TfrmMain::*timer;
+    void (TfrmMain::*tick)(QObject *Sender); // the timer's handler
     bool window; // the timer stops itself when its window of model time is over
     int steps; // at a constant speed
     int stepMs; // model time of one step
@@ -21,17 +22,20 @@ struct Sequence {
 };
 
 const Sequence Sequences[] = {
-    { "build-up", {}, "start", false, &TfrmMain::TimerPump, false, 15, 200, 3000 },
-    { "bleed-down", { "start", "wait:3500" }, "stop", false, nullptr, false, 15, 100, 1500 },
-    { "\"Hard\" vibration", { "start", "wait:3500" }, "brake:0", false, &TfrmMain::TimerBrake, false, 20, 50,
-        1000 },
-    { "\"Soft\" application", { "start", "wait:3500" }, "brake:1", false, nullptr, false, 4, 40, 160 },
+    { "build-up", {}, "start", false, &TfrmMain::TimerPump, &TfrmMain::TimerPumpTimer, false, 15, 200, 3000 },
+    { "bleed-down", { "start", "wait:3500" }, "stop", false, nullptr, nullptr, false, 15, 100, 1500 },
+    { "\"Hard\" vibration", { "start", "wait:3500" }, "brake:0", false, &TfrmMain::TimerBrake,
+        &TfrmMain::TimerBrakeTimer, false, 20, 50, 1000 },
+    { "\"Soft\" application", { "start", "wait:3500" }, "brake:1", false, nullptr, nullptr, false, 4, 40,
+        160 },
     { "release window", { "start", "wait:3500", "brake:0", "wait:500" }, "brake:2", false,
-        &TfrmMain::TimerBrakesOff, true, 4, 200, 1000 },
-    { "push brakes", {}, "push", false, &TfrmMain::PushBrakesTimer, true, 4, 200, 1000 },
-    { "slow boot load", { "start", "gear:1", "wait:1000" }, "load:2", false, nullptr, false, 11, 300, 3300 },
-    { "fast boot load", { "start", "wait:3500" }, "load:2", false, nullptr, false, 11, 20, 220 },
-    { "levelling clicks", { "start", "wait:500" }, "gear:1", true, nullptr, false, 2, 180, 360 },
+        &TfrmMain::TimerBrakesOff, &TfrmMain::TimerBrakesOffTimer, true, 4, 200, 1000 },
+    { "push brakes", {}, "push", false, &TfrmMain::PushBrakesTimer, &TfrmMain::PushBrakesTimerTimer, true, 4,
+        200, 1000 },
+    { "slow boot load", { "start", "gear:1", "wait:1000" }, "load:2", false, nullptr, nullptr, false, 11, 300,
+        3300 },
+    { "fast boot load", { "start", "wait:3500" }, "load:2", false, nullptr, nullptr, false, 11, 20, 220 },
+    { "levelling clicks", { "start", "wait:500" }, "gear:1", true, nullptr, nullptr, false, 2, 180, 360 },
 };
 
 // A speed from the trigger on, and changes at fractions of the sequence's model time.
@@ -93,18 +97,19 @@ Outcome run(const Sequence &sequence, const Schedule &schedule)
     const qint64 triggerUs = model.clock.modelNowUs();
     bool done = false;
     if (sequence.timer) {
+        // The test's own connection runs the window's handler between a look before and one after.
         tk::TTimer *timer = f->*sequence.timer;
-        const auto handler = timer->OnTimer;
-        timer->OnTimer = [&, handler, timer] {
+        QObject::disconnect(timer, &tk::TTimer::OnTimer, f, nullptr);
+        QObject::connect(timer, &tk::TTimer::OnTimer, f, [&, f, timer] {
             const auto before = pressuresAndMarkers(model);
-            handler();
+            (f->*sequence.tick)(timer);
             if (done)
                 return;
             if (pressuresAndMarkers(model) != before)
                 ++outcome.steps;
             done = sequence.window ? !timer->Enabled() : outcome.steps == sequence.steps;
             outcome.modelUs = model.clock.modelNowUs() - triggerUs;
-        };
+        });
     }
     model.clock.setSlowdown(schedule.slowdown);
     qint64 atMs = 0;

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QStatusBar>
 #include <QStyle>
@@ -53,6 +54,8 @@ private slots:
     void chosenItemShowsWhileItsHandlerRuns_data();
     void chosenItemShowsWhileItsHandlerRuns();
     void itemTooLongForItsGroupIsSetNarrow();
+    void groupSignalsEachNewChoice_data();
+    void groupSignalsEachNewChoice();
     void picturesShowUnscaledOnTheirPlace();
     void statusBarSpansTheWindow();
     void statusBarNeverResizesTheWindow();
@@ -534,7 +537,8 @@ void tst_Window::clickOnADrawnIndicatorChoosesItsItem()
     QWidget *client = model.frm->clientArea();
     auto *radioGroup = client->findChild<tk::TRadioGroup *>(group);
     QVERIFY(radioGroup);
-    radioGroup->OnClick = {}; // the item's choice alone, without the model's handler
+    // The item's choice alone, without the model's handler.
+    QObject::disconnect(radioGroup, &tk::TRadioGroup::OnClick, nullptr, nullptr);
     QRadioButton *radio = radioGroup->button(item);
     QStyleOptionButton option;
     option.initFrom(radio);
@@ -621,6 +625,48 @@ void tst_Window::itemTooLongForItsGroupIsSetNarrow()
         QVERIFY2(indicator + item->fontMetrics().horizontalAdvance(item->text()) + 2 <= roomOf(group),
             qPrintable(item->text()));
     }
+}
+
+void tst_Window::groupSignalsEachNewChoice_data()
+{
+    QTest::addColumn<bool>("byClick");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("blocked");
+    QTest::addColumn<int>("itemIndex");
+    QTest::addColumn<int>("signalled");
+    QTest::newRow("another item, clicked") << true << 2 << false << 2 << 1;
+    QTest::newRow("another item, set") << false << 2 << false << 2 << 1;
+    QTest::newRow("the selected item, clicked") << true << 1 << false << 1 << 0;
+    QTest::newRow("the selected item, set") << false << 1 << false << 1 << 0;
+    QTest::newRow("no such item") << false << 3 << false << 1 << 0;
+    QTest::newRow("another item, set quietly") << false << 0 << true << 0 << 0;
+}
+
+// Every listener hears each change to another item, whoever made it, unless its signals are blocked.
+void tst_Window::groupSignalsEachNewChoice()
+{
+    QFETCH(bool, byClick);
+    QFETCH(int, item);
+    QFETCH(bool, blocked);
+    QFETCH(int, itemIndex);
+    QFETCH(int, signalled);
+    Model model;
+    tk::TRadioGroup group(model.frm->clientArea(), QStringLiteral("Brake"), { "Hard", "Soft", "Off" }, 1);
+    group.show();
+    QSignalSpy spy(&group, &tk::TRadioGroup::OnClick);
+    QList<int> heard;
+    QObject::connect(&group, &tk::TRadioGroup::OnClick, [&group, &heard] { heard << group.ItemIndex(); });
+    {
+        const QSignalBlocker quiet(blocked ? &group : nullptr);
+        if (byClick)
+            group.button(item)->click();
+        else
+            group.setItemIndex(item);
+    }
+    QCOMPARE(group.ItemIndex(), itemIndex);
+    QVERIFY(group.button(itemIndex)->isChecked());
+    QCOMPARE(spy.count(), signalled);
+    QCOMPARE(heard, QList<int>(signalled, itemIndex));
 }
 
 void tst_Window::picturesShowUnscaledOnTheirPlace()

@@ -464,7 +464,7 @@ void TRadioGroup::buttonToggled(int index, bool checked)
         return;
     const int previous = itemIndex_;
     itemIndex_ = index;
-    if (!OnClick)
+    if (signalsBlocked())
         return;
     // A click runs the handler inside the button's own click, which holds the button's repaint back until it
     // returns, and the old item's repaint waits for the next message processing. A handler that animates
@@ -473,7 +473,7 @@ void TRadioGroup::buttonToggled(int index, bool checked)
     if (previous >= 0 && previous < count())
         button(previous)->repaint();
     button(index)->repaint();
-    OnClick();
+    emit OnClick();
 }
 
 // ---- fonts ----

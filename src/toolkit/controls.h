@@ -181,8 +181,9 @@ private:
     QRect geometry_;
 };
 
-// A framed caption over one column of radio buttons. OnClick runs whenever the selection changes to
-// another item, whether the user or the program changed it; choosing the selected item does nothing.
+// A framed caption over one column of radio buttons. OnClick is signalled whenever the selection changes
+// to another item, whether the user or the program changed it; choosing the selected item does nothing.
+// A change made under a QSignalBlocker signals nothing.
 // From the keyboard, Up and Left choose the item above, Down and Right the item below. An item whose text
 // would not fit beside its indicator inside the frame is set in the narrow cut of its font.
 class TRadioGroup : public QGroupBox {
@@ -195,7 +196,8 @@ public:
     QRadioButton *button(int index) const;
     int count() const;
 
-    std::function<void()> OnClick;
+signals:
+    void OnClick();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

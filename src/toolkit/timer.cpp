@@ -39,8 +39,8 @@ void TTimer::setInterval(int ms)
 
 void TTimer::tick()
 {
-    if (enabled_ && OnTimer)
-        OnTimer();
+    if (enabled_)
+        emit OnTimer();
 }
 
 QTimer *TTimer::qtTimer()

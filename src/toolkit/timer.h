@@ -1,8 +1,7 @@
-// A timer that ticks every Interval ms while Enabled and calls OnTimer, driven by the installed clock.
+// A timer that ticks every Interval ms while Enabled and signals OnTimer, driven by the installed clock.
 #pragma once
 
 #include <QObject>
-#include <functional>
 
 class QTimer;
 
@@ -23,12 +22,14 @@ public:
     // A new interval restarts a running timer.
     void setInterval(int ms);
 
-    std::function<void()> OnTimer;
-
     // Runs one tick; called by the clock.
     void tick();
     // The Qt timer that the real clock sets to go off at the end of each interval.
     QTimer *qtTimer();
+
+signals:
+    // Every tick while enabled; the window's handler and any observer connect here.
+    void OnTimer();
 
 private:
     bool enabled_ = false;

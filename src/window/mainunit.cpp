@@ -510,7 +510,8 @@ void TfrmMain::CreateControls()
             items << translated(item);
         auto *group = new TRadioGroup(client_, translated(row.caption), items, row.itemIndex);
         place(group, row.name, row.left, row.top, row.width, row.height);
-        group->OnClick = [this, group, onClick = row.onClick] { (this->*onClick)(group); };
+        connect(group, &TRadioGroup::OnClick, this,
+            [this, group, onClick = row.onClick] { (this->*onClick)(group); });
         this->*row.member = group;
     }
 
@@ -584,7 +585,8 @@ void TfrmMain::CreateTimers()
     for (const TimerRow &row : TimerRows) {
         auto *timer = new TTimer(this, row.interval);
         timer->setObjectName(QLatin1String(row.name));
-        timer->OnTimer = [this, timer, onTimer = row.onTimer] { (this->*onTimer)(timer); };
+        connect(
+            timer, &TTimer::OnTimer, this, [this, timer, onTimer = row.onTimer] { (this->*onTimer)(timer); });
         this->*row.member = timer;
     }
 }
@@ -615,9 +617,8 @@ void TfrmMain::SelectStartItems()
         TRadioGroup *group = this->*row.member;
         group->setEnabled(true);
         // The start state sets the fields itself; the group's handler does not run.
-        std::function<void()> onClick = std::exchange(group->OnClick, nullptr);
+        const QSignalBlocker quiet(group);
         group->setItemIndex(row.itemIndex);
-        group->OnClick = std::move(onClick);
     }
 }
 

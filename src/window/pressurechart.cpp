@@ -201,8 +201,8 @@ TPressureChart::TPressureChart(TfrmMain *frm)
     resize(OpeningSize);
     placeBesideOwner();
 
-    frm_->PressureHistory.OnChange = [this] { refresh(); };
-    scroll_->OnTimer = [this] { refresh(); };
+    connect(&frm_->PressureHistory, &TPressureHistory::OnChange, this, &TPressureChart::refresh);
+    connect(scroll_, &tk::TTimer::OnTimer, this, &TPressureChart::refresh);
     scroll_->setEnabled(true);
     // After the window's own handler has set the speed.
     for (QAction *speed : frm_->SpeedGroup->actions())
@@ -210,10 +210,7 @@ TPressureChart::TPressureChart(TfrmMain *frm)
     setUnit(unit_);
 }
 
-TPressureChart::~TPressureChart()
-{
-    frm_->PressureHistory.OnChange = nullptr;
-}
+TPressureChart::~TPressureChart() = default;
 
 void TPressureChart::createChart()
 {
@@ -363,13 +360,12 @@ void TPressureChart::setUnit(PressureUnit unit)
 void TPressureChart::refresh()
 {
     const quint32 now = tk::GetTickCount();
-    TPressureHistory &history = frm_->PressureHistory;
-    history.trim(now);
+    const TPressureHistory &history = frm_->PressureHistory;
 
     // Steps: a pressure holds its value until the next sample, then jumps.
     QList<QPointF> accPoints, systemPoints;
     int lowest = 0;
-    const auto &samples = history.samples();
+    const auto samples = history.lastMinuteSamples(now);
     const auto y = [this](std::int32_t psi) { return inUnit(psi, unit_); };
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const double x = secondsBefore(samples[i].atMs, now);
@@ -389,7 +385,7 @@ void TPressureChart::refresh()
     system_->replace(systemPoints);
 
     std::array<QList<QPointF>, MarkKinds> markPoints;
-    for (const TPressureHistory::Mark &mark : history.marks())
+    for (const TPressureHistory::Mark &mark : history.lastMinuteMarks(now))
         markPoints[std::size_t(mark.event)] << QPointF(secondsBefore(mark.atMs, now), y(mark.system));
     for (std::size_t kind = 0; kind < MarkKinds; ++kind)
         marks_[kind]->replace(markPoints[kind]);
@@ -476,10 +472,10 @@ void TPressureChart::pointAt(const QPoint &viewportPos)
     pointer_ = viewportPos;
     pointed_.reset();
     const QPointF inChart = chart_->mapFromScene(view_->mapToScene(viewportPos));
-    const auto &samples = frm_->PressureHistory.samples();
+    const quint32 now = tk::GetTickCount();
+    const auto samples = frm_->PressureHistory.lastMinuteSamples(now);
     if (chart_->plotArea().contains(inChart) && !samples.empty()) {
         // The sample whose moment on the chart lies nearest the pointer's.
-        const quint32 now = tk::GetTickCount();
         const double x = chart_->mapToValue(inChart, system_).x();
         const auto distance = [x, now](const TPressureHistory::Sample &s) {
             return std::abs(secondsBefore(s.atMs, now) - x);

@@ -42,7 +42,7 @@ TPressureEventTable::TPressureEventTable(const TPressureHistory &history, QObjec
 
 void TPressureEventTable::sync()
 {
-    const auto &marks = history_.marks();
+    const auto marks = history_.lastMinuteMarks(tk::GetTickCount());
     if (std::equal(rows_.begin(), rows_.end(), marks.begin(), marks.end()))
         return;
     // Marks leave the history at its front and come at its back. New marks alone append rows, so that a

@@ -19,7 +19,7 @@ public:
 
     TPressureEventTable(const TPressureHistory &history, QObject *parent);
 
-    // Takes the history's marks: rows of trimmed marks are removed and new marks appended.
+    // Takes the marks of the history's last minute: rows of older marks are removed and new marks appended.
     void sync();
     void setUnit(PressureUnit unit);
 

@@ -49,8 +49,8 @@ QByteArray PressureHistoryCsv(const TPressureHistory &history, quint32 nowMs)
         csv += field(translated(title)) + ',';
     csv.back() = '\n';
 
-    const auto &samples = history.samples();
-    const auto &marks = history.marks();
+    const auto samples = history.lastMinuteSamples(nowMs);
+    const auto marks = history.lastMinuteMarks(nowMs);
     auto sample = samples.begin();
     auto mark = marks.begin();
     const auto age = [nowMs](quint32 atMs) { return TPressureHistory::age(atMs, nowMs); };

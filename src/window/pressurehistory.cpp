@@ -10,33 +10,46 @@ void TPressureHistory::record(quint32 nowMs, std::int32_t acc, std::int32_t syst
         if (last.atMs == nowMs) {
             last.acc = acc;
             last.system = system;
-            changed(nowMs);
+            changedAt(nowMs);
             return;
         }
     }
     samples_.push_back({ nowMs, acc, system });
-    changed(nowMs);
+    changedAt(nowMs);
 }
 
 void TPressureHistory::mark(quint32 nowMs, Event event, std::int32_t acc, std::int32_t system)
 {
     marks_.push_back({ nowMs, event, acc, system });
-    changed(nowMs);
+    changedAt(nowMs);
+}
+
+TPressureHistory::Samples TPressureHistory::lastMinuteSamples(quint32 nowMs) const
+{
+    // The oldest sample stays while the next one is still inside the minute: it holds the pressures
+    // from the minute's start up to that next one.
+    auto first = samples_.begin();
+    while (samples_.end() - first >= 2 && age(first[1].atMs, nowMs) >= WindowMs)
+        ++first;
+    return { first, samples_.end() };
+}
+
+TPressureHistory::Marks TPressureHistory::lastMinuteMarks(quint32 nowMs) const
+{
+    auto first = marks_.begin();
+    while (first != marks_.end() && age(first->atMs, nowMs) > WindowMs)
+        ++first;
+    return { first, marks_.end() };
 }
 
 void TPressureHistory::trim(quint32 nowMs)
 {
-    // The oldest sample stays while the next one is still inside the minute: it holds the pressures
-    // from the minute's start up to that next one.
-    while (samples_.size() >= 2 && age(samples_[1].atMs, nowMs) >= WindowMs)
-        samples_.pop_front();
-    while (!marks_.empty() && age(marks_.front().atMs, nowMs) > WindowMs)
-        marks_.pop_front();
+    samples_.erase(samples_.cbegin(), lastMinuteSamples(nowMs).begin());
+    marks_.erase(marks_.cbegin(), lastMinuteMarks(nowMs).begin());
 }
 
-void TPressureHistory::changed(quint32 nowMs)
+void TPressureHistory::changedAt(quint32 nowMs)
 {
     trim(nowMs);
-    if (OnChange)
-        OnChange();
+    emit OnChange();
 }

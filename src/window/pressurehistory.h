@@ -1,16 +1,18 @@
 // The pressures of the last minute of model time, and the moments that explain them.
 #pragma once
 
-#include <QtGlobal>
+#include <QObject>
 #include <cstdint>
 #include <deque>
-#include <functional>
+#include <ranges>
 
 // What the pressure chart shows: both pressures whenever one changes, and when the engine started or
 // stopped and a brake item was chosen. Times are the model's tick counts (GetTickCount), so the history
 // follows the speed. Recording is a push onto a deque; the chart only reads. Only the last minute is
 // kept, and of what came before only the newest sample, which gives the pressures at the minute's start.
-class TPressureHistory {
+// The history trims itself when it records; a reader at a later moment takes the last minute's view.
+class TPressureHistory : public QObject {
+    Q_OBJECT
 public:
     static constexpr quint32 WindowMs = 60'000;
 
@@ -40,14 +42,20 @@ public:
 
     const std::deque<Sample> &samples() const { return samples_; }
     const std::deque<Mark> &marks() const { return marks_; }
+    // What trim(nowMs) would leave, read without changing the history.
+    using Samples = std::ranges::subrange<std::deque<Sample>::const_iterator>;
+    using Marks = std::ranges::subrange<std::deque<Mark>::const_iterator>;
+    Samples lastMinuteSamples(quint32 nowMs) const;
+    Marks lastMinuteMarks(quint32 nowMs) const;
     // Milliseconds from a moment of the history to nowMs, right across a wrap of the tick count.
     static quint32 age(quint32 atMs, quint32 nowMs) { return nowMs - atMs; }
 
-    // Runs after every change; the open chart refreshes itself here.
-    std::function<void()> OnChange;
+signals:
+    // After every change; the open chart refreshes itself here.
+    void OnChange();
 
 private:
-    void changed(quint32 nowMs);
+    void changedAt(quint32 nowMs);
 
     std::deque<Sample> samples_;
     std::deque<Mark> marks_;
