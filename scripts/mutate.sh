@@ -132,7 +132,8 @@ if ((listOnly)); then
 fi
 
 # The copy of the tree the changes are made in: only files that differ are copied, so the build stays
-# incremental.
+# incremental. A copied file takes the time of the copy, not its own: a file of another revision may be
+# older than the objects built from what it replaces, and the build must still see it changed.
 tree=$buildDir/tree
 build=$tree/build
 mkdir -p "$tree"
@@ -150,7 +151,7 @@ while IFS= read -r -d '' f; do
     inSource[$f]=1
     if ! cmp -s "$source/$f" "$tree/$f"; then
         mkdir -p "$tree/$(dirname "$f")"
-        cp -p "$source/$f" "$tree/$f"
+        cp "$source/$f" "$tree/$f"
     fi
 done <"$buildDir/files"
 # A file deleted or renamed since the last run goes from the copy too, lest the build still find it.
