@@ -75,8 +75,9 @@ std::jthread ReadFontConfigurationAhead()
 
 void InitializeApplication()
 {
-    // The name the desktop shows for the program; the message box takes it as its caption.
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Corvane Hydraulics"));
+    // The message box's caption. The main window's caption stays its own: a display name set in Qt would be
+    // appended to it.
+    tk::setApplicationTitle(QStringLiteral("Corvane Hydraulics"));
     QApplication::setApplicationName(QStringLiteral("corvane-hydraulics"));
     // Lets the desktop match the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.CorvaneHydraulics"));

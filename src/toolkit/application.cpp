@@ -1,4 +1,4 @@
-// The message box and the routing of hints to the status bar.
+// The application title, the message box and the routing of hints to the status bar.
 #include "toolkit/application.h"
 
 #include "toolkit/clock.h"
@@ -12,10 +12,28 @@
 
 namespace tk {
 
+namespace {
+    QString &titleStorage()
+    {
+        static QString title;
+        return title;
+    }
+} // namespace
+
+void setApplicationTitle(const QString &title)
+{
+    titleStorage() = title;
+}
+
+QString applicationTitle()
+{
+    return titleStorage();
+}
+
 void ShowMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok,
-        QApplication::activeWindow());
+    QMessageBox box(
+        QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ShowMessageBox"));
     clock().runModal(&box);
 }

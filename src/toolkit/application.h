@@ -1,4 +1,4 @@
-// Application-wide services: the modal message box and the hint routing.
+// Application-wide services: the title, the modal message box and the hint routing.
 #pragma once
 
 #include <QObject>
@@ -12,7 +12,12 @@ class QWidget;
 
 namespace tk {
 
-// A modal message box captioned with the application's display name, with one OK button.
+// The program's title, the caption of its message boxes. It is not Qt's application display name: the desktop
+// would append that to the caption of every window.
+void setApplicationTitle(const QString &title);
+QString applicationTitle();
+
+// A modal message box captioned with the application title, with one OK button.
 void ShowMessage(const QString &text);
 
 // Follows the mouse over one window and keeps the application's current hint: the long part of the
