@@ -66,7 +66,7 @@ suitesFor() {
     src/toolkit/application.*) echo 'tst_window|tst_access|tst_robustness|tst_fuzz' ;;
     src/toolkit/deferredicon.*) echo 'tst_window|tst_highdpi' ;;
     src/app/aboutboxunit.*) echo 'tst_window|tst_access|tst_highdpi|tst_translations' ;;
-    src/app/application.*) echo 'tst_program|tst_window|tst_translations' ;;
+    src/app/application.*) echo 'tst_program|tst_window|tst_translations|tst_levelling' ;;
     src/app/main.cpp) echo 'tst_program|tst_install' ;;
     src/app/translations.*) echo 'tst_translations|tst_program|tst_install' ;;
     tools/clicksound.*) echo 'tst_soundplayer' ;;

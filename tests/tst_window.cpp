@@ -66,6 +66,7 @@ private slots:
     void aboutBoxIsModalAndClosesWithOk();
     void aboutBoxFrames_data();
     void aboutBoxFrames();
+    void aboutBoxComponentsInPlace();
     void reactivationChangesNothing();
     void closeSequence_data();
     void closeSequence();
@@ -869,6 +870,37 @@ void tst_Window::aboutBoxFrames()
     const QImage panel = model.about->Panel1->grab().toImage();
     QCOMPARE(panel.size(), QSize(281, 161));
     QCOMPARE(QColor(panel.pixel(point)).name(), tk::toQColor(expected).name());
+}
+
+// Each of the About box's components where the box's layout puts it: the panel in the box, the icon and the
+// texts in the panel, the OK button below it. The one-line labels take the width of their text.
+void tst_Window::aboutBoxComponentsInPlace()
+{
+    Model model;
+    const TAboutBox *box = model.about;
+    const struct {
+        const QWidget *component;
+        QRect place;
+        bool widthOfText;
+    } places[] = {
+        { box->Panel1, { 8, 8, 281, 161 }, false },
+        { box->ProgramIcon, { 8, 8, 41, 41 }, false },
+        { box->ProductName, { 88, 16, 182, 13 }, true },
+        { box->Version, { 88, 40, 124, 13 }, true },
+        { box->Copyright, { 8, 80, 124, 13 }, true },
+        { box->Comments, { 8, 104, 99, 52 }, false },
+        { box->OKButton, { 111, 180, 75, 25 }, false },
+    };
+    for (const auto &[component, place, widthOfText] : places) {
+        const QWidget *parent = component == box->Panel1 || component == box->OKButton
+            ? static_cast<const QWidget *>(box)
+            : box->Panel1;
+        QCOMPARE(component->parentWidget(), parent);
+        QCOMPARE(component->pos(), place.topLeft());
+        QCOMPARE(component->height(), place.height());
+        if (!widthOfText)
+            QCOMPARE(component->width(), place.width());
+    }
 }
 
 void tst_Window::reactivationChangesNothing()
