@@ -32,7 +32,6 @@ void TfrmMain::ResetModel()
     // A reset with the engine running is its stop, marked where it found the pressure, as the button's is.
     if (EngineRunning)
         MarkPressureEvent(TPressureHistory::Event::EngineStopped);
-    ResetTimers();
     CloseModalDialogs();
     ApplyStartState();
     // Pedal, linkage, solenoid and wires are drawn anew from the state.
