@@ -32,6 +32,11 @@ private slots:
     void realClockRescalesTheRestOfTheInterval();
     void tickCountStaysContinuousAcrossSpeedChanges();
     void realClockHonoursTheSpeed();
+    void pauseHoldsTimersAndStepWalksThem_data();
+    void pauseHoldsTimersAndStepWalksThem();
+    void sleepStartedWhilePausedWaitsForTheModel();
+    void realClockPausesStepsAndResumes();
+    void realClockSleepWhilePausedProcessesMessages();
 
 private:
     tk::VirtualClock clock_;
@@ -327,6 +332,157 @@ void tst_Clock::realClockHonoursTheSpeed()
     }
     timer.setEnabled(false);
     real.setSlowdown(1);
+}
+
+void tst_Clock::pauseHoldsTimersAndStepWalksThem_data()
+{
+    QTest::addColumn<int>("slowdownBefore");
+    QTest::addColumn<int>("slowdownAfter"); // chosen while paused
+    QTest::newRow("normal") << 1 << 1;
+    QTest::newRow("quarter") << 4 << 4;
+    QTest::newRow("half, normal chosen while paused") << 2 << 1;
+    QTest::newRow("normal, quarter chosen while paused") << 1 << 4;
+}
+
+void tst_Clock::pauseHoldsTimersAndStepWalksThem()
+{
+    QFETCH(int, slowdownBefore);
+    QFETCH(int, slowdownAfter);
+    tk::TTimer fast(nullptr, 200), slow(nullptr, 500);
+    QList<quint32> fastTicks, slowTicks; // in model time
+    QObject::connect(&fast, &tk::TTimer::OnTimer, [&] { fastTicks << tk::GetTickCount(); });
+    QObject::connect(&slow, &tk::TTimer::OnTimer, [&] { slowTicks << tk::GetTickCount(); });
+    clock_.setSlowdown(slowdownBefore);
+    fast.setEnabled(true);
+    slow.setEnabled(true);
+    clock_.advance(150 * slowdownBefore);
+    clock_.setPaused(true);
+    clock_.setSlowdown(slowdownAfter);
+    clock_.advance(600'000); // ten minutes: the model stands still
+    QVERIFY(fastTicks.isEmpty());
+    QCOMPARE(tk::GetTickCount(), 150u);
+    clock_.step();
+    QCOMPARE(fastTicks, (QList<quint32> { 200 }));
+    QCOMPARE(tk::GetTickCount(), 200u);
+    clock_.step();
+    clock_.step(); // two timers due at 400 and 500: one each
+    QCOMPARE(fastTicks, (QList<quint32> { 200, 400 }));
+    QCOMPARE(slowTicks, (QList<quint32> { 500 }));
+    clock_.advance(600'000);
+    QCOMPARE(fastTicks.size(), 2);
+    QVERIFY(clock_.paused());
+    clock_.setPaused(false);
+    // The stepped model runs on at the pace of its intervals, at the speed chosen while paused.
+    clock_.advance(100 * slowdownAfter - 1);
+    QCOMPARE(fastTicks.size(), 2);
+    clock_.advance(1);
+    QCOMPARE(fastTicks, (QList<quint32> { 200, 400, 600 }));
+    clock_.advance(400 * slowdownAfter);
+    QCOMPARE(fastTicks, (QList<quint32> { 200, 400, 600, 800, 1000 }));
+    QCOMPARE(slowTicks, (QList<quint32> { 500, 1000 }));
+    clock_.setPaused(false); // running already: nothing changes
+    QCOMPARE(tk::GetTickCount(), 1000u);
+}
+
+void tst_Clock::sleepStartedWhilePausedWaitsForTheModel()
+{
+    tk::TTimer timer(nullptr, 100);
+    QList<quint32> ticks, wakes;
+    QObject::connect(&timer, &tk::TTimer::OnTimer, [&] { ticks << tk::GetTickCount(); });
+    timer.setEnabled(true);
+    clock_.setPaused(true);
+    // A step ends the innermost pause or ticks a timer, whichever is due first; resuming lets the rest pass.
+    clock_.scheduleAt(1000, [&] { clock_.step(); }); // the timer at 100
+    clock_.scheduleAt(2000, [&] { clock_.step(); }); // the pause's end at 150
+    clock_.scheduleAt(3000, [&] {
+        tk::Sleep(300); // a nested pause: waits from model 150 to 450
+        wakes << tk::GetTickCount();
+    });
+    clock_.scheduleAt(4000, [&] { clock_.step(); }); // the timer at 200 comes before the nested pause's end
+    clock_.scheduleAt(5000, [&] { clock_.setPaused(false); }); // the rest, 250 ms, passes as a sleep does
+    tk::Sleep(150);
+    wakes << tk::GetTickCount();
+    QCOMPARE(ticks, (QList<quint32> { 100 }));
+    QCOMPARE(wakes, (QList<quint32> { 150 }));
+    QCOMPARE(clock_.now(), 2000);
+    tk::Sleep(20); // still paused: its wait runs the scheduled actions, and ends after the nested one
+    QCOMPARE(wakes, (QList<quint32> { 150, 150 + 300 }));
+    QCOMPARE(ticks, (QList<quint32> { 100, 200 }));
+    QCOMPARE(clock_.now(), 5000 + 250);
+    QCOMPARE(clock_.pausesEndedByDefault(), 0);
+    QVERIFY(!clock_.paused());
+    // An abandoned pause ends at once without its time; one that nothing can end runs on as if resumed.
+    clock_.setPaused(true);
+    timer.setEnabled(false);
+    clock_.scheduleAfter(10, [&] { clock_.abandonWaits(); });
+    const quint32 before = tk::GetTickCount();
+    tk::Sleep(500);
+    QCOMPARE(tk::GetTickCount(), before);
+    QVERIFY(!clock_.paused());
+    clock_.setPaused(true);
+    tk::Sleep(500);
+    QCOMPARE(clock_.pausesEndedByDefault(), 1);
+    QCOMPARE(tk::GetTickCount(), before + 500);
+}
+
+void tst_Clock::realClockPausesStepsAndResumes()
+{
+    qint64 nowMs = 0;
+    tk::RealClock real([&nowMs] { return nowMs * 1'000'000; });
+    tk::setClock(&real);
+    tk::TTimer timer(nullptr, 200);
+    int ticks = 0;
+    QObject::connect(&timer, &tk::TTimer::OnTimer, [&] { ++ticks; });
+    QTimer *qt = timer.qtTimer();
+    timer.setEnabled(true);
+    nowMs = 150;
+    real.setPaused(true);
+    QVERIFY(!qt->isActive()); // nothing wakes the process while paused
+    nowMs = 60'000;
+    real.timerExpired(&timer); // a late wake from before the pause
+    QCOMPARE(ticks, 0);
+    QCOMPARE(tk::GetTickCount(), 150u);
+    real.setSlowdown(2); // applies from the resume
+    QVERIFY(!qt->isActive());
+    real.step();
+    QCOMPARE(ticks, 1);
+    QCOMPARE(tk::GetTickCount(), 200u);
+    QVERIFY(!qt->isActive());
+    nowMs = 70'000;
+    real.setPaused(false);
+    QCOMPARE(tk::GetTickCount(), 200u);
+    QCOMPARE(qt->interval(), 400); // a whole interval of model time, at half speed
+    nowMs = 70'400;
+    real.timerExpired(&timer);
+    QCOMPARE(ticks, 2);
+    QCOMPARE(tk::GetTickCount(), 400u);
+    timer.setEnabled(false);
+    real.setSlowdown(1);
+    tk::setClock(&clock_);
+}
+
+void tst_Clock::realClockSleepWhilePausedProcessesMessages()
+{
+    qint64 nowMs = 0;
+    tk::RealClock real([&nowMs] { return nowMs * 1'000'000; });
+    tk::setClock(&real);
+    real.setPaused(true);
+    // The pause waits in a message loop: a step ends it at its model end, without real time passing.
+    bool messageRan = false;
+    QTimer::singleShot(0, [&] {
+        messageRan = true;
+        real.step();
+    });
+    tk::Sleep(5000);
+    QVERIFY(messageRan);
+    QCOMPARE(tk::GetTickCount(), 5000u);
+    QVERIFY(real.paused());
+    // Abandoned by a reset or the close: it ends without its time, and the clock runs.
+    QTimer::singleShot(0, [&] { real.abandonWaits(); });
+    tk::Sleep(5000);
+    QCOMPARE(tk::GetTickCount(), 5000u);
+    QVERIFY(!real.paused());
+    tk::setClock(&clock_);
 }
 
 QTEST_MAIN(tst_Clock)

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -60,6 +61,8 @@ RealClock::RealClock(TimeSource monotonicNs)
 
 qint64 RealClock::modelNs(qint64 now) const
 {
+    if (paused_)
+        return modelAtChangeNs_;
     return modelAtChangeNs_ + (now - realAtChangeNs_) / slowdown_;
 }
 
@@ -82,10 +85,94 @@ void RealClock::setSlowdown(int factor)
     }
 }
 
+void RealClock::setPaused(bool paused)
+{
+    if (paused == paused_)
+        return;
+    const qint64 now = monotonicNs_();
+    modelAtChangeNs_ = modelNs(now);
+    realAtChangeNs_ = now;
+    paused_ = paused;
+    for (const TimerSlot &slot : timers_) {
+        if (paused)
+            slot.timer->qtTimer()->stop();
+        else if (slot.timer->Enabled())
+            arm(slot, modelAtChangeNs_);
+    }
+    if (!paused) {
+        for (const Wait &wait : waits_)
+            wait.loop->quit();
+    }
+}
+
+void RealClock::step()
+{
+    if (!paused_)
+        return;
+    qint64 next = waits_.empty() ? -1 : waits_.back().dueModelNs;
+    for (const TimerSlot &slot : timers_) {
+        if (slot.timer->Enabled() && !slot.ticking && (next < 0 || slot.dueModelNs < next))
+            next = slot.dueModelNs;
+    }
+    if (next < 0)
+        return; // nothing will ever change
+    modelAtChangeNs_ = std::max(modelAtChangeNs_, next);
+    if (!waits_.empty() && waits_.back().dueModelNs <= modelAtChangeNs_) {
+        waits_.back().ended = true;
+        waits_.back().loop->quit();
+    }
+    std::vector<TTimer *> due;
+    for (const TimerSlot &slot : timers_) {
+        if (slot.timer->Enabled() && slot.dueModelNs <= modelAtChangeNs_)
+            due.push_back(slot.timer);
+    }
+    for (TTimer *timer : due) {
+        const QPointer<TTimer> alive(timer);
+        if (alive)
+            fireIfDue(timer);
+    }
+}
+
+void RealClock::abandonWaits()
+{
+    for (Wait &wait : waits_) {
+        wait.abandoned = true;
+        wait.loop->quit();
+    }
+    setPaused(false);
+}
+
+void RealClock::holdWhilePaused()
+{
+    if (paused_)
+        waitWhilePaused(modelAtChangeNs_);
+}
+
 void RealClock::sleep(int ms)
 {
-    if (ms > 0)
+    if (ms <= 0)
+        return;
+    if (!paused_) {
         QThread::msleep(ulong(scaled(ms)));
+        return;
+    }
+    const qint64 due = modelNs(monotonicNs_()) + qint64(ms) * NsPerMs;
+    waitWhilePaused(due);
+}
+
+void RealClock::waitWhilePaused(qint64 dueModelNs)
+{
+    QEventLoop loop;
+    waits_.push_back({ dueModelNs, &loop, false, false });
+    const std::size_t depth = waits_.size() - 1;
+    while (paused_ && !waits_[depth].ended && !waits_[depth].abandoned)
+        loop.exec();
+    const bool abandoned = waits_[depth].abandoned;
+    waits_.pop_back();
+    // Resumed: the rest of the pause blocks, as a pause does while the clock runs.
+    const qint64 leftNs = dueModelNs - modelNs(monotonicNs_());
+    if (!abandoned && leftNs > 0)
+        QThread::msleep(ulong((leftNs * slowdown_ + NsPerMs - 1) / NsPerMs));
 }
 
 void RealClock::processMessages()
@@ -125,6 +212,12 @@ void RealClock::timerChanged(TTimer *timer)
 
 void RealClock::timerExpired(TTimer *timer)
 {
+    if (!paused_)
+        fireIfDue(timer);
+}
+
+void RealClock::fireIfDue(TTimer *timer)
+{
     TimerSlot *slot = slotOf(timer);
     if (!slot || slot->ticking || !timer->Enabled())
         return;
@@ -160,8 +253,8 @@ RealClock::TimerSlot *RealClock::slotOf(TTimer *timer)
 
 void RealClock::arm(const TimerSlot &slot, qint64 modelNowNs) const
 {
-    if (slot.ticking)
-        return; // set when the tick returns
+    if (slot.ticking || paused_)
+        return; // set when the tick returns, or when the clock runs again
     // Rounded up, so that the timer never goes off before its due time.
     const qint64 realNs = std::max<qint64>(0, slot.dueModelNs - modelNowNs) * slowdown_;
     slot.timer->qtTimer()->start(int((realNs + NsPerMs - 1) / NsPerMs));
@@ -175,6 +268,8 @@ VirtualClock::~VirtualClock() = default;
 
 qint64 VirtualClock::modelNowUs() const
 {
+    if (paused_)
+        return modelAtChangeUs_;
     return modelAtChangeUs_ + (now_ - nowAtChange_) * 1000 / slowdown_;
 }
 
@@ -190,11 +285,79 @@ void VirtualClock::setSlowdown(int factor)
     Clock::setSlowdown(factor);
 }
 
+void VirtualClock::setPaused(bool paused)
+{
+    if (paused == paused_)
+        return;
+    modelAtChangeUs_ = modelNowUs();
+    nowAtChange_ = now_;
+    paused_ = paused;
+}
+
+void VirtualClock::step()
+{
+    if (!paused_)
+        return;
+    qint64 next = waits_.empty() ? -1 : waits_.back().dueUs;
+    for (const TimerSlot &slot : timers_) {
+        if (slot.timer->Enabled() && (next < 0 || slot.dueUs < next))
+            next = slot.dueUs;
+    }
+    if (next < 0)
+        return; // nothing will ever change
+    modelAtChangeUs_ = std::max(modelAtChangeUs_, next);
+    nowAtChange_ = now_;
+    if (!waits_.empty() && waits_.back().dueUs <= modelAtChangeUs_)
+        waits_.back().ended = true;
+    stepping_ = true;
+    fireDueTimers();
+    stepping_ = false;
+}
+
+void VirtualClock::abandonWaits()
+{
+    for (Wait &wait : waits_)
+        wait.abandoned = true;
+    setPaused(false);
+}
+
+void VirtualClock::holdWhilePaused()
+{
+    if (paused_)
+        waitWhilePaused(modelAtChangeUs_);
+}
+
 void VirtualClock::sleep(int ms)
 {
     sleeps_.push_back(ms);
-    if (ms > 0)
+    if (ms <= 0)
+        return;
+    if (paused_)
+        waitWhilePaused(modelNowUs() + qint64(ms) * 1000);
+    else
         now_ += scaled(ms);
+}
+
+void VirtualClock::waitWhilePaused(qint64 dueUs)
+{
+    waits_.push_back({ dueUs, false, false });
+    const std::size_t depth = waits_.size() - 1;
+    while (paused_ && !waits_[depth].ended && !waits_[depth].abandoned) {
+        if (actions_.empty()) {
+            // Nothing scheduled could end the pause: the clock runs on as if resumed.
+            ++pausesEndedByDefault_;
+            setPaused(false);
+            break;
+        }
+        now_ = std::max(now_, nextEventTime());
+        dispatchDue();
+        flushQtEvents();
+    }
+    const bool abandoned = waits_[depth].abandoned;
+    waits_.pop_back();
+    // Resumed: the rest of the pause passes as it does while the clock runs.
+    if (!abandoned && modelNowUs() < dueUs)
+        now_ = std::max(now_, virtualTimeOf(dueUs));
 }
 
 void VirtualClock::processMessages()
@@ -263,7 +426,7 @@ qint64 VirtualClock::nextEventTime() const
 {
     qint64 next = -1;
     for (const TimerSlot &slot : timers_) {
-        if (!slot.timer->Enabled())
+        if (!slot.timer->Enabled() || paused_)
             continue;
         const qint64 due = virtualTimeOf(slot.dueUs);
         if (next < 0 || due < next)
@@ -331,6 +494,8 @@ bool VirtualClock::runDueAction()
 
 void VirtualClock::fireDueTimers()
 {
+    if (paused_ && !stepping_)
+        return;
     // Each timer that is due ticks once, however late it is, like a desktop timer message.
     const qint64 modelNow = modelNowUs();
     std::vector<TTimer *> due;

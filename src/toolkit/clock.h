@@ -6,6 +6,7 @@
 #include <vector>
 
 class QDialog;
+class QEventLoop;
 
 namespace tk {
 
@@ -34,15 +35,31 @@ public:
     // How many times slower than real time the model runs: 1 normal, 2 half, 4 quarter speed. Every
     // timer interval, pause and the tick count are model time and run at this rate. A change applies at
     // once: the part of each running timer's interval that is still to come runs at the new speed, and so
-    // does every pause that starts afterwards. A pause under way blocks, so no change can come during it.
-    // The tick count stays continuous across a change.
+    // does every pause that starts afterwards. A pause under way while the clock runs blocks, so no change
+    // can come during it. The tick count stays continuous across a change.
     int slowdown() const { return slowdown_; }
     virtual void setSlowdown(int factor);
     // The time a model duration takes at the current speed.
     int scaled(int modelMs) const { return modelMs * slowdown_; }
 
+    // Paused, model time stands still: no timer ticks and no pause of the model ends, while messages are
+    // processed as usual (a pause that starts meanwhile waits in a message loop, not in a poll). Running
+    // again, everything goes on as if there had been no pause; a speed chosen meanwhile applies from then.
+    bool paused() const { return paused_; }
+    virtual void setPaused(bool paused) = 0;
+    // While paused: moves model time on to its next change (the next timer tick, or the end of the innermost
+    // pause under way, whichever comes first) and runs what is due then.
+    virtual void step() = 0;
+    // Every pause under way ends now without the rest of its time and the clock runs: for the reset and the
+    // close, after which the handlers that waited end.
+    virtual void abandonWaits() = 0;
+    // While paused, waits as a pause of no length does: until the next step or the resume. Nothing while the
+    // clock runs.
+    virtual void holdWhilePaused() = 0;
+
 protected:
     int slowdown_ = 1;
+    bool paused_ = false;
 };
 
 Clock &clock();
@@ -58,6 +75,10 @@ inline quint32 GetTickCount()
 inline void Sleep(int ms)
 {
     clock().sleep(ms);
+}
+inline void HoldWhilePaused()
+{
+    clock().holdWhilePaused();
 }
 inline void ProcessMessages()
 {
@@ -78,6 +99,10 @@ public:
     void timerAdded(TTimer *timer) override;
     void timerRemoved(TTimer *timer) override;
     void timerChanged(TTimer *timer) override;
+    void setPaused(bool paused) override;
+    void step() override;
+    void abandonWaits() override;
+    void holdWhilePaused() override;
     // The Qt timer of a running timer went off: the timer ticks if its interval is over, and the Qt
     // timer is set for the rest of the interval or for the next one.
     void timerExpired(TTimer *timer);
@@ -88,17 +113,28 @@ private:
         qint64 dueModelNs; // the end of the current interval, in model time
         bool ticking; // its tick runs: the Qt timer is set again when the tick returns
     };
+    struct Wait {
+        qint64 dueModelNs;
+        QEventLoop *loop;
+        bool ended; // by a step that reached its end
+        bool abandoned;
+    };
 
     // Model time is the time of the last speed change plus the real time since, slowed down.
     qint64 modelNs(qint64 realNs) const;
     TimerSlot *slotOf(TTimer *timer);
     // Sets the Qt timer to go off when model time reaches the slot's due time at the current speed.
     void arm(const TimerSlot &slot, qint64 modelNowNs) const;
+    // Ticks the timer if its interval is over.
+    void fireIfDue(TTimer *timer);
+    // Processes messages until a step reaches the due time, the clock runs or the wait is abandoned.
+    void waitWhilePaused(qint64 dueModelNs);
 
     TimeSource monotonicNs_;
     qint64 realAtChangeNs_ = 0;
     qint64 modelAtChangeNs_ = 0;
     std::vector<TimerSlot> timers_;
+    std::vector<Wait> waits_; // pauses that started while paused, innermost last
 };
 
 // Time moves only when a test advances it or the code sleeps. Timer ticks, scheduled user actions
@@ -117,6 +153,10 @@ public:
     void timerAdded(TTimer *timer) override;
     void timerRemoved(TTimer *timer) override;
     void timerChanged(TTimer *timer) override;
+    void setPaused(bool paused) override;
+    void step() override;
+    void abandonWaits() override;
+    void holdWhilePaused() override;
 
     // Virtual milliseconds since the clock was made: the time the test advances, the wall clock of a
     // virtual user.
@@ -145,6 +185,9 @@ public:
     void clearSleeps() { sleeps_.clear(); }
     // Modal dialogs that nothing scheduled closed: the clock closed them as if OK was pressed.
     int modalsClosedByDefault() const { return modalsClosedByDefault_; }
+    // Pauses of the model that began while paused, with nothing scheduled that could end them: the clock
+    // ran on as if resumed.
+    int pausesEndedByDefault() const { return pausesEndedByDefault_; }
 
 private:
     struct ScheduledAction {
@@ -156,7 +199,14 @@ private:
         TTimer *timer;
         qint64 dueUs; // the end of the current interval, in model time
     };
+    struct Wait {
+        qint64 dueUs;
+        bool ended; // by a step that reached its end
+        bool abandoned;
+    };
 
+    // Runs scheduled actions until a step reaches the due time, the clock runs or the wait is abandoned.
+    void waitWhilePaused(qint64 dueUs);
     TimerSlot *slotOf(TTimer *timer);
     // The first virtual millisecond at which model time reaches modelUs at the current speed.
     qint64 virtualTimeOf(qint64 modelUs) const;
@@ -176,7 +226,10 @@ private:
     std::vector<TimerSlot> timers_;
     std::vector<ScheduledAction> actions_;
     std::vector<int> sleeps_;
+    std::vector<Wait> waits_; // pauses that started while paused, innermost last
     int modalsClosedByDefault_ = 0;
+    int pausesEndedByDefault_ = 0;
+    bool stepping_ = false;
 };
 
 } // namespace tk

@@ -44,6 +44,7 @@ constexpr PipeStep SignalLineDrain[] = {
 // Three clicks; without an open sound the first play fails and the rest, pauses included, is skipped.
 void PlayGearClicks(TMediaPlayer &player)
 {
+    HoldWhilePaused(); // no click starts while the model stands still
     for (int click = 0; click < GearClicks; ++click) {
         if (!player.Play())
             return;

@@ -44,6 +44,7 @@ void TfrmMain::FormClose(QObject *)
 {
     // Clicks still queued run in the message processing below; from here on they start nothing.
     Closing = true;
+    EndPause();
     // The chart reads the window's history; it goes first, so nothing of it runs once the close has begun.
     ClosePressureChart();
     for (TTimer *timer : Timers())
@@ -68,6 +69,8 @@ bool TfrmMain::Yield(int pauseMs)
     return YieldTo([pauseMs] {
         if (pauseMs > 0)
             Sleep(pauseMs);
+        else
+            HoldWhilePaused(); // a step moves the model one change on, also where no time passes
         ProcessMessages();
     });
 }

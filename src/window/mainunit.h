@@ -106,6 +106,7 @@ public:
     QMenu *View1, *Speed1;
     QActionGroup *SpeedGroup;
     QAction *Normal1, *Half1, *Quarter1, *Reset1, *PressureChart1;
+    QAction *Pause1, *Step1;
     std::array<tk::TPanel *, PipeCount> PipePanels {}; // indexed by Pipe
 
     tk::TPanel *panelOf(Pipe pipe) const { return PipePanels[std::size_t(pipe)]; }
@@ -131,6 +132,13 @@ public:
     // Shows the clock's speed in the status bar's speed field.
     void ShowSpeed();
     void Reset1Click(QObject *Sender);
+    // Pause (checked: the model stands still) and Step (while paused: on to the model's next change).
+    void Pause1Click(QObject *Sender);
+    void Step1Click(QObject *Sender);
+    // The pause items and the speed field as the clock is now: paused or running.
+    void ShowPause();
+    // The model runs again, and every pause of a handler that waited ends now: for the reset and the close.
+    void EndPause();
     void PressureChart1Click(QObject *Sender);
     // Puts the model back as it is right after the program started; loops that run end.
     void ResetModel();
@@ -258,6 +266,7 @@ private:
     void CreateTimers();
     void CreateMenu();
     void CreateViewMenu();
+    void CreatePauseItems();
     void CreateStatusBar();
     void CreateSpeedField();
     // The timers stopped, each at its first interval.

@@ -29,6 +29,7 @@ void TfrmMain::ResetModel()
         return;
     // Every loop that is processing messages now ends at its next check, as it does on a close.
     ++ResetCount;
+    EndPause();
     // A reset with the engine running is its stop, marked where it found the pressure, as the button's is.
     if (EngineRunning)
         MarkPressureEvent(TPressureHistory::Event::EngineStopped);

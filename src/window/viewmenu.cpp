@@ -52,9 +52,10 @@ QWidget *createPressureChart(TfrmMain *frm)
 
 void TfrmMain::CreateViewMenu()
 {
-    // Between "File" and "Help"; Alt+V opens it, and S, R and P choose its items.
+    // Between "File" and "Help"; Alt+V opens it, and A, T, S, R and P choose its items.
     View1 = menuBar()->addMenu(tr("&View"));
     View1->setObjectName(QStringLiteral("View1"));
+    CreatePauseItems();
     Speed1 = View1->addMenu(tr("&Speed"));
     Speed1->setObjectName(QStringLiteral("Speed1"));
     SpeedGroup = new QActionGroup(this);
@@ -102,6 +103,8 @@ void TfrmMain::ShowSpeed()
         if (row.slowdown == tk::clock().slowdown() && row.field)
             shown = QCoreApplication::translate("TfrmMain", row.field);
     }
+    if (tk::clock().paused())
+        shown = shown.isEmpty() ? tr("Paused") : tr("Paused, %1").arg(shown);
     SpeedField->setText(shown);
     // Hidden, it takes no room: at normal speed the bar is the hints' panel alone.
     SpeedField->setVisible(!shown.isEmpty());

@@ -1,0 +1,231 @@
+// Pause and step inside every kind of timed sequence: the model stands still, a step moves it one change on,
+// and the resumed run ends as the run without a pause, at the same model times.
+#include "support/script.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <tuple>
+
+namespace {
+
+// A timed sequence of the model: the ticks of one timer, or, without a timer, the pauses of the handler that
+// the trigger runs.
+struct Sequence {
+    const char *name;
+    QStringList setup; // before the trigger
+    QString trigger; // a step of perform(), or "push" for "Push brakes 30 times"
+    bool withSound;
+    tk::TTimer *TfrmMain::*timer;
+    void (TfrmMain::*tick)(QObject *Sender);
+    bool window; // the timer stops itself when its window of model time is over
+    int steps;
+    int stepMs;
+    int modelMs;
+};
+
+const Sequence Sequences[] = {
+    { "build-up", {}, "start", false, &TfrmMain::TimerPump, &TfrmMain::TimerPumpTimer, false, 15, 200, 3000 },
+    { "bleed-down", { "start", "wait:3500" }, "stop", false, nullptr, nullptr, false, 15, 100, 1500 },
+    { "\"Hard\" vibration", { "start", "wait:3500" }, "brake:0", false, &TfrmMain::TimerBrake,
+        &TfrmMain::TimerBrakeTimer, false, 20, 50, 1000 },
+    { "release window", { "start", "wait:3500", "brake:0", "wait:500" }, "brake:2", false,
+        &TfrmMain::TimerBrakesOff, &TfrmMain::TimerBrakesOffTimer, true, 4, 200, 1000 },
+    { "push brakes", {}, "push", false, &TfrmMain::PushBrakesTimer, &TfrmMain::PushBrakesTimerTimer, true, 4,
+        200, 1000 },
+    { "slow boot load", { "start", "gear:1", "wait:1000" }, "load:2", false, nullptr, nullptr, false, 11, 300,
+        3300 },
+    { "fast boot load", { "start", "wait:3500" }, "load:2", false, nullptr, nullptr, false, 11, 20, 220 },
+    { "levelling clicks", { "start", "wait:500" }, "gear:1", true, nullptr, nullptr, false, 2, 180, 360 },
+};
+
+// What a user sees change: pressures, every marker, pistons, pumps, the level and the timers.
+QStringList shownState(const Model &model)
+{
+    const TfrmMain *f = model.frm;
+    QStringList s;
+    s << QStringLiteral("pressures %1 %2").arg(f->AccPressure).arg(f->SystemPressure);
+    for (std::size_t i = 0; i < PipeCount; ++i) {
+        QStringList positions;
+        for (int position : model.markerPositions(Pipe(i)))
+            positions << QString::number(position);
+        s << QStringLiteral("%1 %2").arg(QLatin1String(PipeTable[i].name), positions.join(QLatin1Char(',')));
+    }
+    for (const tk::TShape *shape : { f->RightRamPiston, f->LeftRamPiston, f->FrontPump, f->RearPump })
+        s << QStringLiteral("%1 %2x%3").arg(shape->objectName()).arg(shape->Width()).arg(shape->Height());
+    s << QStringLiteral("level %1, fast %2").arg(f->BootLoadLevel).arg(f->FastLevelling);
+    for (const tk::TTimer *timer : f->Timers())
+        s << QStringLiteral("%1 %2").arg(timer->objectName()).arg(timer->Enabled());
+    return s;
+}
+
+struct Outcome {
+    int steps = 0;
+    qint64 modelUs = 0; // from the trigger to the last step
+    QStringList state;
+    // Pausing: what changed over a long stretch while paused, and over one step.
+    bool stoodStill = true;
+    bool stepChangedSomething = false;
+    int stepsInStep = 0; // the timer's ticks that one step brought
+    qint64 stepModelUs = 0;
+    bool stoodStillAfterStep = true;
+    bool fieldSaidPaused = false;
+    bool allDelivered = false;
+};
+
+constexpr qint64 LongStretchMs = 600'000; // ten minutes
+
+// Runs a sequence; with pauseAtMs >= 0, the user pauses at that time after the trigger, waits long, steps
+// once, waits long again and resumes.
+Outcome run(const Sequence &sequence, qint64 pauseAtMs)
+{
+    SilentModel model(sequence.withSound);
+    TfrmMain *f = model.frm;
+    BrakeVibratePhase = 0;
+    HCVibratePhase = 0;
+    perform(model, sequence.setup);
+    Outcome outcome;
+    const qint64 triggerUs = model.clock.modelNowUs();
+    bool done = false;
+    auto countSleeps = [&] {
+        int n = 0;
+        for (int pause : model.clock.sleeps())
+            n += pause == sequence.stepMs;
+        return n;
+    };
+    if (sequence.timer) {
+        tk::TTimer *timer = f->*sequence.timer;
+        QObject::disconnect(timer, &tk::TTimer::OnTimer, f, nullptr);
+        QObject::connect(timer, &tk::TTimer::OnTimer, f, [&, f, timer] {
+            const QStringList before = shownState(model);
+            (f->*sequence.tick)(timer);
+            if (done)
+                return;
+            if (shownState(model) != before)
+                ++outcome.steps;
+            done = sequence.window ? !timer->Enabled() : outcome.steps == sequence.steps;
+            outcome.modelUs = model.clock.modelNowUs() - triggerUs;
+        });
+    }
+    if (pauseAtMs >= 0) {
+        const qint64 at = model.clock.now() + pauseAtMs;
+        auto paused = std::make_shared<QStringList>();
+        auto stepped = std::make_shared<std::tuple<QStringList, qint64, int>>();
+        model.clock.scheduleAt(at, [&, f, paused] {
+            f->Pause1->trigger();
+            *paused = shownState(model);
+            outcome.fieldSaidPaused
+                = f->SpeedField->isVisible() && f->SpeedField->text() == QLatin1String("Paused");
+        });
+        model.clock.scheduleAt(at + LongStretchMs, [&, f, paused, stepped] {
+            outcome.stoodStill = shownState(model) == *paused;
+            *stepped = { shownState(model), model.clock.modelNowUs(), outcome.steps };
+            f->Step1->trigger();
+        });
+        model.clock.scheduleAt(at + LongStretchMs + 1, [&, stepped] {
+            const auto &[before, modelUs, steps] = *stepped;
+            *paused = shownState(model);
+            outcome.stepChangedSomething = *paused != before;
+            outcome.stepModelUs = model.clock.modelNowUs() - modelUs;
+            outcome.stepsInStep = outcome.steps - steps;
+        });
+        model.clock.scheduleAt(at + 2 * LongStretchMs, [&, f, paused] {
+            outcome.stoodStillAfterStep = shownState(model) == *paused;
+            f->Pause1->trigger();
+        });
+    }
+    model.clock.clearSleeps();
+    if (sequence.trigger == QLatin1String("push"))
+        model.click(f->btnPushPedal);
+    else
+        perform(model, { sequence.trigger });
+    if (sequence.timer) {
+        model.clock.advanceUntil([&done] { return done; }, 4 * LongStretchMs);
+    } else {
+        outcome.modelUs = model.clock.modelNowUs() - triggerUs;
+        outcome.steps = countSleeps();
+    }
+    outcome.state = shownState(model);
+    outcome.allDelivered = !model.clock.hasScheduledActions() && model.clock.pausesEndedByDefault() == 0;
+    return outcome;
+}
+
+} // namespace
+
+class tst_Pause : public QObject {
+    Q_OBJECT
+private slots:
+    void pauseStepAndResumeInsideASequence_data();
+    void pauseStepAndResumeInsideASequence();
+    void resetAndCloseEndAPauseInsideAWait_data();
+    void resetAndCloseEndAPauseInsideAWait();
+};
+
+void tst_Pause::pauseStepAndResumeInsideASequence_data()
+{
+    QTest::addColumn<int>("sequence");
+    for (std::size_t i = 0; i < std::size(Sequences); ++i)
+        QTest::addRow("%s", Sequences[i].name) << int(i);
+}
+
+void tst_Pause::pauseStepAndResumeInsideASequence()
+{
+    QFETCH(int, sequence);
+    const Sequence &s = Sequences[sequence];
+    const Outcome plain = run(s, -1);
+    QCOMPARE(plain.steps, s.steps);
+    QCOMPARE(plain.modelUs, s.modelMs * 1000);
+    const Outcome paused = run(s, qRound64(s.modelMs * 0.4));
+    QVERIFY(paused.allDelivered);
+    QVERIFY(paused.fieldSaidPaused);
+    QVERIFY(paused.stoodStill);
+    QVERIFY(paused.stepChangedSomething);
+    if (s.timer)
+        QCOMPARE(paused.stepsInStep, 1);
+    QVERIFY(paused.stepModelUs >= 0);
+    QVERIFY(paused.stepModelUs <= s.stepMs * 1000);
+    QVERIFY(paused.stoodStillAfterStep);
+    QCOMPARE(paused.steps, s.steps);
+    QCOMPARE(paused.modelUs, s.modelMs * 1000);
+    QCOMPARE(paused.state, plain.state);
+}
+
+void tst_Pause::resetAndCloseEndAPauseInsideAWait_data()
+{
+    QTest::addColumn<bool>("close");
+    QTest::newRow("reset") << false;
+    QTest::newRow("close") << true;
+}
+
+void tst_Pause::resetAndCloseEndAPauseInsideAWait()
+{
+    QFETCH(bool, close);
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    model.clock.setSlowdown(2);
+    perform(model, { "start", "wait:8000" });
+    // Paused in the bleed-down's third step; the reset or the close comes long after, and ends the wait at
+    // once.
+    model.clock.scheduleAfter(250, [f] { f->Pause1->trigger(); });
+    model.clock.scheduleAfter(LongStretchMs, [&model, close] {
+        if (close)
+            model.closeWindow();
+        else
+            model.frm->Reset1->trigger();
+    });
+    const qint64 before = model.clock.now();
+    perform(model, { "stop" });
+    QCOMPARE(model.clock.now() - before, LongStretchMs); // no part of the bleed-down ran after it
+    QVERIFY(!tk::clock().paused());
+    QCOMPARE(model.clock.pausesEndedByDefault(), 0);
+    if (close)
+        return;
+    QVERIFY(!f->Pause1->isChecked());
+    QVERIFY(f->Step1->isEnabled() == false);
+    QCOMPARE(f->SpeedField->text(), QStringLiteral("Half speed")); // running, at the chosen speed
+    QCOMPARE(f->AccPressure, 1000);
+    QVERIFY(!f->EngineRunning);
+}
+
+QTEST_MAIN(tst_Pause)
+#include "tst_pause.moc"
