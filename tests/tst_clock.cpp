@@ -407,7 +407,8 @@ void tst_Clock::sleepStartedWhilePausedWaitsForTheModel()
     QCOMPARE(clock_.now(), 2000);
     tk::Sleep(20); // still paused: its wait runs the scheduled actions, and ends after the nested one
     QCOMPARE(wakes, (QList<quint32> { 150, 150 + 300 }));
-    QCOMPARE(ticks, (QList<quint32> { 100, 200 }));
+    // The tick due at 300 comes once, late, when the outer wait processes messages after the nested pause.
+    QCOMPARE(ticks, (QList<quint32> { 100, 200, 450 }));
     QCOMPARE(clock_.now(), 5000 + 250);
     QCOMPARE(clock_.pausesEndedByDefault(), 0);
     QVERIFY(!clock_.paused());

@@ -69,9 +69,10 @@ bool TfrmMain::Yield(int pauseMs)
     return YieldTo([pauseMs] {
         if (pauseMs > 0)
             Sleep(pauseMs);
-        else
-            HoldWhilePaused(); // a step moves the model one change on, also where no time passes
         ProcessMessages();
+        // A pause chosen meanwhile holds the handler before its next change, also where no time passes
+        // between its changes; a step lets one change through.
+        HoldWhilePaused();
     });
 }
 
