@@ -383,6 +383,7 @@ private slots:
 
     void timeAxisSaysWhichTimeItCounts_data();
     void timeAxisSaysWhichTimeItCounts();
+    void pausedChartStandsStillAndStepsWithTheModel();
 
     void savedTableReadsBackAsTheHistory_data();
     void savedTableReadsBackAsTheHistory();
@@ -732,6 +733,30 @@ void tst_Chart::timeAxisSaysWhichTimeItCounts()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     chart = openChartWindow(f);
     QCOMPARE(shownTitle(), title);
+}
+
+// Paused, the chart stands still, its time axis too; each step is one change of the model, which the chart
+// shows at once: its own scrolling never takes a step for itself.
+void tst_Chart::pausedChartStandsStillAndStepsWithTheModel()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    TPressureChart *chart = openChartWindow(f);
+    perform(model, { "start", "gear:1", "wait:400" }); // slow levelling: only the build-up ticks
+    f->Pause1->trigger();
+    const QList<QPointF> paused = chart->systemSeries()->points();
+    model.clock.advance(60'000);
+    QCOMPARE(chart->systemSeries()->points(), paused);
+    for (int step = 0; step < 6; ++step) {
+        const int pressure = f->AccPressure;
+        const qint64 modelUs = model.clock.modelNowUs();
+        const double oldest = chart->systemSeries()->points().front().x();
+        f->Step1->trigger();
+        QCOMPARE(model.clock.modelNowUs() - modelUs, 200'000); // one tick of the build-up
+        QCOMPARE(f->AccPressure, pressure + 100);
+        QCOMPARE(chart->systemSeries()->points().back(), QPointF(0, f->SystemPressure));
+        QVERIFY(qAbs(chart->systemSeries()->points().front().x() - (oldest - 0.2)) < 1e-9);
+    }
 }
 
 // ---- Saving ----

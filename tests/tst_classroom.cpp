@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRadioButton>
 #include <QScatterSeries>
 #include <QSignalSpy>
 #include <QSlider>
@@ -137,6 +138,7 @@ private slots:
 
     void viewMenuHoldsTheAdditions();
     void speedChosenFromTheKeyboard();
+    void pauseAndStepKeysWorkWhereverTheFocusIs();
     void buildUpFollowsTheSpeed_data();
     void buildUpFollowsTheSpeed();
     void releaseWindowIsOneSecondOfModelTime_data();
@@ -184,11 +186,20 @@ void tst_Classroom::viewMenuHoldsTheAdditions()
     QCOMPARE(f->menuBar()->actions().at(1), f->View1->menuAction());
     QCOMPARE(caption(f->View1->menuAction()), QStringLiteral("&View"));
     const QList<QAction *> items = f->View1->actions();
-    QCOMPARE(items.size(), 3);
+    QCOMPARE(items.size(), 6);
     QCOMPARE(items[0], f->Speed1->menuAction());
     QCOMPARE(caption(items[0]), QStringLiteral("&Speed"));
-    QCOMPARE(caption(items[1]), QStringLiteral("&Reset"));
-    QCOMPARE(caption(items[2]), QStringLiteral("&Pressure chart"));
+    QCOMPARE(items[1], f->Pause1);
+    QCOMPARE(caption(items[1]), QStringLiteral("P&ause"));
+    QVERIFY(f->Pause1->isCheckable() && !f->Pause1->isChecked());
+    QCOMPARE(f->Pause1->shortcut(), QKeySequence(Qt::Key_F5));
+    QCOMPARE(items[2], f->Step1);
+    QCOMPARE(caption(items[2]), QStringLiteral("S&tep"));
+    QVERIFY(!f->Step1->isEnabled()); // only while paused
+    QCOMPARE(f->Step1->shortcut(), QKeySequence(Qt::Key_F6));
+    QVERIFY(items[3]->isSeparator());
+    QCOMPARE(caption(items[4]), QStringLiteral("&Reset"));
+    QCOMPARE(caption(items[5]), QStringLiteral("&Pressure chart"));
     const QList<QAction *> speeds = f->Speed1->actions();
     QCOMPARE(speeds.size(), 3);
     QCOMPARE(caption(speeds[0]), QStringLiteral("&Normal"));
@@ -212,7 +223,7 @@ void tst_Classroom::viewMenuHoldsTheAdditions()
     QStringList names;
     for (int i = 0; i < menu->childCount(); ++i)
         names << menu->child(i)->text(QAccessible::Name);
-    QCOMPARE(names, (QStringList { "Speed", "Reset", "Pressure chart" }));
+    QCOMPARE(names, (QStringList { "Speed", "Pause", "Step", "", "Reset", "Pressure chart" }));
     f->View1->hide();
 }
 
@@ -229,6 +240,42 @@ void tst_Classroom::speedChosenFromTheKeyboard()
     QTest::keyClick(f->Speed1, Qt::Key_Q);
     QTRY_COMPARE(model.clock.slowdown(), 4);
     QVERIFY(f->Quarter1->isChecked());
+}
+
+// F5 pauses and resumes, F6 steps, wherever the focus is: on a control of the window, which its own keys
+// still operate, or in the chart's window.
+void tst_Classroom::pauseAndStepKeysWorkWhereverTheFocusIs()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(model, { "start", "gear:1", "wait:400" }); // the build-up under way, only its timer ticking
+    QApplication::setActiveWindow(f);
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    QRadioButton *light = f->BootLoad->button(1);
+    light->setFocus();
+    QTest::keyClick(light, Qt::Key_F5);
+    QVERIFY(model.clock.paused());
+    QVERIFY(f->Pause1->isChecked() && f->Step1->isEnabled());
+    const int pressure = f->AccPressure;
+    model.clock.advance(10'000);
+    QCOMPARE(f->AccPressure, pressure);
+    QTest::keyClick(light, Qt::Key_F6);
+    QCOMPARE(f->AccPressure, pressure + 100);
+    QTest::keyClick(light, Qt::Key_Tab); // the window's own keys still move the focus
+    QVERIFY(!light->hasFocus());
+    QVERIFY(model.clock.paused());
+    f->PressureChart1->trigger();
+    auto *chart = qobject_cast<TPressureChart *>(f->pressureChart());
+    QVERIFY(chart);
+    QApplication::setActiveWindow(chart);
+    QVERIFY(QTest::qWaitForWindowActive(chart));
+    QTest::keyClick(chart, Qt::Key_F6);
+    QCOMPARE(f->AccPressure, pressure + 200);
+    QTest::keyClick(chart, Qt::Key_F5);
+    QVERIFY(!model.clock.paused());
+    QVERIFY(!f->Pause1->isChecked() && !f->Step1->isEnabled());
+    QTest::keyClick(chart, Qt::Key_F6); // running: a step does nothing
+    QCOMPARE(f->AccPressure, pressure + 200);
 }
 
 // ---- Slow motion ----
@@ -335,11 +382,17 @@ void tst_Classroom::statusBarShowsTheSpeed()
     const int hintPanelAtNormal = f->StatusPanel0->width();
     const struct {
         QAction *speed;
-        QString shown;
-    } speeds[] = { { f->Quarter1, "Quarter speed" }, { f->Half1, "Half speed" }, { f->Normal1, "" },
-        { f->Half1, "Half speed" }, { f->Normal1, "" } };
-    for (const auto &[speed, shown] : speeds) {
+        bool paused;
+        QString shown, spoken;
+    } speeds[] = { { f->Quarter1, false, "Quarter speed", "Quarter speed" },
+        { f->Half1, false, "Half speed", "Half speed" }, { f->Normal1, false, "", "" },
+        { f->Half1, true, "Paused ½", "Paused, Half speed" },
+        { f->Quarter1, true, "Paused ¼", "Paused, Quarter speed" }, { f->Normal1, true, "Paused", "Paused" },
+        { f->Half1, false, "Half speed", "Half speed" }, { f->Normal1, false, "", "" } };
+    for (const auto &[speed, paused, shown, spoken] : speeds) {
         speed->trigger();
+        if (f->Pause1->isChecked() != paused)
+            f->Pause1->trigger();
         model.clock.processMessages();
         QCOMPARE(field->isVisible(), !shown.isEmpty());
         if (shown.isEmpty()) {
@@ -357,7 +410,7 @@ void tst_Classroom::statusBarShowsTheSpeed()
         QAccessibleInterface *access = QAccessible::queryAccessibleInterface(field);
         QVERIFY(access && access->isValid());
         QCOMPARE(access->role(), QAccessible::StaticText);
-        QCOMPARE(access->text(QAccessible::Name), shown);
+        QCOMPARE(access->text(QAccessible::Name), spoken);
         QVERIFY(!access->state().invisible);
         QCOMPARE(f->width(), 713);
     }

@@ -276,6 +276,30 @@ QString hintMisfit(Model &model, QWidget *component)
     return problem;
 }
 
+// Measures every hint beside the speed field at each speed, running or paused.
+void hintsFitAtEverySpeed(Model &model, bool paused, QSize size, QStringList &problems)
+{
+    TfrmMain *f = model.frm;
+    for (QAction *speed : f->Speed1->actions()) {
+        speed->trigger();
+        const QString where = speed->text() + (paused ? QStringLiteral(", paused: ") : QStringLiteral(": "));
+        int hints = 0;
+        for (QWidget *component : f->clientArea()->findChildren<QWidget *>()) {
+            if (tk::hintOf(component).isEmpty())
+                continue;
+            ++hints;
+            if (const QString problem = hintMisfit(model, component); !problem.isEmpty())
+                problems << where + problem;
+            if (f->size() != size || f->minimumSizeHint().width() > size.width())
+                problems << QStringLiteral("%1the hint of %2 resized the window to %3 x %4")
+                                .arg(where, component->objectName())
+                                .arg(f->width())
+                                .arg(f->height());
+        }
+        QCOMPARE(hints, 31);
+    }
+}
+
 // ---- the translation files ----
 
 struct Message {
@@ -535,22 +559,10 @@ void tst_Translations::hintsFitTheStatusBar()
     TfrmMain *f = model.frm;
     const QSize size = f->size();
     QStringList problems;
-    for (QAction *speed : f->Speed1->actions()) {
-        speed->trigger();
-        int hints = 0;
-        for (QWidget *component : f->clientArea()->findChildren<QWidget *>()) {
-            if (tk::hintOf(component).isEmpty())
-                continue;
-            ++hints;
-            if (const QString problem = hintMisfit(model, component); !problem.isEmpty())
-                problems << speed->text() + QStringLiteral(": ") + problem;
-            if (f->size() != size || f->minimumSizeHint().width() > size.width())
-                problems << QStringLiteral("%1: the hint of %2 resized the window to %3 x %4")
-                                .arg(speed->text(), component->objectName())
-                                .arg(f->width())
-                                .arg(f->height());
-        }
-        QCOMPARE(hints, 31);
+    for (const bool paused : { false, true }) {
+        if (paused)
+            f->Pause1->trigger();
+        hintsFitAtEverySpeed(model, paused, size, problems);
     }
     problems.removeDuplicates();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));

@@ -509,6 +509,30 @@
         <translation>Vierteltempo</translation>
     </message>
     <message>
+        <source>P&amp;ause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>S&amp;tep</source>
+        <translation>&amp;Einzelschritt</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Paused, %1</source>
+        <translation>Angehalten, %1</translation>
+    </message>
+    <message>
+        <source>Paused ½</source>
+        <translation>Angehalten ½</translation>
+    </message>
+    <message>
+        <source>Paused ¼</source>
+        <translation>Angehalten ¼</translation>
+    </message>
+    <message>
         <source>Fast
 leveling</source>
         <translation>Nivellieren

@@ -509,6 +509,30 @@
         <translation>Velocidad ¼</translation>
     </message>
     <message>
+        <source>P&amp;ause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>S&amp;tep</source>
+        <translation>&amp;Avanzar un paso</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Paused, %1</source>
+        <translation>En pausa, %1</translation>
+    </message>
+    <message>
+        <source>Paused ½</source>
+        <translation>En pausa ½</translation>
+    </message>
+    <message>
+        <source>Paused ¼</source>
+        <translation>En pausa ¼</translation>
+    </message>
+    <message>
         <source>Fast
 leveling</source>
         <translation>Nivelación

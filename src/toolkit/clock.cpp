@@ -111,7 +111,8 @@ void RealClock::step()
         return;
     qint64 next = waits_.empty() ? -1 : waits_.back().dueModelNs;
     for (const TimerSlot &slot : timers_) {
-        if (slot.timer->Enabled() && !slot.ticking && (next < 0 || slot.dueModelNs < next))
+        if (slot.timer->Enabled() && slot.timer->PacesModel() && !slot.ticking
+            && (next < 0 || slot.dueModelNs < next))
             next = slot.dueModelNs;
     }
     if (next < 0)
@@ -300,7 +301,7 @@ void VirtualClock::step()
         return;
     qint64 next = waits_.empty() ? -1 : waits_.back().dueUs;
     for (const TimerSlot &slot : timers_) {
-        if (slot.timer->Enabled() && (next < 0 || slot.dueUs < next))
+        if (slot.timer->Enabled() && slot.timer->PacesModel() && (next < 0 || slot.dueUs < next))
             next = slot.dueUs;
     }
     if (next < 0)

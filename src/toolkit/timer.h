@@ -22,6 +22,12 @@ public:
     // A new interval restarts a running timer.
     void setInterval(int ms);
 
+    // A timer of the model (the default) paces what the model does: a step while paused goes on to its next
+    // tick. One that only shows the model, as a view's scrolling does, stops while paused too, but a step
+    // passes it by.
+    bool PacesModel() const { return pacesModel_; }
+    void setPacesModel(bool paces) { pacesModel_ = paces; }
+
     // Runs one tick; called by the clock.
     void tick();
     // The Qt timer that the real clock sets to go off at the end of each interval.
@@ -33,6 +39,7 @@ signals:
 
 private:
     bool enabled_ = false;
+    bool pacesModel_ = true;
     int interval_;
     QTimer *qtTimer_ = nullptr;
     Clock *clock_; // the clock the timer registered with

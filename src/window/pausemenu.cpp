@@ -15,9 +15,9 @@ void TfrmMain::CreatePauseItems()
     Step1 = View1->addAction(tr("S&tep"));
     Step1->setObjectName(QStringLiteral("Step1"));
     Step1->setShortcut(QKeySequence(Qt::Key_F6));
-    // The keys work wherever the focus is in the window.
+    // The keys work wherever the focus is in the program, the chart's window included.
     for (QAction *item : { Pause1, Step1 })
-        item->setShortcutContext(Qt::WindowShortcut);
+        item->setShortcutContext(Qt::ApplicationShortcut);
     View1->addSeparator();
     connect(Pause1, &QAction::triggered, this, [this] { Pause1Click(Pause1); });
     connect(Step1, &QAction::triggered, this, [this] { Step1Click(Step1); });

@@ -24,16 +24,32 @@ struct SpeedRow {
     const char *name;
     const char *caption;
     const char *field; // what the status bar shows at this speed; nothing at normal speed
+    const char *pausedField; // what it shows while paused: as short as the field, beside the hints
     int slowdown; // how many times slower than real time
 };
 
 constexpr SpeedRow Speeds[] = {
-    { &TfrmMain::Normal1, "Normal1", QT_TRANSLATE_NOOP("TfrmMain", "&Normal"), nullptr, 1 },
+    { &TfrmMain::Normal1, "Normal1", QT_TRANSLATE_NOOP("TfrmMain", "&Normal"), nullptr,
+        QT_TRANSLATE_NOOP("TfrmMain", "Paused"), 1 },
     { &TfrmMain::Half1, "Half1", QT_TRANSLATE_NOOP("TfrmMain", "&Half"),
-        QT_TRANSLATE_NOOP("TfrmMain", "Half speed"), 2 },
+        QT_TRANSLATE_NOOP("TfrmMain", "Half speed"), QT_TRANSLATE_NOOP("TfrmMain", "Paused ½"), 2 },
     { &TfrmMain::Quarter1, "Quarter1", QT_TRANSLATE_NOOP("TfrmMain", "&Quarter"),
-        QT_TRANSLATE_NOOP("TfrmMain", "Quarter speed"), 4 },
+        QT_TRANSLATE_NOOP("TfrmMain", "Quarter speed"), QT_TRANSLATE_NOOP("TfrmMain", "Paused ¼"), 4 },
 };
+
+const SpeedRow &currentSpeed()
+{
+    for (const SpeedRow &row : Speeds) {
+        if (row.slowdown == tk::clock().slowdown())
+            return row;
+    }
+    return Speeds[0];
+}
+
+QString translated(const char *text)
+{
+    return text ? QCoreApplication::translate("TfrmMain", text) : QString();
+}
 
 // A new chart window from the chart module, which is loaded at the first call; null, after telling the
 // user why, when the module cannot be loaded.
@@ -52,10 +68,10 @@ QWidget *createPressureChart(TfrmMain *frm)
 
 void TfrmMain::CreateViewMenu()
 {
-    // Between "File" and "Help"; Alt+V opens it, and A, T, S, R and P choose its items.
+    // Between "File" and "Help"; Alt+V opens it, and S, A, T, R and P choose its items. Pause and Step come
+    // beside the speed.
     View1 = menuBar()->addMenu(tr("&View"));
     View1->setObjectName(QStringLiteral("View1"));
-    CreatePauseItems();
     Speed1 = View1->addMenu(tr("&Speed"));
     Speed1->setObjectName(QStringLiteral("Speed1"));
     SpeedGroup = new QActionGroup(this);
@@ -70,6 +86,7 @@ void TfrmMain::CreateViewMenu()
         connect(item, &QAction::triggered, this, [this, item] { SpeedClick(item); });
         this->*row.member = item;
     }
+    CreatePauseItems();
     Reset1 = View1->addAction(tr("&Reset"));
     Reset1->setObjectName(QStringLiteral("Reset1"));
     PressureChart1 = View1->addAction(tr("&Pressure chart"));
@@ -98,16 +115,16 @@ void TfrmMain::SpeedClick(QObject *Sender)
 
 void TfrmMain::ShowSpeed()
 {
-    QString shown;
-    for (const SpeedRow &row : Speeds) {
-        if (row.slowdown == tk::clock().slowdown() && row.field)
-            shown = QCoreApplication::translate("TfrmMain", row.field);
-    }
-    if (tk::clock().paused())
-        shown = shown.isEmpty() ? tr("Paused") : tr("Paused, %1").arg(shown);
-    SpeedField->setText(shown);
+    const SpeedRow &row = currentSpeed();
+    const QString speed = translated(row.field);
+    const bool paused = tk::clock().paused();
+    SpeedField->setText(paused ? translated(row.pausedField) : speed);
+    // A screen reader reads the speed in words, also while paused.
+    SpeedField->setAccessibleName(!paused ? speed
+            : speed.isEmpty()             ? tr("Paused")
+                                          : tr("Paused, %1").arg(speed));
     // Hidden, it takes no room: at normal speed the bar is the hints' panel alone.
-    SpeedField->setVisible(!shown.isEmpty());
+    SpeedField->setVisible(!SpeedField->text().isEmpty());
 }
 
 void TfrmMain::Reset1Click(QObject *)
