@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QSet>
 #include <QTest>
 #include <tuple>
 
@@ -14,7 +15,7 @@ namespace {
 struct Sequence {
     const char *name;
     QStringList setup; // before the trigger
-    QString trigger; // a step of perform(), or "push" for "Push brakes 30 times"
+    QString trigger; // a step of perform()
     bool withSound;
     tk::TTimer *TfrmMain::*timer;
     void (TfrmMain::*tick)(QObject *Sender);
@@ -142,10 +143,7 @@ Outcome run(const Sequence &sequence, qint64 pauseAtMs)
         });
     }
     model.clock.clearSleeps();
-    if (sequence.trigger == QLatin1String("push"))
-        model.click(f->btnPushPedal);
-    else
-        perform(model, { sequence.trigger });
+    perform(model, { sequence.trigger });
     if (sequence.timer) {
         model.clock.advanceUntil([&done] { return done; }, 4 * LongStretchMs);
     } else {
@@ -157,6 +155,84 @@ Outcome run(const Sequence &sequence, qint64 pauseAtMs)
     return outcome;
 }
 
+// Choices made together at one moment: while paused, or, without a pause, as a user makes them at once (each
+// reaches the window when the handler before it next processes messages).
+struct Choices {
+    const char *name;
+    QStringList setup;
+    QStringList choices;
+};
+
+const Choices ChoiceCases[] = {
+    { "engine started", {}, { "start" } },
+    { "engine stopped, then started again", { "start", "wait:3500" }, { "stop", "start" } },
+    { "\"Hard\" during the build-up", { "start", "wait:1000" }, { "brake:0" } },
+    { "released and \"Soft\" at once", { "start", "wait:3500", "brake:0", "wait:500" },
+        { "brake:2", "brake:1" } },
+    { "high load, then D/R", { "start", "wait:3500" }, { "load:2", "gear:1" } },
+    { "slow load, then doors open", { "start", "gear:1", "wait:3500" }, { "load:1", "doors:1", "load:2" } },
+    { "brakes pushed, then the engine started", {}, { "push", "start" } },
+};
+
+constexpr qint64 SettleMs = 10'000; // every sequence of the choices is over by then
+
+// The pictures that move on their own while the engine runs: the pumps and their pipes, and the trembling
+// signal. Where they stand depends on how many of their late ticks a handler's pauses let through, not on the
+// choices.
+const QSet<QString> &runningPictures()
+{
+    static const QSet<QString> names = [] {
+        SilentModel model;
+        perform(model, { "start", "wait:3500" });
+        const QStringList before = picture(model);
+        QSet<QString> moved;
+        for (int tick = 0; tick < 20; ++tick) { // a trembling comes back where it was
+            model.clock.advance(50);
+            const QStringList now = picture(model);
+            for (qsizetype i = 0; i < before.size(); ++i) {
+                if (now[i] != before[i])
+                    moved << before[i].section(QLatin1Char(' '), 0, 0);
+            }
+        }
+        return moved;
+    }();
+    return names;
+}
+
+// The model after the choices have run their course: its state, the items and the markers that the choices
+// move.
+QStringList afterChoices(const Choices &choices, bool paused)
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    BrakeVibratePhase = 0;
+    HCVibratePhase = 0;
+    perform(model, choices.setup);
+    const qint64 endUs = model.clock.modelNowUs() + SettleMs * 1000;
+    if (paused)
+        f->Pause1->trigger();
+    for (const QString &choice : choices.choices)
+        model.clock.scheduleAfter(0, [&model, choice] { perform(model, { choice }); });
+    if (paused)
+        model.clock.scheduleAfter(LongStretchMs, [f] { f->Pause1->trigger(); });
+    model.clock.advanceUntil(
+        [&] { return model.clock.modelNowUs() >= endUs && !model.clock.hasScheduledActions(); },
+        2 * LongStretchMs);
+    QStringList state;
+    for (const QString &line : shownState(model)) {
+        if (!runningPictures().contains(line.section(QLatin1Char(' '), 0, 0)))
+            state << line;
+    }
+    state << QStringLiteral("items %1 %2 %3 %4, paused %5, pauses ended by default %6")
+                 .arg(f->BrakePedal->ItemIndex())
+                 .arg(f->rgrGear->ItemIndex())
+                 .arg(f->Doors->ItemIndex())
+                 .arg(f->BootLoad->ItemIndex())
+                 .arg(model.clock.paused())
+                 .arg(model.clock.pausesEndedByDefault());
+    return state;
+}
+
 } // namespace
 
 class tst_Pause : public QObject {
@@ -164,6 +240,8 @@ class tst_Pause : public QObject {
 private slots:
     void pauseStepAndResumeInsideASequence_data();
     void pauseStepAndResumeInsideASequence();
+    void choicesWhilePausedEndAsWithoutAPause_data();
+    void choicesWhilePausedEndAsWithoutAPause();
     void resetAndCloseEndAPauseInsideAWait_data();
     void resetAndCloseEndAPauseInsideAWait();
 };
@@ -194,6 +272,27 @@ void tst_Pause::pauseStepAndResumeInsideASequence()
     QCOMPARE(paused.steps, s.steps);
     QCOMPARE(paused.modelUs, s.modelMs * 1000);
     QCOMPARE(paused.state, plain.state);
+}
+
+void tst_Pause::choicesWhilePausedEndAsWithoutAPause_data()
+{
+    QTest::addColumn<int>("choices");
+    for (std::size_t i = 0; i < std::size(ChoiceCases); ++i)
+        QTest::addRow("%s", ChoiceCases[i].name) << int(i);
+}
+
+// A choice made while paused is taken: its handler runs up to its first wait and the rest follows on resume,
+// so that the model ends where the same choices made at the same model time without a pause lead.
+void tst_Pause::choicesWhilePausedEndAsWithoutAPause()
+{
+    QFETCH(int, choices);
+    // The pumps, their pipes and the signal; pressures and the other pipes are compared.
+    QVERIFY(runningPictures().contains(QStringLiteral("FrontPump")));
+    QVERIFY(runningPictures().contains(QStringLiteral("SolenoidSignal1")));
+    const QStringList plain = afterChoices(ChoiceCases[choices], false);
+    const QStringList paused = afterChoices(ChoiceCases[choices], true);
+    for (qsizetype i = 0; i < plain.size(); ++i)
+        QCOMPARE(paused.value(i), plain[i]);
 }
 
 void tst_Pause::resetAndCloseEndAPauseInsideAWait_data()

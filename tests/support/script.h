@@ -64,6 +64,8 @@ inline void perform(Model &model, const QStringList &steps)
             model.choose(f->BrakePedal, arg.toInt());
         } else if (step.startsWith(QLatin1String("load:"))) {
             model.choose(f->BootLoad, arg.toInt());
+        } else if (step == QLatin1String("push")) {
+            model.click(f->btnPushPedal);
         } else if (step.startsWith(QLatin1String("wait:"))) {
             model.clock.advance(arg.toInt());
         } else {
