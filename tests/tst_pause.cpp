@@ -3,6 +3,8 @@
 #include "support/script.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QSet>
 #include <QTest>
@@ -242,6 +244,7 @@ private slots:
     void pauseStepAndResumeInsideASequence();
     void choicesWhilePausedEndAsWithoutAPause_data();
     void choicesWhilePausedEndAsWithoutAPause();
+    void keysPauseAndStepBehindAMessageBox();
     void resetAndCloseEndAPauseInsideAWait_data();
     void resetAndCloseEndAPauseInsideAWait();
 };
@@ -293,6 +296,49 @@ void tst_Pause::choicesWhilePausedEndAsWithoutAPause()
     const QStringList paused = afterChoices(ChoiceCases[choices], true);
     for (qsizetype i = 0; i < plain.size(); ++i)
         QCOMPARE(paused.value(i), plain[i]);
+}
+
+// The message box about open doors holds the window back while the build-up goes on behind it: F5 in the box
+// freezes the model, F6 steps it, F5 again resumes, and the box's OK then lets the gear handler go on.
+void tst_Pause::keysPauseAndStepBehindAMessageBox()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(model, { "start", "doors:1", "wait:400" });
+    int pressureWhenPaused = 0;
+    bool boxSeen = false;
+    model.clock.scheduleAfter(100, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        boxSeen = box != nullptr;
+        if (!box)
+            return;
+        QTest::keyClick(box, Qt::Key_F5);
+        pressureWhenPaused = f->AccPressure;
+    });
+    model.clock.scheduleAfter(10'000, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box && model.clock.paused() && f->Step1->isEnabled());
+        QCOMPARE(f->AccPressure, pressureWhenPaused);
+        // The signal trembles too: within 200 ms of model time the pump's tick comes.
+        const qint64 pausedAtUs = model.clock.modelNowUs();
+        for (int step = 0; step < 3 && f->AccPressure == pressureWhenPaused; ++step)
+            QTest::keyClick(box, Qt::Key_F6);
+        QCOMPARE(f->AccPressure, pressureWhenPaused + 100);
+        QVERIFY(model.clock.modelNowUs() - pausedAtUs <= 200'000);
+        QTest::keyClick(box, Qt::Key_F5);
+        QVERIFY(!model.clock.paused());
+    });
+    model.clock.scheduleAfter(10'300, [&] {
+        QVERIFY(f->AccPressure >= pressureWhenPaused + 200); // running again behind the box
+        if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    perform(model, { "gear:1" });
+    QVERIFY(boxSeen);
+    QCOMPARE(model.clock.modalsClosedByDefault(), 0);
+    QCOMPARE(model.clock.pausesEndedByDefault(), 0);
+    QVERIFY(!f->GearInPark);
+    QCOMPARE(f->rgrGear->ItemIndex(), 1);
 }
 
 void tst_Pause::resetAndCloseEndAPauseInsideAWait_data()

@@ -251,5 +251,6 @@ void TfrmMain::VibrateBrakeBubbles()
         vibrate(false);
         BrakeVibratePhase = 0;
     }
-    Yield(); // nothing follows, so a close or reset during it leaves nothing to skip
+    // Nothing follows: a close or reset meanwhile leaves nothing to skip, and a pause nothing to hold.
+    ProcessMessages();
 }

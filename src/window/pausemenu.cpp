@@ -3,7 +3,48 @@
 
 #include "toolkit/clock.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
+
+namespace {
+
+// While a message box or the About box holds the window back, the menu's keys do not reach it; F5 and F6
+// still pause, resume and step the model, so that a class can freeze what goes on behind the box.
+class PauseKeysOverModalBoxes : public QObject {
+public:
+    PauseKeysOverModalBoxes(QAction *pause, QAction *step, QObject *parent)
+        : QObject(parent)
+        , pause_(pause)
+        , step_(step)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PauseKeysOverModalBoxes() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !QApplication::activeModalWidget())
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() != Qt::NoModifier)
+            return false;
+        for (QAction *item : { pause_, step_ }) {
+            if (item->shortcut() == QKeySequence(key->key())) {
+                if (item->isEnabled())
+                    item->trigger();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QAction *pause_, *step_;
+};
+
+} // namespace
 
 void TfrmMain::CreatePauseItems()
 {
@@ -22,6 +63,7 @@ void TfrmMain::CreatePauseItems()
     connect(Pause1, &QAction::triggered, this, [this] { Pause1Click(Pause1); });
     connect(Step1, &QAction::triggered, this, [this] { Step1Click(Step1); });
     Step1->setEnabled(false);
+    new PauseKeysOverModalBoxes(Pause1, Step1, this);
 }
 
 void TfrmMain::Pause1Click(QObject *)
