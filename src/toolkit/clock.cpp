@@ -103,6 +103,7 @@ void RealClock::setPaused(bool paused)
         for (const Wait &wait : waits_)
             wait.loop->quit();
     }
+    pauseChanged();
 }
 
 void RealClock::step()
@@ -293,6 +294,7 @@ void VirtualClock::setPaused(bool paused)
     modelAtChangeUs_ = modelNowUs();
     nowAtChange_ = now_;
     paused_ = paused;
+    pauseChanged();
 }
 
 void VirtualClock::step()

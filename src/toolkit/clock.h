@@ -57,9 +57,21 @@ public:
     // clock runs.
     virtual void holdWhilePaused() = 0;
 
+    // Told of every change between paused and running, whoever made it (the user, a reset, a test's clock).
+    void setPauseObserver(std::function<void()> observer) { pauseObserver_ = std::move(observer); }
+
 protected:
+    void pauseChanged()
+    {
+        if (pauseObserver_)
+            pauseObserver_();
+    }
+
     int slowdown_ = 1;
     bool paused_ = false;
+
+private:
+    std::function<void()> pauseObserver_;
 };
 
 Clock &clock();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 
 namespace {
 
@@ -64,13 +65,18 @@ void TfrmMain::CreatePauseItems()
     connect(Step1, &QAction::triggered, this, [this] { Step1Click(Step1); });
     Step1->setEnabled(false);
     new PauseKeysOverModalBoxes(Pause1, Step1, this);
+    // The items and the speed field follow the clock, also where a reset ends the pause.
+    tk::clock().setPauseObserver([frm = QPointer<TfrmMain>(this)] {
+        if (frm)
+            frm->ShowPause();
+    });
 }
 
 void TfrmMain::Pause1Click(QObject *)
 {
-    if (Closing)
-        return;
-    tk::clock().setPaused(Pause1->isChecked());
+    // Once the close has begun the model runs to its end: the item shows that again.
+    if (!Closing)
+        tk::clock().setPaused(Pause1->isChecked());
     ShowPause();
 }
 

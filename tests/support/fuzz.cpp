@@ -362,10 +362,16 @@ private:
             model.hover(unpackPoint(action.arg));
             break;
         case Kind::Advance:
-            model.clock.advance(action.arg);
+            advance(session, action.arg);
             break;
         case Kind::Reset:
             f->Reset1->trigger();
+            if (model.clock.paused() && !nestedViolation_)
+                nestedViolation_ = QStringLiteral("still paused after a reset");
+            break;
+        case Kind::Pause:
+        case Kind::Step:
+            pauseOrStep(session, action.kind);
             break;
         case Kind::Speed:
             if (!modalOpen())
@@ -381,6 +387,32 @@ private:
                 saveChart(session, action.arg == 1);
             break;
         }
+    }
+
+    // Time passes; while paused with nothing scheduled to come, nothing of the model may move meanwhile.
+    void advance(Session &session, int ms)
+    {
+        Model &model = *session.model;
+        const TfrmMain *f = model.frm;
+        const bool frozen = model.clock.paused() && !model.clock.hasScheduledActions();
+        const std::vector<QPoint> markers = session.markerPositions();
+        const int acc = f->AccPressure, system = f->SystemPressure, pistons = f->RightRamPiston->Height();
+        model.clock.advance(ms);
+        if (frozen && !nestedViolation_
+            && (session.markerPositions() != markers || f->AccPressure != acc || f->SystemPressure != system
+                || f->RightRamPiston->Height() != pistons))
+            nestedViolation_ = QStringLiteral("the model moved while paused");
+    }
+
+    // Through the View menu; while a box holds the window back, through the items' keys in the box.
+    static void pauseOrStep(Session &session, Kind kind)
+    {
+        TfrmMain *f = session.model->frm;
+        QAction *item = kind == Kind::Pause ? f->Pause1 : f->Step1;
+        if (QWidget *box = QApplication::activeModalWidget())
+            QTest::keyClick(box, item->shortcut()[0].key());
+        else
+            item->trigger();
     }
 
     // What a user does with the chart window. Its actions come here, one case each.
@@ -462,6 +494,8 @@ private:
                             .arg(f->height()));
         if (auto violation = checkChart(session))
             return fail(*violation);
+        if (auto violation = checkPauseShown(session))
+            return fail(*violation);
         const int right = f->RightRamPiston->Height(), left = f->LeftRamPiston->Height();
         if (right != left || right < 0 || right > 22 || right % 2 != 0)
             return fail(QStringLiteral("ram pistons at %1 and %2").arg(right).arg(left));
@@ -521,6 +555,23 @@ private:
             .arg(system.y())
             .arg(f->AccPressure)
             .arg(f->SystemPressure);
+    }
+
+    // The Pause item is checked, Step enabled and the speed field says so exactly while the model is paused.
+    static std::optional<QString> checkPauseShown(const Session &session)
+    {
+        const TfrmMain *f = session.model->frm;
+        const bool paused = session.model->clock.paused();
+        const bool fieldSaysPaused
+            = f->SpeedField->isVisible() && f->SpeedField->text().startsWith(TfrmMain::tr("Paused"));
+        if (f->Pause1->isChecked() == paused && f->Step1->isEnabled() == paused
+            && (fieldSaysPaused == paused || f->Closing))
+            return std::nullopt;
+        return QStringLiteral("paused %1, but Pause %2, Step %3, speed field \"%4\"")
+            .arg(paused)
+            .arg(f->Pause1->isChecked() ? "checked" : "unchecked",
+                f->Step1->isEnabled() ? "enabled" : "disabled")
+            .arg(f->SpeedField->text());
     }
 
     // With no handler loop running, the timers agree with the engine and the levelling mode.
@@ -668,13 +719,13 @@ QString FuzzAction::describe() const
 {
     static const char *const names[]
         = { "StartEngine", "PushBrakes", "Brake", "Gear", "Doors", "BootLoad", "Exit", "About", "CloseWindow",
-              "Hover", "Advance", "Reset", "Speed", "OpenChart", "CloseChart", "SaveChart" };
+              "Hover", "Advance", "Reset", "Speed", "OpenChart", "CloseChart", "SaveChart", "Pause", "Step" };
     QString text = QString::fromLatin1(names[int(kind)]);
     if (kind == Kind::Hover)
         text += QStringLiteral(" (%1,%2)").arg(unpackPoint(arg).x()).arg(unpackPoint(arg).y());
     else if (kind != Kind::StartEngine && kind != Kind::PushBrakes && kind != Kind::Exit
         && kind != Kind::CloseWindow && kind != Kind::Reset && kind != Kind::OpenChart
-        && kind != Kind::CloseChart)
+        && kind != Kind::CloseChart && kind != Kind::Pause && kind != Kind::Step)
         text += QStringLiteral(" %1").arg(arg);
     if (delay > 0)
         text += QStringLiteral(" [delivered after %1 ms]").arg(delay);
@@ -704,6 +755,8 @@ std::vector<FuzzAction> Fuzz::generate(std::uint64_t seed, std::size_t count)
         { Kind::OpenChart, 2 },
         { Kind::CloseChart, 2 },
         { Kind::SaveChart, 1 },
+        { Kind::Pause, 3 },
+        { Kind::Step, 5 },
     };
     int totalWeight = 0;
     for (const auto &[kind, weight] : Weights)

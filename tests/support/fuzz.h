@@ -24,13 +24,16 @@ struct FuzzAction {
         OpenChart, // View > Pressure chart
         CloseChart, // the chart window's close button
         SaveChart, // arg: 0 as PNG, 1 as CSV, into a scratch folder; the chart opens first if it is closed
+        Pause, // View > Pause, or F5 in an open message box or About box: pauses or resumes
+        Step, // View > Step, or F6 in an open box: does something only while paused
     };
     Kind kind = Kind::Advance;
     int arg = 0;
     // 0: done at the top level. Otherwise delivered by whatever message processing runs this many
     // milliseconds later: inside a bleed-down, a brake application, levelling passes, boot-load steps,
-    // the gear clicks' pauses or an open message box. The menus and the chart window cannot be reached
-    // while a message box is open; their actions then do nothing.
+    // the gear clicks' pauses, an open message box or a pause of the model. The menus and the chart window
+    // cannot be reached while a message box is open; their actions then do nothing, but Pause and Step come
+    // through their keys.
     int delay = 0;
 
     QString describe() const;
