@@ -1,11 +1,12 @@
 // The program built exactly as its main() builds it, plus a first-paint probe and one measured scenario:
 //   startup   prints the time of the first painted frame and exits;
-//   busy N [shared-memory] [chart]
+//   busy N [shared-memory] [chart] [paused]
 //             holds the busiest steady state (engine at full pressure, "Hard" held, fast levelling with
 //             the signal trembling) for N windows of 10 s, printing the CPU time of each and the resident
 //             memory after start and at the end; with "shared-memory" the program keeps Qt's default of
 //             sending its repaints to the X server through X shared memory; with "chart" the pressure
-//             chart is open throughout;
+//             chart is open throughout; with "paused" the model is paused (View > Pause) once it has
+//             reached that state;
 //   fidelity  times the build-up, a vibration period on "Hard", a slow Empty-to-High load and the
 //             bleed-down on the real clock.
 #include "app/application.h"
@@ -90,20 +91,22 @@ void reportTimerPhases(TfrmMain &frm)
     }
 }
 
-void runBusy(TfrmMain &frm, int windows)
+void runBusy(TfrmMain &frm, int windows, bool paused)
 {
     bench::report("rss_start_kb", double(bench::residentKb()));
     frm.btnStartEngine->click();
     when([&frm] { return atFullPressure(frm); },
-        [&frm, windows] {
+        [&frm, windows, paused] {
             SelectItem(frm.BrakePedal, BrakeItem::Hard);
             // The application drops the pressure; the steady state starts once the pumps have refilled.
             when([&frm] { return atFullPressure(frm); },
-                [&frm, windows] {
+                [&frm, windows, paused] {
                     bench::report("busy_state_ok",
                         frm.EngineRunning && frm.TimerBrake->Enabled() && frm.HCTimer->Enabled()
                             && frm.FastLevelling);
                     reportTimerPhases(frm);
+                    if (paused)
+                        frm.Pause1->trigger();
                     auto count = std::make_shared<int>(0);
                     auto last = std::make_shared<qint64>(bench::cpuTimeUs());
                     auto *sampler = new QTimer(qApp);
@@ -213,11 +216,13 @@ int main(int argc, char *argv[])
             std::_Exit(0);
         if (mode == "busy")
             after(1000, [&frm, argc, argv] {
+                bool paused = false;
                 for (int i = 3; i < argc; ++i) {
                     if (qstrcmp(argv[i], "chart") == 0)
                         frm.PressureChart1->trigger();
+                    paused = paused || qstrcmp(argv[i], "paused") == 0;
                 }
-                runBusy(frm, argc > 2 ? std::atoi(argv[2]) : 1);
+                runBusy(frm, argc > 2 ? std::atoi(argv[2]) : 1, paused);
             });
         else if (mode == "fidelity")
             after(500, [&fidelity] { fidelity.start(); });

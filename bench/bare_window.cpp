@@ -1,24 +1,54 @@
-// The startup and memory baseline: a bare Qt program that opens one empty main window.
-// Prints the monotonic time of its first painted frame, then its resident memory a second later.
+// The startup, memory and idle baseline: a bare Qt program that opens one empty main window.
+// Prints the monotonic time of its first painted frame; with "memory", its resident memory a second later;
+// with "idle N", its CPU time in each of N windows of 10 s while it waits for input.
 #include "probe.h"
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QTimer>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+void sampleIdle(int windows)
+{
+    auto count = std::make_shared<int>(0);
+    auto last = std::make_shared<qint64>(bench::cpuTimeUs());
+    auto *sampler = new QTimer(qApp);
+    sampler->setTimerType(Qt::PreciseTimer);
+    QObject::connect(sampler, &QTimer::timeout, [=] {
+        const qint64 now = bench::cpuTimeUs();
+        bench::report("cpu_window_us", double(now - *last));
+        *last = now;
+        if (++*count == windows)
+            std::_Exit(0);
+    });
+    sampler->start(10'000);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QMainWindow window;
     window.resize(713, 560); // the size of the program's window
-    const bool stay = argc > 1 && qstrcmp(argv[1], "memory") == 0;
-    bench::FirstPaintProbe probe(&window, [stay] {
+    const bool memory = argc > 1 && qstrcmp(argv[1], "memory") == 0;
+    const int idleWindows = argc > 2 && qstrcmp(argv[1], "idle") == 0 ? std::atoi(argv[2]) : 0;
+    bench::FirstPaintProbe probe(&window, [memory, idleWindows] {
         bench::report("first_paint_ns", double(bench::monotonicNs()));
-        if (!stay)
+        if (memory) {
+            QTimer::singleShot(1000, [] {
+                bench::report("rss_start_kb", double(bench::residentKb()));
+                std::_Exit(0);
+            });
+        } else if (idleWindows > 0) {
+            // Once the window has settled, as the program's samples start once its state has.
+            QTimer::singleShot(1000, [idleWindows] { sampleIdle(idleWindows); });
+        } else {
             std::_Exit(0);
-        QTimer::singleShot(1000, [] {
-            bench::report("rss_start_kb", double(bench::residentKb()));
-            std::_Exit(0);
-        });
+        }
     });
     window.show();
     return app.exec();

@@ -393,7 +393,7 @@ int main(int argc, char *argv[])
         return run(display, moverPath, moverCounts + QStringList { QString::number(RoundWindows) } + phases,
             (RoundWindows * 10 + 30) * 1000);
     };
-    Results firstBusy, busy, busyChart, mover, busyShared, moverShared;
+    Results firstBusy, busy, busyChart, busyPaused, bareIdle, mover, busyShared, moverShared;
     for (int round = 0; round < CpuRounds; ++round) {
         const int windows = round == 0 ? BusyWindows : RoundWindows;
         const Results program = run(
@@ -404,6 +404,11 @@ int main(int argc, char *argv[])
         busyChart += run(x, appPath,
             { QStringLiteral("busy"), QString::number(RoundWindows), QStringLiteral("chart") },
             (RoundWindows * 10 + 60) * 1000);
+        busyPaused += run(x, appPath,
+            { QStringLiteral("busy"), QString::number(RoundWindows), QStringLiteral("paused") },
+            (RoundWindows * 10 + 60) * 1000);
+        bareIdle += run(x, binary(QStringLiteral("bench-bare-window")),
+            { QStringLiteral("idle"), QString::number(RoundWindows) }, (RoundWindows * 10 + 30) * 1000);
         mover += moverBeside(x, program);
         const Results programShared = run(xShared, appPath,
             { QStringLiteral("busy"), QString::number(RoundWindows), QStringLiteral("shared-memory") },
@@ -459,6 +464,10 @@ int main(int argc, char *argv[])
     const double busyChartMs = cpuMs(busyChart);
     printRow(QStringLiteral("Busiest state, CPU per 10 s, pressure chart open (as the program runs)"),
         figure(busyChartMs, "ms"), figure(moverMs, "ms"), ratio(busyChartMs, moverMs), none, {});
+    const double pausedMs = cpuMs(busyPaused), idleMs = cpuMs(bareIdle);
+    printRow(QStringLiteral("Busiest state paused, CPU per 10 s, beside the bare Qt window idle"),
+        figure(pausedMs, "ms", 1), figure(idleMs, "ms", 1), ratio(pausedMs, idleMs), QStringLiteral("<= 1.1"),
+        pausedMs <= 1.1 * idleMs);
     const double bareMiB = bareMemory.value(QStringLiteral("rss_start_kb")) / 1024;
     const double startMiB = firstBusy.value(QStringLiteral("rss_start_kb")) / 1024;
     const double busyMiB = firstBusy.value(QStringLiteral("rss_busy_kb")) / 1024;

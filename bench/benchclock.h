@@ -27,6 +27,18 @@ public:
     void timerAdded(tk::TTimer *timer) override { inner.timerAdded(timer); }
     void timerRemoved(tk::TTimer *timer) override { inner.timerRemoved(timer); }
     void timerChanged(tk::TTimer *timer) override { inner.timerChanged(timer); }
+    void setPaused(bool paused) override
+    {
+        inner.setPaused(paused);
+        paused_ = inner.paused();
+    }
+    void step() override { inner.step(); }
+    void abandonWaits() override
+    {
+        inner.abandonWaits();
+        paused_ = inner.paused();
+    }
+    void holdWhilePaused() override { inner.holdWhilePaused(); }
 };
 
 } // namespace bench
