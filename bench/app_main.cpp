@@ -91,6 +91,25 @@ void reportTimerPhases(TfrmMain &frm)
     }
 }
 
+// Reports the CPU time of each of the next windows of 10 s, then the resident memory, and ends the program.
+void sampleCpu(int windows)
+{
+    auto count = std::make_shared<int>(0);
+    auto last = std::make_shared<qint64>(bench::cpuTimeUs());
+    auto *sampler = new QTimer(qApp);
+    sampler->setTimerType(Qt::PreciseTimer);
+    QObject::connect(sampler, &QTimer::timeout, [=] {
+        const qint64 now = bench::cpuTimeUs();
+        bench::report("cpu_window_us", double(now - *last));
+        *last = now;
+        if (++*count == windows) {
+            bench::report("rss_busy_kb", double(bench::residentKb()));
+            std::_Exit(0);
+        }
+    });
+    sampler->start(CpuWindowMs);
+}
+
 void runBusy(TfrmMain &frm, int windows, bool paused)
 {
     bench::report("rss_start_kb", double(bench::residentKb()));
@@ -105,22 +124,13 @@ void runBusy(TfrmMain &frm, int windows, bool paused)
                         frm.EngineRunning && frm.TimerBrake->Enabled() && frm.HCTimer->Enabled()
                             && frm.FastLevelling);
                     reportTimerPhases(frm);
-                    if (paused)
-                        frm.Pause1->trigger();
-                    auto count = std::make_shared<int>(0);
-                    auto last = std::make_shared<qint64>(bench::cpuTimeUs());
-                    auto *sampler = new QTimer(qApp);
-                    sampler->setTimerType(Qt::PreciseTimer);
-                    QObject::connect(sampler, &QTimer::timeout, [=] {
-                        const qint64 now = bench::cpuTimeUs();
-                        bench::report("cpu_window_us", double(now - *last));
-                        *last = now;
-                        if (++*count == windows) {
-                            bench::report("rss_busy_kb", double(bench::residentKb()));
-                            std::_Exit(0);
-                        }
-                    });
-                    sampler->start(CpuWindowMs);
+                    if (!paused) {
+                        sampleCpu(windows);
+                        return;
+                    }
+                    // Sampled once the pause has been drawn, as the bare window is once it has settled.
+                    frm.Pause1->trigger();
+                    after(1000, [windows] { sampleCpu(windows); });
                 });
         });
 }
