@@ -44,6 +44,7 @@ suitesFor() {
     src/window/depletion.cpp) echo 'tst_supply|tst_speed|tst_fuzz' ;;
     src/window/lifecycle.cpp) echo 'tst_window|tst_robustness|tst_levelling|tst_fuzz' ;;
     src/window/reset.cpp) echo 'tst_classroom|tst_fuzz' ;;
+    src/window/pausemenu.cpp) echo 'tst_pause|tst_classroom|tst_chart|tst_fuzz' ;;
     src/window/viewmenu.cpp) echo 'tst_classroom|tst_speed|tst_access|tst_window|tst_robustness|tst_fuzz' ;;
     src/window/pressurechartmodule.cpp) echo 'tst_classroom|tst_modules' ;;
     src/window/pressure*.cpp) echo 'tst_chart|tst_classroom|tst_highdpi|tst_robustness|tst_fuzz' ;;
@@ -55,7 +56,7 @@ suitesFor() {
     src/flow/*) echo 'tst_flow|tst_brakes|tst_levelling|tst_supply|tst_economy' ;;
     src/glyphs/pictures.cpp) echo 'tst_pictures|tst_window|tst_highdpi' ;;
     src/glyphs/*) echo 'tst_glyphs|tst_highdpi|tst_window' ;;
-    src/toolkit/clock.* | src/toolkit/timer.*) echo 'tst_clock|tst_speed|tst_classroom|tst_supply|tst_brakes|tst_robustness' ;;
+    src/toolkit/clock.* | src/toolkit/timer.*) echo 'tst_clock|tst_pause|tst_speed|tst_classroom|tst_supply|tst_brakes|tst_robustness' ;;
     src/toolkit/canvas.*) echo 'tst_canvas|tst_flow|tst_glyphs|tst_pictures' ;;
     src/toolkit/colors.*) echo 'tst_canvas|tst_window|tst_glyphs|tst_pictures' ;;
     src/toolkit/controls.*) echo 'tst_canvas|tst_window|tst_access|tst_highdpi|tst_glyphs|tst_translations|tst_economy|tst_fuzz' ;;
