@@ -6,6 +6,8 @@
 //                             corvane-bench-app) and the busiest state with the pressure chart closed and
 //                             open
 //   corvane-bench startup [APP...]    the start-up table of "classroom" alone (about a minute)
+//   corvane-bench paused      the paused row alone: the busiest state paused beside the bare window idle
+//                             (about two minutes)
 #include "economy.h"
 #include "probe.h"
 
@@ -297,6 +299,40 @@ void printStartupTable(const Platform &x, const QStringList &otherApps)
     row("bare Qt window", bare, barePaint);
 }
 
+// One round of the paused row: the program paused in its busiest state, then the bare window idle.
+void measurePausedRound(const Platform &x, Results &paused, Results &idle)
+{
+    paused += run(x, binary(QStringLiteral("corvane-bench-app")),
+        { QStringLiteral("busy"), QString::number(RoundWindows), QStringLiteral("paused") },
+        (RoundWindows * 10 + 60) * 1000);
+    idle += run(x, binary(QStringLiteral("bench-bare-window")),
+        { QStringLiteral("idle"), QString::number(RoundWindows) }, (RoundWindows * 10 + 30) * 1000);
+}
+
+void printPausedRow(const Results &paused, const Results &idle)
+{
+    const double pausedMs = cpuMs(paused), idleMs = cpuMs(idle);
+    printRow(QStringLiteral("Busiest state paused, CPU per 10 s, beside the bare Qt window idle"),
+        figure(pausedMs, "ms", 2), figure(idleMs, "ms", 2), ratio(pausedMs, idleMs), QStringLiteral("<= 1.1"),
+        pausedMs <= 1.1 * idleMs);
+}
+
+int runPausedBench()
+{
+    Xvfb server;
+    if (server.display().isEmpty()) {
+        std::fprintf(stderr, "bench: Xvfb did not start\n");
+        return 1;
+    }
+    const Platform x = xvfb(server.display(), false);
+    Results paused, idle;
+    for (int round = 0; round < CpuRounds; ++round)
+        measurePausedRound(x, paused, idle);
+    std::printf("| Measure | Program | Baseline | Ratio | Goal | Met |\n|---|---|---|---|---|---|\n");
+    printPausedRow(paused, idle);
+    return 0;
+}
+
 // The figures of the classroom additions: the start-up table, and the busiest state with the pressure
 // chart closed and open, in turn.
 int runClassroomBench(const QStringList &otherApps, bool startupOnly)
@@ -344,6 +380,8 @@ int main(int argc, char *argv[])
         printEconomy(measureRepaintEconomy());
         return 0;
     }
+    if (argc > 1 && qstrcmp(argv[1], "paused") == 0)
+        return runPausedBench();
     const bool startupOnly = argc > 1 && qstrcmp(argv[1], "startup") == 0;
     if (startupOnly || (argc > 1 && qstrcmp(argv[1], "classroom") == 0)) {
         QStringList otherApps;
@@ -404,11 +442,7 @@ int main(int argc, char *argv[])
         busyChart += run(x, appPath,
             { QStringLiteral("busy"), QString::number(RoundWindows), QStringLiteral("chart") },
             (RoundWindows * 10 + 60) * 1000);
-        busyPaused += run(x, appPath,
-            { QStringLiteral("busy"), QString::number(RoundWindows), QStringLiteral("paused") },
-            (RoundWindows * 10 + 60) * 1000);
-        bareIdle += run(x, binary(QStringLiteral("bench-bare-window")),
-            { QStringLiteral("idle"), QString::number(RoundWindows) }, (RoundWindows * 10 + 30) * 1000);
+        measurePausedRound(x, busyPaused, bareIdle);
         mover += moverBeside(x, program);
         const Results programShared = run(xShared, appPath,
             { QStringLiteral("busy"), QString::number(RoundWindows), QStringLiteral("shared-memory") },
@@ -464,10 +498,7 @@ int main(int argc, char *argv[])
     const double busyChartMs = cpuMs(busyChart);
     printRow(QStringLiteral("Busiest state, CPU per 10 s, pressure chart open (as the program runs)"),
         figure(busyChartMs, "ms"), figure(moverMs, "ms"), ratio(busyChartMs, moverMs), none, {});
-    const double pausedMs = cpuMs(busyPaused), idleMs = cpuMs(bareIdle);
-    printRow(QStringLiteral("Busiest state paused, CPU per 10 s, beside the bare Qt window idle"),
-        figure(pausedMs, "ms", 1), figure(idleMs, "ms", 1), ratio(pausedMs, idleMs), QStringLiteral("<= 1.1"),
-        pausedMs <= 1.1 * idleMs);
+    printPausedRow(busyPaused, bareIdle);
     const double bareMiB = bareMemory.value(QStringLiteral("rss_start_kb")) / 1024;
     const double startMiB = firstBusy.value(QStringLiteral("rss_start_kb")) / 1024;
     const double busyMiB = firstBusy.value(QStringLiteral("rss_busy_kb")) / 1024;
