@@ -221,8 +221,11 @@ public:
             if (f->EngineRunning)
                 stoppedOnce = true;
         });
-        // A reset puts the model back as it was at start, when the engine had not yet been stopped.
-        QObject::connect(f->Reset1, &QAction::triggered, f, [this] {
+        // A reset puts the model back as it was at start, when the engine had not yet been stopped; once the
+        // close has begun it does nothing.
+        QObject::connect(f->Reset1, &QAction::triggered, f, [this, f] {
+            if (f->Closing)
+                return;
             stoppedOnce = false;
             loadChosenRunning = 0;
             brakedWithEngineRunning = false;
