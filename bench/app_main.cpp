@@ -26,7 +26,6 @@
 namespace {
 
 constexpr int FullPressure = 2500;
-constexpr int CpuWindowMs = 10'000;
 
 // Runs an action once a condition holds, polling every few milliseconds.
 void when(std::function<bool()> condition, std::function<void()> action)
@@ -94,20 +93,10 @@ void reportTimerPhases(TfrmMain &frm)
 // Reports the CPU time of each of the next windows of 10 s, then the resident memory, and ends the program.
 void sampleCpu(int windows)
 {
-    auto count = std::make_shared<int>(0);
-    auto last = std::make_shared<qint64>(bench::cpuTimeUs());
-    auto *sampler = new QTimer(qApp);
-    sampler->setTimerType(Qt::PreciseTimer);
-    QObject::connect(sampler, &QTimer::timeout, [=] {
-        const qint64 now = bench::cpuTimeUs();
-        bench::report("cpu_window_us", double(now - *last));
-        *last = now;
-        if (++*count == windows) {
-            bench::report("rss_busy_kb", double(bench::residentKb()));
-            std::_Exit(0);
-        }
+    bench::sampleCpuWindows(windows, [] {
+        bench::report("rss_busy_kb", double(bench::residentKb()));
+        std::_Exit(0);
     });
-    sampler->start(CpuWindowMs);
 }
 
 void runBusy(TfrmMain &frm, int windows, bool paused)

@@ -7,27 +7,6 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <cstdlib>
-#include <memory>
-
-namespace {
-
-void sampleIdle(int windows)
-{
-    auto count = std::make_shared<int>(0);
-    auto last = std::make_shared<qint64>(bench::cpuTimeUs());
-    auto *sampler = new QTimer(qApp);
-    sampler->setTimerType(Qt::PreciseTimer);
-    QObject::connect(sampler, &QTimer::timeout, [=] {
-        const qint64 now = bench::cpuTimeUs();
-        bench::report("cpu_window_us", double(now - *last));
-        *last = now;
-        if (++*count == windows)
-            std::_Exit(0);
-    });
-    sampler->start(10'000);
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -45,7 +24,8 @@ int main(int argc, char *argv[])
             });
         } else if (idleWindows > 0) {
             // Once the window has settled, as the program's samples start once its state has.
-            QTimer::singleShot(1000, [idleWindows] { sampleIdle(idleWindows); });
+            QTimer::singleShot(
+                1000, [idleWindows] { bench::sampleCpuWindows(idleWindows, [] { std::_Exit(0); }); });
         } else {
             std::_Exit(0);
         }

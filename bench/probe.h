@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <sys/resource.h>
 
 namespace bench {
@@ -50,6 +51,24 @@ inline void report(const char *name, double value)
 {
     std::printf("RESULT %s %.6f\n", name, value);
     std::fflush(stdout);
+}
+
+// Reports the CPU time of each of the next windows of 10 s; after the last, runs done, which ends the
+// program.
+inline void sampleCpuWindows(int windows, std::function<void()> done)
+{
+    auto count = std::make_shared<int>(0);
+    auto last = std::make_shared<qint64>(cpuTimeUs());
+    auto *sampler = new QTimer(QCoreApplication::instance());
+    sampler->setTimerType(Qt::PreciseTimer);
+    QObject::connect(sampler, &QTimer::timeout, [=] {
+        const qint64 now = cpuTimeUs();
+        report("cpu_window_us", double(now - *last));
+        *last = now;
+        if (++*count == windows)
+            done();
+    });
+    sampler->start(10'000);
 }
 
 // Calls back once when the first paint of a window (or any widget in it) has been delivered and the

@@ -6,6 +6,25 @@
 #include <QTest>
 #include <QTimer>
 
+namespace {
+
+// A real clock on a time source the test moves, installed as the program's clock, with one 200 ms timer
+// that counts its ticks.
+struct DrivenRealClock {
+    qint64 nowMs = 0;
+    tk::RealClock real { [this] { return nowMs * 1'000'000; } };
+    bool installed = (tk::setClock(&real), true); // before the timer, which registers with the clock
+    tk::TTimer timer { nullptr, 200 };
+    int ticks = 0;
+
+    DrivenRealClock()
+    {
+        QObject::connect(&timer, &tk::TTimer::OnTimer, [this] { ++ticks; });
+    }
+};
+
+} // namespace
+
 class tst_Clock : public QObject {
     Q_OBJECT
 private slots:
@@ -238,12 +257,8 @@ void tst_Clock::speedChangeRescalesTheRestOfTheInterval()
 // the speed of the moment, and a tick comes only once model time has reached the end of the interval.
 void tst_Clock::realClockRescalesTheRestOfTheInterval()
 {
-    qint64 nowMs = 0;
-    tk::RealClock real([&nowMs] { return nowMs * 1'000'000; });
-    tk::setClock(&real);
-    tk::TTimer timer(nullptr, 200);
-    int ticks = 0;
-    QObject::connect(&timer, &tk::TTimer::OnTimer, [&] { ++ticks; });
+    DrivenRealClock driven;
+    auto &[nowMs, real, installed, timer, ticks] = driven;
     QTimer *qt = timer.qtTimer();
     timer.setEnabled(true);
     QVERIFY(qt->isActive());
@@ -428,12 +443,8 @@ void tst_Clock::sleepStartedWhilePausedWaitsForTheModel()
 
 void tst_Clock::realClockPausesStepsAndResumes()
 {
-    qint64 nowMs = 0;
-    tk::RealClock real([&nowMs] { return nowMs * 1'000'000; });
-    tk::setClock(&real);
-    tk::TTimer timer(nullptr, 200);
-    int ticks = 0;
-    QObject::connect(&timer, &tk::TTimer::OnTimer, [&] { ++ticks; });
+    DrivenRealClock driven;
+    auto &[nowMs, real, installed, timer, ticks] = driven;
     QTimer *qt = timer.qtTimer();
     timer.setEnabled(true);
     nowMs = 150;

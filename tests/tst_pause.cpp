@@ -1,6 +1,7 @@
 // Pause and step inside every kind of timed sequence: the model stands still, a step moves it one change on,
 // and the resumed run ends as the run without a pause, at the same model times.
 #include "support/script.h"
+#include "support/shownstate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,33 +43,6 @@ const Sequence Sequences[] = {
     { "levelling clicks", { "start", "wait:500" }, "gear:1", true, nullptr, nullptr, false, 2, 180, 360 },
 };
 
-// What a user sees change: pressures, every marker, pistons, pumps and the level.
-QStringList picture(const Model &model)
-{
-    const TfrmMain *f = model.frm;
-    QStringList s;
-    s << QStringLiteral("pressures %1 %2").arg(f->AccPressure).arg(f->SystemPressure);
-    for (std::size_t i = 0; i < PipeCount; ++i) {
-        QStringList positions;
-        for (int position : model.markerPositions(Pipe(i)))
-            positions << QString::number(position);
-        s << QStringLiteral("%1 %2").arg(QLatin1String(PipeTable[i].name), positions.join(QLatin1Char(',')));
-    }
-    for (const tk::TShape *shape : { f->RightRamPiston, f->LeftRamPiston, f->FrontPump, f->RearPump })
-        s << QStringLiteral("%1 %2x%3").arg(shape->objectName()).arg(shape->Width()).arg(shape->Height());
-    s << QStringLiteral("level %1, fast %2").arg(f->BootLoadLevel).arg(f->FastLevelling);
-    return s;
-}
-
-// The picture and what is to come: the timers that run.
-QStringList shownState(const Model &model)
-{
-    QStringList s = picture(model);
-    for (const tk::TTimer *timer : model.frm->Timers())
-        s << QStringLiteral("%1 %2").arg(timer->objectName()).arg(timer->Enabled());
-    return s;
-}
-
 struct Outcome {
     int steps = 0;
     qint64 modelUs = 0; // from the trigger to the last step
@@ -107,11 +81,11 @@ Outcome run(const Sequence &sequence, qint64 pauseAtMs)
         tk::TTimer *timer = f->*sequence.timer;
         QObject::disconnect(timer, &tk::TTimer::OnTimer, f, nullptr);
         QObject::connect(timer, &tk::TTimer::OnTimer, f, [&, f, timer] {
-            const QStringList before = picture(model);
+            const QStringList before = shownPicture(model);
             (f->*sequence.tick)(timer);
             if (done)
                 return;
-            if (picture(model) != before)
+            if (shownPicture(model) != before)
                 ++outcome.steps;
             done = sequence.window ? !timer->Enabled() : outcome.steps == sequence.steps;
             outcome.modelUs = model.clock.modelNowUs() - triggerUs;
@@ -186,11 +160,11 @@ const QSet<QString> &runningPictures()
     static const QSet<QString> names = [] {
         SilentModel model;
         perform(model, { "start", "wait:3500" });
-        const QStringList before = picture(model);
+        const QStringList before = shownPicture(model);
         QSet<QString> moved;
         for (int tick = 0; tick < 20; ++tick) { // a trembling comes back where it was
             model.clock.advance(50);
-            const QStringList now = picture(model);
+            const QStringList now = shownPicture(model);
             for (qsizetype i = 0; i < before.size(); ++i) {
                 if (now[i] != before[i])
                     moved << before[i].section(QLatin1Char(' '), 0, 0);

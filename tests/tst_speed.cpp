@@ -1,5 +1,6 @@
 // Speed changes in the middle of timed sequences: every window and pause keeps its steps and its model time.
 #include "support/script.h"
+#include "support/shownstate.h"
 
 #include <QTest>
 #include <tuple>
@@ -50,26 +51,6 @@ const Schedule Schedules[] = {
     { "normal, quarter at 0.3", 1, { { 0.3, 4 } } },
     { "half, quarter at 0.13, normal at 0.47, half at 0.71", 2, { { 0.13, 4 }, { 0.47, 1 }, { 0.71, 2 } } },
 };
-
-// What the end of a sequence leaves: pressures, every marker, pistons, pumps, levels and timers.
-QStringList endState(const Model &model)
-{
-    const TfrmMain *f = model.frm;
-    QStringList s;
-    s << QStringLiteral("pressures %1 %2").arg(f->AccPressure).arg(f->SystemPressure);
-    for (std::size_t i = 0; i < PipeCount; ++i) {
-        QStringList positions;
-        for (int position : model.markerPositions(Pipe(i)))
-            positions << QString::number(position);
-        s << QStringLiteral("%1 %2").arg(QLatin1String(PipeTable[i].name), positions.join(QLatin1Char(',')));
-    }
-    for (const tk::TShape *shape : { f->RightRamPiston, f->LeftRamPiston, f->FrontPump, f->RearPump })
-        s << QStringLiteral("%1 %2x%3").arg(shape->objectName()).arg(shape->Width()).arg(shape->Height());
-    s << QStringLiteral("level %1, fast %2").arg(f->BootLoadLevel).arg(f->FastLevelling);
-    for (const tk::TTimer *timer : f->Timers())
-        s << QStringLiteral("%1 %2").arg(timer->objectName()).arg(timer->Enabled());
-    return s;
-}
 
 struct Outcome {
     int steps = 0;
@@ -133,7 +114,7 @@ Outcome run(const Sequence &sequence, const Schedule &schedule)
         for (int pause : model.clock.sleeps())
             outcome.steps += pause == sequence.stepMs;
     }
-    outcome.state = endState(model);
+    outcome.state = shownState(model);
     outcome.changesDelivered = !model.clock.hasScheduledActions();
     return outcome;
 }
