@@ -54,6 +54,7 @@ private slots:
     void pauseHoldsTimersAndStepWalksThem_data();
     void pauseHoldsTimersAndStepWalksThem();
     void sleepStartedWhilePausedWaitsForTheModel();
+    void pauseObserverHearsEveryChange();
     void realClockPausesStepsAndResumes();
     void realClockSleepWhilePausedProcessesMessages();
 
@@ -439,6 +440,32 @@ void tst_Clock::sleepStartedWhilePausedWaitsForTheModel()
     tk::Sleep(500);
     QCOMPARE(clock_.pausesEndedByDefault(), 1);
     QCOMPARE(tk::GetTickCount(), before + 500);
+}
+
+// Whoever pauses or resumes the clock (the user, a reset abandoning the waits, the virtual clock running on
+// where nothing could end a wait), the observer hears each change once, and nothing else.
+void tst_Clock::pauseObserverHearsEveryChange()
+{
+    QList<bool> heard;
+    clock_.setPauseObserver([&] { heard << clock_.paused(); });
+    clock_.setPaused(true);
+    clock_.setPaused(true); // no change
+    clock_.setPaused(false);
+    clock_.setPaused(true);
+    clock_.abandonWaits();
+    clock_.abandonWaits(); // running already
+    clock_.setPaused(true);
+    tk::Sleep(100); // nothing scheduled: runs on as if resumed
+    QCOMPARE(heard, (QList<bool> { true, false, true, false, true, false }));
+    clock_.setPauseObserver({});
+    DrivenRealClock driven;
+    QList<bool> realHeard;
+    driven.real.setPauseObserver([&] { realHeard << driven.real.paused(); });
+    driven.real.setPaused(true);
+    driven.real.setPaused(true);
+    driven.real.abandonWaits();
+    QCOMPARE(realHeard, (QList<bool> { true, false }));
+    tk::setClock(&clock_);
 }
 
 void tst_Clock::realClockPausesStepsAndResumes()

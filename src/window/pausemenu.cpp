@@ -97,6 +97,5 @@ void TfrmMain::ShowPause()
 
 void TfrmMain::EndPause()
 {
-    tk::clock().abandonWaits();
-    ShowPause();
+    tk::clock().abandonWaits(); // the clock's observer shows the pause's end
 }
