@@ -64,7 +64,7 @@ suitesFor() {
     src/toolkit/soundplayer.*) echo 'tst_soundplayer|tst_levelling|tst_robustness|tst_install' ;;
     src/toolkit/soundmodule.cpp) echo 'tst_soundplayer|tst_modules' ;;
     src/toolkit/modules.* | src/toolkit/firstpaint.*) echo 'tst_modules|tst_program|tst_install' ;;
-    src/toolkit/application.*) echo 'tst_window|tst_access|tst_robustness|tst_fuzz' ;;
+    src/toolkit/application.*) echo 'tst_window|tst_access|tst_levelling|tst_robustness|tst_fuzz' ;;
     src/toolkit/deferredicon.*) echo 'tst_window|tst_highdpi' ;;
     src/app/aboutboxunit.*) echo 'tst_window|tst_access|tst_highdpi|tst_translations' ;;
     src/app/application.*) echo 'tst_program|tst_window|tst_translations|tst_levelling' ;;
