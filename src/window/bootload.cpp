@@ -175,16 +175,31 @@ void TfrmMain::BootLoadClick(QObject *)
 
 void TfrmMain::ShowPistons()
 {
-    RightRamPiston->setHeight(PistonHeight);
+    if (Faults.rightHCVMoves())
+        RightPistonHeight = PistonHeight;
+    RightRamPiston->setHeight(RightPistonHeight);
     LeftRamPiston->setHeight(PistonHeight);
 }
 
+namespace {
+
+// A jammed right height control valve passes nothing: the markers of its pipes stand still.
+void StepThroughHCVs(TfrmMain &frm, std::span<const PipeStep> steps)
+{
+    for (const PipeStep &step : steps) {
+        if (frm.Faults.rightHCVMoves() || !ThroughRightHCV(step.pipe))
+            frm.MovePipe(step.pipe, step.direction);
+    }
+}
+
+} // namespace
+
 void TfrmMain::MoveHighPressureHCBubbles()
 {
-    StepPipes(*this, LoadingFlow);
+    StepThroughHCVs(*this, LoadingFlow);
 }
 
 void TfrmMain::ReverseHCBubbles()
 {
-    StepPipes(*this, UnloadingFlow);
+    StepThroughHCVs(*this, UnloadingFlow);
 }

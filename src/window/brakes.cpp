@@ -1,7 +1,6 @@
 // The brake selector: application, vibration of a held brake, and the release.
 #include "window/items.h"
 #include "window/mainunit.h"
-#include "window/pressures.h"
 
 #include "toolkit/clock.h"
 #include "toolkit/timer.h"
@@ -91,6 +90,13 @@ constexpr bool TakesPart(Takes takes, bool softSelected)
     return takes == Always || (takes == SoftOnly && softSelected);
 }
 
+// Whether the pipes beyond the G-valve take part as on "Soft": on "Soft", and on "Hard" when the valve does
+// not hold the rear wheels back.
+bool RearWheelsFed(BrakeItem item, const TFaults &faults)
+{
+    return item == Soft || (item == Hard && !faults.gValveHolds());
+}
+
 constexpr int CountTaking(Takes BrakePipe::*movement, bool softSelected)
 {
     return int(std::count_if(BrakePipes.begin(), BrakePipes.end(),
@@ -166,7 +172,7 @@ void ApplyWithEngineStopped(TfrmMain &frm, const ApplyingItem &item)
     if (frm.AccPressure > item.accumulatorGuard) {
         // The accumulator does not fall below its static charge, and braking never adds stored pressure: an
         // accumulator already below the charge (after braking with the engine running) stays where it is.
-        const std::int32_t floor = std::min(frm.AccPressure, StaticPressure);
+        const std::int32_t floor = std::min(frm.AccPressure, frm.Faults.staticPressure());
         frm.AccPressure = std::max(frm.AccPressure - item.accumulatorStep, floor);
         frm.ShowAccPressure();
         if (frm.AccPressure == floor)
@@ -228,7 +234,7 @@ void TfrmMain::TimerBrakesOffTimer(QObject *)
 
 void TfrmMain::MoveBrakeCircuitBubbles()
 {
-    const bool softSelected = SelectedItem<BrakeItem>(BrakePedal) == Soft;
+    const bool softSelected = RearWheelsFed(SelectedItem<BrakeItem>(BrakePedal), Faults);
     for (const BrakePipe &row : BrakePipes) {
         if (TakesPart(row.application, softSelected))
             MovePipe(row.pipe, row.flow);
@@ -237,7 +243,7 @@ void TfrmMain::MoveBrakeCircuitBubbles()
 
 void TfrmMain::VibrateBrakeBubbles()
 {
-    const bool softSelected = SelectedItem<BrakeItem>(BrakePedal) == Soft;
+    const bool softSelected = RearWheelsFed(SelectedItem<BrakeItem>(BrakePedal), Faults);
     const auto vibrate = [&](bool againstFlow) {
         for (const BrakePipe &row : BrakePipes) {
             if (TakesPart(row.vibration, softSelected))

@@ -3,7 +3,6 @@
 
 #include "toolkit/clock.h"
 #include "window/pipesteps.h"
-#include "window/pressures.h"
 
 #include <algorithm>
 
@@ -19,9 +18,10 @@ constexpr quint32 ReturnFlowMs = 1000;
 
 void DepleteAccumulators(TfrmMain &frm)
 {
-    if (frm.AccPressure <= StaticPressure)
+    const std::int32_t charge = frm.Faults.staticPressure();
+    if (frm.AccPressure <= charge)
         return; // left alone, displays included
-    frm.AccPressure = std::max(frm.AccPressure - PushDrop, StaticPressure);
+    frm.AccPressure = std::max(frm.AccPressure - PushDrop, charge);
     frm.ShowAccPressure();
 }
 

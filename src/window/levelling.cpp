@@ -151,6 +151,8 @@ void TfrmMain::rgrGearClick(QObject *Sender)
 
 void TfrmMain::EnterFastLevelling()
 {
+    if (!Faults.solenoidMoves())
+        return; // stuck released: the signal reaches the valve, the valve does not move
     SlowLevelling = false;
     ShowLevellingMode(true);
     FastLevelling = true;

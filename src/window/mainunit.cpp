@@ -632,6 +632,7 @@ void TfrmMain::CreateMenu()
     Exit1 = File1->addAction(tr("E&xit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
     CreateViewMenu();
+    CreateFaultsMenu();
     Help1 = menuBar()->addMenu(tr("&Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
     About1 = Help1->addAction(tr("&About"));

@@ -9,6 +9,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/soundplayer.h"
 #include "toolkit/timer.h"
+#include "window/faults.h"
 #include "window/modelstate.h"
 #include "window/pressurehistory.h"
 #include "window/pressureunit.h"
@@ -107,6 +108,10 @@ public:
     QActionGroup *SpeedGroup;
     QAction *Normal1, *Half1, *Quarter1, *Reset1, *PressureChart1;
     QAction *Pause1, *Step1;
+    QMenu *Faults1;
+    QActionGroup *FaultGroup;
+    std::array<QAction *, FaultCount + 1> FaultItems {}; // indexed by Fault, "No fault" first
+    QAction *HiddenFault1, *RevealFault1;
     std::array<tk::TPanel *, PipeCount> PipePanels {}; // indexed by Pipe
 
     tk::TPanel *panelOf(Pipe pipe) const { return PipePanels[std::size_t(pipe)]; }
@@ -151,6 +156,19 @@ public:
     QWidget *pressureChart() const { return pressureChart_; }
     // Closes and frees the chart window at once, if there is one.
     void ClosePressureChart();
+    // ---- Faults: set, hidden, revealed; the reset keeps the fault ----
+    TFaults Faults;
+    void FaultClick(QObject *Sender);
+    void HiddenFaultClick(QObject *Sender);
+    void RevealFaultClick(QObject *Sender);
+    // Sets a fault, marks the change in the chart, and lets it take effect from the model's state now.
+    void SetFault(Fault fault, bool hidden = false);
+    // The model's state brought under the rules of the fault set now.
+    void TakeFaultEffect(Fault before);
+    // Lowers both pressures to the accumulators' charge in visible steps; a call while one runs adds nothing.
+    void BleedDown();
+    bool BleedingDown = false;
+
     // Notes both pressures and an event in the history at the current model time.
     void RecordPressures();
     void MarkPressureEvent(TPressureHistory::Event event);
@@ -267,6 +285,7 @@ private:
     void CreateMenu();
     void CreateViewMenu();
     void CreatePauseItems();
+    void CreateFaultsMenu();
     void CreateStatusBar();
     void CreateSpeedField();
     // The timers stopped, each at its first interval.

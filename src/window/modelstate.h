@@ -35,6 +35,8 @@ struct TModelState {
     std::int32_t SystemPressure = StaticPressure;
     // The height of both ram pistons, in pixels, from 0 (empty boot) to 22 (high load).
     int PistonHeight = 0;
+    // The right piston's height: PistonHeight, unless its height control valve jammed it where it stood.
+    int RightPistonHeight = 0;
     // The size of both pump circles, which pulse between the large and the small size while the engine runs.
     int PumpSize = PumpSizeLarge;
     // The wires from the interior lights and from the gear shift to the solenoid: red while their source

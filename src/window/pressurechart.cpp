@@ -68,6 +68,7 @@ const MarkStyle MarkStyles[] = {
     { QScatterSeries::MarkerShapeStar, tk::toQColor(tk::clDeepRed), 16.0 / 11.0 },
     { QScatterSeries::MarkerShapeStar, tk::toQColor(tk::clViolet), 16.0 / 11.0 },
     { QScatterSeries::MarkerShapeCircle, tk::toQColor(tk::clMidGray), 1.0 },
+    { QScatterSeries::MarkerShapeRotatedRectangle, tk::toQColor(tk::clReddishPurple), 1.0 },
 };
 
 // The accumulator's area lets the grid show through.

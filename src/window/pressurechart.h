@@ -52,7 +52,7 @@ public:
     QAreaSeries *accArea() const { return accArea_; }
     QLineSeries *systemSeries() const { return system_; }
     // One series of marks per kind of event, in the order of TPressureHistory::Event.
-    static constexpr std::size_t MarkKinds = 5;
+    static constexpr std::size_t MarkKinds = 6;
     QScatterSeries *markSeries(std::size_t kind) const { return marks_[kind]; }
     QValueAxis *pressureAxis() const { return pressureAxis_; }
     QValueAxis *timeAxis() const { return timeAxis_; }

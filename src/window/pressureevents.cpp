@@ -18,6 +18,7 @@ const char *const EventNames[] = {
     QT_TRANSLATE_NOOP("PressureChart", "Brake: Hard"),
     QT_TRANSLATE_NOOP("PressureChart", "Brake: Soft"),
     QT_TRANSLATE_NOOP("PressureChart", "Brake: Off"),
+    QT_TRANSLATE_NOOP("PressureChart", "Fault set or cleared"),
 };
 
 QString translated(const char *text)

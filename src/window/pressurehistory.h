@@ -22,8 +22,9 @@ public:
         std::int32_t system;
         friend bool operator==(const Sample &, const Sample &) = default;
     };
-    // The brake marks come in the order of the brake group's items.
-    enum class Event { EngineStarted, EngineStopped, BrakeHard, BrakeSoft, BrakeOff };
+    // The brake marks come in the order of the brake group's items. A fault's mark says that one was set,
+    // changed or cleared, never which.
+    enum class Event { EngineStarted, EngineStopped, BrakeHard, BrakeSoft, BrakeOff, FaultChanged };
     // The pressures are those just before the event took effect: the chart puts the mark on the system
     // line where the event found it.
     struct Mark {

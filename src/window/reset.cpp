@@ -37,6 +37,8 @@ void TfrmMain::ResetModel()
     ApplyStartState();
     // Pedal, linkage, solenoid and wires are drawn anew from the state.
     clientArea()->update();
+    // The fault stays set: the start state comes under its rules.
+    TakeFaultEffect(Faults.fault());
 }
 
 void TfrmMain::ApplyStartState()

@@ -7,6 +7,7 @@
 #include "window/pressures.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSlider>
 
 using namespace tk;
@@ -17,6 +18,9 @@ constexpr int FullPressure = 2500;
 constexpr int PressureStep = 100;
 // The lamps go out on a tick that raises the system pressure above this.
 constexpr int LampsOffAbove = 500;
+// A bleed-down step that leaves the system pressure below this lights the lamps: only an accumulator
+// without its charge bleeds that far.
+constexpr int LampsOnBelow = 500;
 constexpr int BleedDownPauseMs = 100;
 
 // From the reservoir down to each pump, and from each pump up into its accumulator valve.
@@ -46,25 +50,6 @@ void StartEngine(TfrmMain &frm)
     frm.DoorsClick(&frm);
 }
 
-// Lowers both pressures back to the static pressure in visible steps. Messages are processed in
-// every pass, so a click may start the engine or push the brakes in between; the loop goes on from
-// whatever pressure it then finds.
-void BleedDown(TfrmMain &frm)
-{
-    while (frm.AccPressure > StaticPressure) {
-        frm.AccPressure -= PressureStep;
-        frm.ShowAccPressure();
-        int pauseMs = 0; // the pause comes only with a step of the system pressure
-        if (frm.SystemPressure > StaticPressure) {
-            frm.SystemPressure -= PressureStep;
-            frm.ShowSystemPressure();
-            pauseMs = BleedDownPauseMs;
-        }
-        if (!frm.Yield(pauseMs))
-            return;
-    }
-}
-
 void StopEngine(TfrmMain &frm)
 {
     const unsigned resets = frm.ResetCount;
@@ -92,7 +77,7 @@ void StopEngine(TfrmMain &frm)
                 return;
         }
     }
-    BleedDown(frm);
+    frm.BleedDown();
 }
 
 void RaiseAccPressure(TfrmMain &frm)
@@ -137,8 +122,35 @@ void TfrmMain::btnStartEngineClick(QObject *)
         StopEngine(*this);
 }
 
+// Lowers both pressures back to the accumulators' charge in visible steps. Messages are processed in
+// every pass, so a click may start the engine, push the brakes or set a fault in between; the loop goes on
+// from whatever pressure it then finds, down to the charge of that moment.
+void TfrmMain::BleedDown()
+{
+    if (BleedingDown)
+        return;
+    BleedingDown = true;
+    const auto done = qScopeGuard([this] { BleedingDown = false; });
+    while (AccPressure > Faults.staticPressure()) {
+        AccPressure -= PressureStep;
+        ShowAccPressure();
+        int pauseMs = 0; // the pause comes only with a step of the system pressure
+        if (SystemPressure > Faults.staticPressure()) {
+            SystemPressure -= PressureStep;
+            if (SystemPressure < LampsOnBelow && WarningLampsOff)
+                SwitchWarningLampsOn();
+            ShowSystemPressure();
+            pauseMs = BleedDownPauseMs;
+        }
+        if (!Yield(pauseMs))
+            return;
+    }
+}
+
 void TfrmMain::TimerPumpTimer(QObject *)
 {
+    if (!Faults.pumpsDriven())
+        return; // the engine turns, the pumps stand: no pulse, no flow, no pressure
     RaiseAccPressure(*this);
     RaiseSystemPressure(*this);
     PulsePumps(*this);

@@ -1,0 +1,8 @@
+#include "window/faults.h"
+
+#include "window/pressures.h"
+
+std::int32_t TFaults::staticPressure() const
+{
+    return fault_ == Fault::NoNitrogenCharge ? 0 : StaticPressure;
+}

@@ -1,0 +1,375 @@
+// Faults to diagnose: each fault's symptoms, set before and during a sequence and cleared again, and the
+// Faults menu that sets, hides and reveals them.
+#include "support/model.h"
+#include "support/pipesets.h"
+#include "support/script.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+
+using enum Pipe;
+
+namespace {
+
+constexpr int PumpTickMs = 200;
+constexpr int NoTime = -1; // a table's moment that never comes
+
+bool lampsLit(const TfrmMain *f)
+{
+    return !f->WarningLampsOff && f->FrontAccWarningLampOn->isVisible()
+        && f->RearAccWarningLampOn->isVisible();
+}
+
+void setPressures(TfrmMain *f, int acc, int system)
+{
+    f->AccPressure = acc;
+    f->SystemPressure = system;
+    f->ShowAccPressure();
+    f->ShowSystemPressure();
+}
+
+const PipeSet RightHCVPipes = { RightHCVToRam, RightHCVReturn1, RightHCVReturn2 };
+
+bool containsAny(const PipeSet &pipes, const PipeSet &some)
+{
+    return std::any_of(some.begin(), some.end(),
+        [&](Pipe p) { return std::find(pipes.begin(), pipes.end(), p) != pipes.end(); });
+}
+
+int faultMarks(const TfrmMain *f)
+{
+    return int(std::count_if(f->PressureHistory.marks().begin(), f->PressureHistory.marks().end(),
+        [](const TPressureHistory::Mark &mark) {
+            return mark.event == TPressureHistory::Event::FaultChanged;
+        }));
+}
+
+} // namespace
+
+class tst_Faults : public QObject {
+    Q_OBJECT
+private slots:
+    void noNitrogenChargeBleedsToZero_data();
+    void noNitrogenChargeBleedsToZero();
+    void noNitrogenChargeFloorsBraking_data();
+    void noNitrogenChargeFloorsBraking();
+    void pumpDriveFailed_data();
+    void pumpDriveFailed();
+    void solenoidStuck_data();
+    void solenoidStuck();
+    void rightHCVJammed_data();
+    void rightHCVJammed();
+    void gValveStuckOpen();
+    void menuSetsHidesAndReveals();
+    void resetKeepsTheFault();
+};
+
+void tst_Faults::noNitrogenChargeBleedsToZero_data()
+{
+    QTest::addColumn<bool>("engineFirst"); // run the engine to 2500 and stop it; else stand at rest
+    QTest::addColumn<int>("setAtMs"); // after the stop (or at rest); 0: before it
+    QTest::addColumn<int>("clearAtMs");
+    QTest::addColumn<int>("endPressure");
+    QTest::addColumn<bool>("lit");
+
+    QTest::newRow("set at rest: 1000 bleeds to 0") << false << 0 << NoTime << 0 << true;
+    QTest::newRow("set before the stop: 2500 bleeds to 0") << true << 0 << NoTime << 0 << true;
+    QTest::newRow("set inside the bleed-down: runs on to 0") << true << 500 << NoTime << 0 << true;
+    QTest::newRow("cleared at 800: stays there") << true << 0 << 1700 << 800 << false;
+    QTest::newRow("cleared above 1000: ends at the charge") << true << 0 << 1000 << 1000 << false;
+}
+
+void tst_Faults::noNitrogenChargeBleedsToZero()
+{
+    QFETCH(bool, engineFirst);
+    QFETCH(int, setAtMs);
+    QFETCH(int, clearAtMs);
+    QFETCH(int, endPressure);
+    QFETCH(bool, lit);
+    Model model;
+    TfrmMain *f = model.frm;
+    if (engineFirst) {
+        model.click(f->btnStartEngine);
+        setPressures(f, 2500, 2500);
+    }
+    model.clock.scheduleAfter(setAtMs, [f] { f->SetFault(Fault::NoNitrogenCharge); });
+    if (clearAtMs != NoTime)
+        model.clock.scheduleAfter(clearAtMs, [f] { f->SetFault(Fault::None); });
+    if (engineFirst)
+        model.click(f->btnStartEngine);
+    else
+        model.clock.advance(1);
+    model.clock.advance(5000);
+
+    QCOMPARE(f->AccPressure, endPressure);
+    QCOMPARE(f->SystemPressure, endPressure);
+    QCOMPARE(f->lblAccumulatorPressure->text(), QString::number(endPressure));
+    // The circles shrink with the pressure and vanish at 0.
+    QCOMPARE(f->FrontAcc->Width(), endPressure / 100);
+    QCOMPARE(f->RearAcc->Height(), endPressure / 100);
+    QCOMPARE(lampsLit(f), lit);
+    QVERIFY(!f->BleedingDown);
+}
+
+void tst_Faults::noNitrogenChargeFloorsBraking_data()
+{
+    QTest::addColumn<QString>("action"); // "push": Push brakes 30 times; "hard"/"soft": the brake item
+    QTest::addColumn<int>("times");
+    QTest::addColumn<int>("acc");
+    QTest::addColumn<int>("endAcc");
+
+    QTest::newRow("push: 300 a click, down to 0") << "push" << 2 << 500 << 0;
+    QTest::newRow("push: 900 to 0 in three") << "push" << 3 << 900 << 0;
+    QTest::newRow("hard, engine stopped: 100 a choice to 0") << "hard" << 3 << 200 << 0;
+    QTest::newRow("soft, engine stopped: guarded at 1000") << "soft" << 3 << 900 << 900;
+}
+
+void tst_Faults::noNitrogenChargeFloorsBraking()
+{
+    QFETCH(QString, action);
+    QFETCH(int, times);
+    QFETCH(int, acc);
+    QFETCH(int, endAcc);
+    Model model;
+    TfrmMain *f = model.frm;
+    f->Faults.set(Fault::NoNitrogenCharge); // the rule alone, without the bleed-down of setting it at rest
+    setPressures(f, acc, 2500);
+    for (int i = 0; i < times; ++i) {
+        if (action == QLatin1String("push")) {
+            model.click(f->btnPushPedal);
+        } else {
+            model.choose(f->BrakePedal, BrakeItem::Off);
+            model.choose(f->BrakePedal, action == QLatin1String("hard") ? BrakeItem::Hard : BrakeItem::Soft);
+        }
+    }
+    QCOMPARE(f->AccPressure, endAcc);
+}
+
+void tst_Faults::pumpDriveFailed_data()
+{
+    QTest::addColumn<int>("setAtTick"); // 0: before the engine starts
+    QTest::addColumn<int>("clearAtTick"); // NoTime: never
+    QTest::addColumn<int>("endPressure"); // after ten ticks
+
+    QTest::newRow("set before the start: stays at 400") << 0 << NoTime << 400;
+    QTest::newRow("set after five ticks: holds 900") << 5 << NoTime << 900;
+    QTest::newRow("cleared after four ticks: rises from there") << 0 << 4 << 1000;
+}
+
+void tst_Faults::pumpDriveFailed()
+{
+    QFETCH(int, setAtTick);
+    QFETCH(int, clearAtTick);
+    QFETCH(int, endPressure);
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    model.choose(f->rgrGear, GearItem::Drive); // slow levelling: no trembling among the supply pipes
+    setPressures(f, 400, 400);
+    f->SwitchWarningLampsOn();
+    if (setAtTick == 0)
+        f->SetFault(Fault::PumpDriveFailed);
+    model.click(f->btnStartEngine);
+    for (int tick = 1; tick <= 10; ++tick) {
+        const bool failed = f->Faults.fault() == Fault::PumpDriveFailed;
+        const int pumpSize = f->PumpSize;
+        const auto before = model.allMarkerPositions();
+        model.clock.advance(PumpTickMs);
+        const auto moved = Model::movedPipes(before, model.allMarkerPositions());
+        const QByteArray where = "tick " + QByteArray::number(tick);
+        // Failed: no pulse, no flow, no pressure; the lamps stay lit.
+        QVERIFY2(moved.empty() == failed, where);
+        QVERIFY2((f->PumpSize == pumpSize) == failed, where);
+        QVERIFY2(lampsLit(f) || !failed, where);
+        if (tick == setAtTick)
+            f->SetFault(Fault::PumpDriveFailed);
+        if (tick == clearAtTick)
+            f->SetFault(Fault::None);
+    }
+    QCOMPARE(f->AccPressure, endPressure);
+    QCOMPARE(f->SystemPressure, endPressure);
+    // Braking draws pressure as usual.
+    if (f->Faults.fault() == Fault::PumpDriveFailed) {
+        model.choose(f->BrakePedal, BrakeItem::Hard);
+        QCOMPARE(f->AccPressure, endPressure - 500);
+    }
+}
+
+void tst_Faults::solenoidStuck_data()
+{
+    QTest::addColumn<QString>(
+        "when"); // "before" the engine starts, "during" fast levelling, "passes": in its passes
+    QTest::addColumn<bool>("clearAfter");
+
+    QTest::newRow("set before the start") << "before" << false;
+    QTest::newRow("set in fast levelling") << "during" << false;
+    QTest::newRow("set inside the levelling passes") << "passes" << false;
+    QTest::newRow("set, then cleared: fast again") << "during" << true;
+}
+
+void tst_Faults::solenoidStuck()
+{
+    QFETCH(QString, when);
+    QFETCH(bool, clearAfter);
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    if (when == QLatin1String("before"))
+        f->SetFault(Fault::SolenoidStuck);
+    if (when == QLatin1String("passes"))
+        model.clock.scheduleAfter(0, [f] { f->SetFault(Fault::SolenoidStuck); });
+    model.click(f->btnStartEngine); // gear in P/N: the solenoid is signalled
+    model.choose(f->Doors, DoorsItem::Open);
+    if (when == QLatin1String("during"))
+        f->SetFault(Fault::SolenoidStuck);
+    model.clock.advance(100);
+
+    // The signal reaches the valve, the valve does not move: the wires red, the solenoid silver, slow.
+    QCOMPARE(f->GearShiftWireColor, tk::clRed);
+    QCOMPARE(f->InteriorLightsWireColor, tk::clRed);
+    QCOMPARE(f->SolenoidColor, tk::clSilver);
+    QVERIFY(f->SlowLevelling && !f->FastLevelling);
+    QCOMPARE(f->lblLevelling->text(), QStringLiteral("Slow"));
+    QVERIFY(!f->HCTimer->Enabled());
+    model.clock.clearSleeps();
+    model.choose(f->BootLoad, BootLoadItem::Light);
+    QCOMPARE(model.clock.sleeps(), std::vector<int>(6, 300));
+
+    if (!clearAfter)
+        return;
+    f->SetFault(Fault::None);
+    QCOMPARE(f->SolenoidColor, tk::clRed);
+    QVERIFY(f->FastLevelling && !f->SlowLevelling);
+    QCOMPARE(f->lblLevelling->text(), QStringLiteral("Fast"));
+    QVERIFY(f->HCTimer->Enabled());
+}
+
+void tst_Faults::rightHCVJammed_data()
+{
+    QTest::addColumn<int>("setAtStep"); // 0: before the load
+    QTest::addColumn<int>("rightHeight"); // where the right piston stays
+
+    QTest::newRow("set before the load: the right piston stays down") << 0 << 0;
+    QTest::newRow("set inside the load: it stays where it stood") << 3 << 6;
+}
+
+void tst_Faults::rightHCVJammed()
+{
+    QFETCH(int, setAtStep);
+    QFETCH(int, rightHeight);
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    model.choose(f->rgrGear, GearItem::Drive);
+    model.click(f->btnStartEngine);
+    if (setAtStep == 0)
+        f->SetFault(Fault::RightHCVJammed);
+    else
+        model.clock.scheduleAfter(300 * setAtStep - 1, [f] { f->SetFault(Fault::RightHCVJammed); });
+    model.choose(f->BootLoad, BootLoadItem::High);
+    // The left side levels as it does without a fault.
+    QCOMPARE(f->LeftRamPiston->Height(), 22);
+    QCOMPARE(f->PistonHeight, 22);
+    QCOMPARE(f->RightRamPiston->Height(), rightHeight);
+    // After the jam, the right valve's pipes stand still while the left's move on.
+    const auto jammed = model.allMarkerPositions();
+    model.choose(f->BootLoad, BootLoadItem::Light);
+    const PipeSet moved = Model::movedPipes(jammed, model.allMarkerPositions());
+    QVERIFY(!containsAny(moved, RightHCVPipes));
+    QVERIFY(containsAny(moved, { LeftHCVToRam, LeftHCVReturn1 }));
+    QCOMPARE(f->RightRamPiston->Height(), rightHeight);
+    QCOMPARE(f->LeftRamPiston->Height(), 10);
+    // Freed, the right piston follows the left again.
+    f->SetFault(Fault::None);
+    QCOMPARE(f->RightRamPiston->Height(), 10);
+    const auto freed = model.allMarkerPositions();
+    model.choose(f->BootLoad, BootLoadItem::Empty);
+    QVERIFY(containsAny(Model::movedPipes(freed, model.allMarkerPositions()), RightHCVPipes));
+    QCOMPARE(f->RightRamPiston->Height(), 0);
+}
+
+void tst_Faults::gValveStuckOpen()
+{
+    // The pipes a working "Soft" moves are what a stuck G-valve lets "Hard" move, in the application and in
+    // the held brake's vibration; a working "Hard" moves fewer.
+    const auto pipesMoved = [](Fault fault, BrakeItem item, bool vibration) {
+        SilentModel model;
+        TfrmMain *f = model.frm;
+        model.choose(f->rgrGear, GearItem::Drive);
+        model.click(f->btnStartEngine);
+        f->TimerPump->setEnabled(false); // its tick would move the supply pipes among the brake's
+        f->SetFault(fault);
+        auto before = model.allMarkerPositions();
+        model.choose(f->BrakePedal, item);
+        if (vibration) {
+            before = model.allMarkerPositions();
+            model.clock.advance(item == BrakeItem::Hard ? 50 : 100);
+        }
+        return Model::movedPipes(before, model.allMarkerPositions());
+    };
+    for (bool vibration : { false, true }) {
+        const PipeSet soft = pipesMoved(Fault::None, BrakeItem::Soft, vibration);
+        QCOMPARE(pipeNames(pipesMoved(Fault::GValveStuckOpen, BrakeItem::Hard, vibration)), pipeNames(soft));
+        QVERIFY(pipesMoved(Fault::None, BrakeItem::Hard, vibration).size() < soft.size());
+    }
+}
+
+void tst_Faults::menuSetsHidesAndReveals()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    QCOMPARE(f->Faults1->title(), QStringLiteral("F&aults"));
+    QVERIFY(f->FaultItems[0]->isChecked());
+    QVERIFY(f->FaultGroup->isExclusive());
+
+    f->FaultItems[std::size_t(Fault::GValveStuckOpen)]->trigger();
+    QCOMPARE(f->Faults.fault(), Fault::GValveStuckOpen);
+    QCOMPARE(faultMarks(f), 1);
+
+    // A hidden fault: one of the five, the menu shows only that one is hidden.
+    f->HiddenFault1->trigger();
+    QVERIFY(f->Faults.fault() != Fault::None && f->Faults.hidden());
+    QVERIFY(f->HiddenFault1->isChecked());
+    for (QAction *item : f->FaultItems)
+        QVERIFY(!item->isChecked());
+    QCOMPARE(faultMarks(f), 2);
+
+    // Revealed: the message names it, its symptoms and its cause, and the menu shows it.
+    const Fault hidden = f->Faults.fault();
+    QString shown;
+    model.clock.scheduleAfter(0, [&] {
+        if (QMessageBox *box = openMessageBox()) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    f->RevealFault1->trigger();
+    const QString name = f->FaultItems[std::size_t(hidden)]->text().remove(QLatin1Char('&'));
+    QVERIFY2(shown.contains(name), qPrintable(shown));
+    QVERIFY(shown.contains(QStringLiteral("Symptoms:")) && shown.contains(QStringLiteral("Cause:")));
+    QVERIFY(f->FaultItems[std::size_t(hidden)]->isChecked() && !f->Faults.hidden());
+
+    f->FaultItems[0]->trigger();
+    QCOMPARE(f->Faults.fault(), Fault::None);
+    QCOMPARE(faultMarks(f), 3);
+    // Choosing the fault set already is no change.
+    f->FaultItems[0]->trigger();
+    QCOMPARE(faultMarks(f), 3);
+}
+
+void tst_Faults::resetKeepsTheFault()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    model.click(f->btnStartEngine);
+    f->SetFault(Fault::NoNitrogenCharge);
+    model.clock.advance(2000);
+    f->ResetModel();
+    // The start state's 1000 psi, under the fault, bleeds to 0; the fault stays set.
+    QCOMPARE(f->Faults.fault(), Fault::NoNitrogenCharge);
+    QVERIFY(f->FaultItems[std::size_t(Fault::NoNitrogenCharge)]->isChecked());
+    QCOMPARE(f->AccPressure, 0);
+    QVERIFY(lampsLit(f));
+}
+
+QTEST_MAIN(tst_Faults)
+#include "tst_faults.moc"
