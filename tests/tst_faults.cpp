@@ -174,14 +174,15 @@ void tst_Faults::pumpDriveFailed()
     for (int tick = 1; tick <= 10; ++tick) {
         const bool failed = f->Faults.fault() == Fault::PumpDriveFailed;
         const int pumpSize = f->PumpSize;
+        const bool litBefore = lampsLit(f);
         const auto before = model.allMarkerPositions();
         model.clock.advance(PumpTickMs);
         const auto moved = Model::movedPipes(before, model.allMarkerPositions());
         const QByteArray where = "tick " + QByteArray::number(tick);
-        // Failed: no pulse, no flow, no pressure; the lamps stay lit.
+        // Failed: no pulse, no flow, no pressure; lit lamps stay lit.
         QVERIFY2(moved.empty() == failed, where);
         QVERIFY2((f->PumpSize == pumpSize) == failed, where);
-        QVERIFY2(lampsLit(f) || !failed, where);
+        QVERIFY2(lampsLit(f) == litBefore || !failed, where);
         if (tick == setAtTick)
             f->SetFault(Fault::PumpDriveFailed);
         if (tick == clearAtTick)

@@ -162,6 +162,10 @@
         <source>Quarter speed: 1 model second = 4 s</source>
         <translation>Vierteltempo: 1 Modellsekunde = 4 s</translation>
     </message>
+    <message>
+        <source>Fault set or cleared</source>
+        <translation>Fehler gesetzt oder behoben</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -547,6 +551,98 @@ langsam</translation>
     <message>
         <source>The pressure chart cannot be opened: %1</source>
         <translation>Das Druckdiagramm lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>&amp;No fault</source>
+        <translation>&amp;Kein Fehler</translation>
+    </message>
+    <message>
+        <source>The warning lamps light soon after the engine stops; the brakes have no reserve.</source>
+        <translation>Die Warnleuchten gehen kurz nach dem Abstellen des Motors an; die Bremsen haben keine Reserve.</translation>
+    </message>
+    <message>
+        <source>The accumulators have lost their nitrogen charge: with the engine stopped they hold no pressure, and the pressure falls to 0 psi instead of 1000 psi.</source>
+        <translation>Die Druckspeicher haben ihre Stickstofffüllung verloren: Bei stehendem Motor halten sie keinen Druck, und der Druck fällt auf 0 psi statt auf 1000 psi.</translation>
+    </message>
+    <message>
+        <source>&amp;Pump drive failed</source>
+        <translation>&amp;Pumpenantrieb ausgefallen</translation>
+    </message>
+    <message>
+        <source>The engine runs, but the pressure does not rise.</source>
+        <translation>Der Motor läuft, aber der Druck steigt nicht.</translation>
+    </message>
+    <message>
+        <source>The pumps&apos; drive from the engine has failed: the pumps stand still and deliver no fluid.</source>
+        <translation>Der Antrieb der Pumpen durch den Motor ist ausgefallen: Die Pumpen stehen still und fördern keine Flüssigkeit.</translation>
+    </message>
+    <message>
+        <source>&amp;Solenoid valve stuck</source>
+        <translation>&amp;Magnetventil klemmt</translation>
+    </message>
+    <message>
+        <source>The car levels slowly even with a door open or the gear in P/N.</source>
+        <translation>Das Auto nivelliert langsam, auch bei offener Tür oder mit der Fahrstufe in P/N.</translation>
+    </message>
+    <message>
+        <source>The solenoid valve is stuck released: the signal from the doors and the gear reaches it, but it does not move.</source>
+        <translation>Das Magnetventil klemmt in Ruhestellung: Das Signal von Türen und Fahrstufe erreicht es, aber es bewegt sich nicht.</translation>
+    </message>
+    <message>
+        <source>&amp;Right height control valve jammed</source>
+        <translation>&amp;Rechtes Höhenregelventil blockiert</translation>
+    </message>
+    <message>
+        <source>The car leans: with a boot load only the left side levels.</source>
+        <translation>Das Auto hängt schief: Bei Beladung nivelliert nur die linke Seite.</translation>
+    </message>
+    <message>
+        <source>The right height control valve is jammed: no fluid flows to or from the right ram.</source>
+        <translation>Das rechte Höhenregelventil ist blockiert: Zum rechten Höhenregelzylinder fließt keine Flüssigkeit hin oder zurück.</translation>
+    </message>
+    <message>
+        <source>&amp;G-valve stuck open</source>
+        <translation>&amp;G-Ventil klemmt offen</translation>
+    </message>
+    <message>
+        <source>On a hard stop the rear brakes get full pressure.</source>
+        <translation>Bei einer starken Bremsung bekommen die Hinterradbremsen den vollen Druck.</translation>
+    </message>
+    <message>
+        <source>The G-valve is stuck open: on a hard stop it no longer holds back the rear wheels.</source>
+        <translation>Das G-Ventil klemmt offen: Bei einer starken Bremsung hält es die Hinterräder nicht mehr zurück.</translation>
+    </message>
+    <message>
+        <source>No fault is set.</source>
+        <translation>Es ist kein Fehler gesetzt.</translation>
+    </message>
+    <message>
+        <source>The fault: %1
+
+Symptoms: %2
+
+Cause: %3</source>
+        <translation>Der Fehler: %1
+
+Symptome: %2
+
+Ursache: %3</translation>
+    </message>
+    <message>
+        <source>F&amp;aults</source>
+        <translation>&amp;Fehler</translation>
+    </message>
+    <message>
+        <source>A &amp;hidden fault</source>
+        <translation>&amp;Verborgener Fehler</translation>
+    </message>
+    <message>
+        <source>Re&amp;veal the fault</source>
+        <translation>Fehler &amp;aufdecken</translation>
+    </message>
+    <message>
+        <source>&amp;Accumulators without nitrogen charge</source>
+        <translation>&amp;Druckspeicher ohne Stickstofffüllung</translation>
     </message>
 </context>
 </TS>

@@ -162,6 +162,10 @@
         <source>Quarter speed: 1 model second = 4 s</source>
         <translation>Velocidad ¼: 1 s del modelo = 4 s</translation>
     </message>
+    <message>
+        <source>Fault set or cleared</source>
+        <translation>Fallo activado o quitado</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -547,6 +551,98 @@ lenta</translation>
     <message>
         <source>The pressure chart cannot be opened: %1</source>
         <translation>No se puede abrir el gráfico de presiones: %1</translation>
+    </message>
+    <message>
+        <source>&amp;No fault</source>
+        <translation>&amp;Sin fallo</translation>
+    </message>
+    <message>
+        <source>The warning lamps light soon after the engine stops; the brakes have no reserve.</source>
+        <translation>Los testigos se encienden poco después de parar el motor; los frenos no tienen reserva.</translation>
+    </message>
+    <message>
+        <source>The accumulators have lost their nitrogen charge: with the engine stopped they hold no pressure, and the pressure falls to 0 psi instead of 1000 psi.</source>
+        <translation>Los acumuladores han perdido su carga de nitrógeno: con el motor parado no retienen presión, y la presión baja a 0 psi en lugar de 1000 psi.</translation>
+    </message>
+    <message>
+        <source>&amp;Pump drive failed</source>
+        <translation>Fallo del accionamiento de las &amp;bombas</translation>
+    </message>
+    <message>
+        <source>The engine runs, but the pressure does not rise.</source>
+        <translation>El motor funciona, pero la presión no sube.</translation>
+    </message>
+    <message>
+        <source>The pumps&apos; drive from the engine has failed: the pumps stand still and deliver no fluid.</source>
+        <translation>El accionamiento de las bombas por el motor ha fallado: las bombas están paradas y no impulsan líquido.</translation>
+    </message>
+    <message>
+        <source>&amp;Solenoid valve stuck</source>
+        <translation>&amp;Electroválvula atascada</translation>
+    </message>
+    <message>
+        <source>The car levels slowly even with a door open or the gear in P/N.</source>
+        <translation>El coche se nivela despacio incluso con una puerta abierta o la marcha en P/N.</translation>
+    </message>
+    <message>
+        <source>The solenoid valve is stuck released: the signal from the doors and the gear reaches it, but it does not move.</source>
+        <translation>La electroválvula está atascada en reposo: la señal de las puertas y de la marcha le llega, pero no se mueve.</translation>
+    </message>
+    <message>
+        <source>&amp;Right height control valve jammed</source>
+        <translation>Válvula de control de altura &amp;derecha bloqueada</translation>
+    </message>
+    <message>
+        <source>The car leans: with a boot load only the left side levels.</source>
+        <translation>El coche se inclina: con carga en el maletero solo se nivela el lado izquierdo.</translation>
+    </message>
+    <message>
+        <source>The right height control valve is jammed: no fluid flows to or from the right ram.</source>
+        <translation>La válvula de control de altura derecha está bloqueada: no fluye líquido hacia el cilindro derecho ni desde él.</translation>
+    </message>
+    <message>
+        <source>&amp;G-valve stuck open</source>
+        <translation>Válvula &amp;G atascada abierta</translation>
+    </message>
+    <message>
+        <source>On a hard stop the rear brakes get full pressure.</source>
+        <translation>En una frenada fuerte los frenos traseros reciben toda la presión.</translation>
+    </message>
+    <message>
+        <source>The G-valve is stuck open: on a hard stop it no longer holds back the rear wheels.</source>
+        <translation>La válvula G está atascada abierta: en una frenada fuerte ya no retiene las ruedas traseras.</translation>
+    </message>
+    <message>
+        <source>No fault is set.</source>
+        <translation>No hay ningún fallo activado.</translation>
+    </message>
+    <message>
+        <source>The fault: %1
+
+Symptoms: %2
+
+Cause: %3</source>
+        <translation>El fallo: %1
+
+Síntomas: %2
+
+Causa: %3</translation>
+    </message>
+    <message>
+        <source>F&amp;aults</source>
+        <translation>&amp;Fallos</translation>
+    </message>
+    <message>
+        <source>A &amp;hidden fault</source>
+        <translation>Un fallo &amp;oculto</translation>
+    </message>
+    <message>
+        <source>Re&amp;veal the fault</source>
+        <translation>&amp;Revelar el fallo</translation>
+    </message>
+    <message>
+        <source>&amp;Accumulators without nitrogen charge</source>
+        <translation>&amp;Acumuladores sin carga de nitrógeno</translation>
     </message>
 </context>
 </TS>

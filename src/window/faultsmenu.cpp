@@ -25,7 +25,7 @@ struct FaultRow {
 // Indexed by Fault.
 constexpr FaultRow FaultRows[] = {
     { "NoFault1", QT_TRANSLATE_NOOP("TfrmMain", "&No fault"), nullptr, nullptr },
-    { "NoNitrogenCharge1", QT_TRANSLATE_NOOP("TfrmMain", "Accumulators without &nitrogen charge"),
+    { "NoNitrogenCharge1", QT_TRANSLATE_NOOP("TfrmMain", "&Accumulators without nitrogen charge"),
         QT_TRANSLATE_NOOP(
             "TfrmMain", "The warning lamps light soon after the engine stops; the brakes have no reserve."),
         QT_TRANSLATE_NOOP("TfrmMain",
