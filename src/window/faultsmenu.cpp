@@ -138,8 +138,10 @@ void TfrmMain::SetFault(Fault fault, bool hidden)
 
 void TfrmMain::TakeFaultEffect(Fault before)
 {
-    // The right piston follows the left again, or stays where the jam found it.
-    ShowPistons();
+    // The right piston follows the left again, or stays where the jam found it; before the first activation
+    // the pistons keep their laid-out size.
+    if (LastBubble)
+        ShowPistons();
     // A stuck solenoid releases at once; freed, it follows the doors and the gear again.
     if (!Faults.solenoidMoves() && FastLevelling) {
         HCTimer->setEnabled(false);
