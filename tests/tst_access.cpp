@@ -223,6 +223,7 @@ void tst_Access::altLettersOpenTheMenus_data()
     QTest::newRow("Alt+F") << int(Qt::Key_F) << "File1";
     QTest::newRow("Alt+H") << int(Qt::Key_H) << "Help1";
     QTest::newRow("Alt+V") << int(Qt::Key_V) << "View1";
+    QTest::newRow("Alt+A") << int(Qt::Key_A) << "Faults1";
 }
 
 void tst_Access::altLettersOpenTheMenus()
@@ -251,6 +252,8 @@ void tst_Access::altAloneEntersTheMenuBar()
     QTest::keyClick(f->menuBar(), Qt::Key_Right);
     QCOMPARE(f->menuBar()->activeAction(), f->View1->menuAction());
     QTest::keyClick(f->menuBar(), Qt::Key_Right);
+    QCOMPARE(f->menuBar()->activeAction(), f->Faults1->menuAction());
+    QTest::keyClick(f->menuBar(), Qt::Key_Right);
     QCOMPARE(f->menuBar()->activeAction(), f->Help1->menuAction());
     QTest::keyClick(f->menuBar(), Qt::Key_Down);
     QTRY_VERIFY(f->Help1->isVisible());
@@ -266,6 +269,8 @@ void tst_Access::menuItemsChosenByLetter_data()
     QTest::newRow("Alt+F, X: Exit") << int(Qt::Key_F) << int(Qt::Key_X) << "Exit1";
     QTest::newRow("Alt+V, R: Reset") << int(Qt::Key_V) << int(Qt::Key_R) << "Reset1";
     QTest::newRow("Alt+V, P: Pressure chart") << int(Qt::Key_V) << int(Qt::Key_P) << "PressureChart1";
+    QTest::newRow("Alt+A, G: G-valve stuck open") << int(Qt::Key_A) << int(Qt::Key_G) << "GValveStuckOpen1";
+    QTest::newRow("Alt+A, H: A hidden fault") << int(Qt::Key_A) << int(Qt::Key_H) << "HiddenFault1";
 }
 
 void tst_Access::menuItemsChosenByLetter()

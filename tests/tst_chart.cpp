@@ -44,10 +44,10 @@ using Event = TPressureHistory::Event;
 // Half the largest mark: what a mark at the plot's edge needs inside it.
 constexpr double MarkRoom = 8;
 
-// A session that leaves one mark of each kind, each several seconds from the next, and both pressures
-// equal at full charge for a while.
-const QStringList EveryMark { "start", "wait:3500", "brake:0", "wait:4000", "brake:1", "wait:4000", "brake:2",
-    "wait:4000", "stop", "wait:3000" };
+// A session that leaves a mark of each kind (a fault set and cleared: two), two seconds or more apart, and
+// both pressures equal at full charge for a while.
+const QStringList EveryMark { "start", "wait:3500", "fault:5", "wait:2000", "fault:0", "wait:2000", "brake:0",
+    "wait:4000", "brake:1", "wait:4000", "brake:2", "wait:4000", "stop", "wait:3000" };
 
 QTextStream &operator<<(QTextStream &out, const QColor &color)
 {
@@ -797,7 +797,7 @@ void tst_Chart::savedTableReadsBackAsTheHistory()
     const TPressureHistory &history = f->PressureHistory;
     QCOMPARE(read.samples, std::vector(history.samples().begin(), history.samples().end()));
     QCOMPARE(read.marks, std::vector(history.marks().begin(), history.marks().end()));
-    QCOMPARE(read.marks.size(), std::size_t(8));
+    QCOMPARE(read.marks.size(), std::size_t(10));
     QCOMPARE(entriesOf(folder.path()), QStringList { "pressures.csv" });
 }
 

@@ -800,10 +800,11 @@ void tst_Window::menus()
     // The captions as shown; "&" only marks the mnemonic letter.
     const auto caption = [](const QAction *action) { return action->text().remove(QLatin1Char('&')); };
     const QList<QAction *> top = f->menuBar()->actions();
-    QCOMPARE(top.size(), 3);
+    QCOMPARE(top.size(), 4);
     QCOMPARE(caption(top[0]), QStringLiteral("File"));
     QCOMPARE(caption(top[1]), QStringLiteral("View"));
-    QCOMPARE(caption(top[2]), QStringLiteral("Help"));
+    QCOMPARE(caption(top[2]), QStringLiteral("Faults"));
+    QCOMPARE(caption(top[3]), QStringLiteral("Help"));
     const QList<QAction *> file = f->File1->actions();
     QCOMPARE(file.size(), 2);
     QVERIFY(file[0]->isSeparator());
@@ -811,7 +812,15 @@ void tst_Window::menus()
     const QList<QAction *> help = f->Help1->actions();
     QCOMPARE(help.size(), 1);
     QCOMPARE(caption(help[0]), QStringLiteral("About"));
-    for (QAction *action : file + help)
+    // The faults: "No fault" apart from them above, the hidden one and its reveal apart below.
+    QStringList faults;
+    for (const QAction *action : f->Faults1->actions())
+        faults << (action->isSeparator() ? QStringLiteral("-") : caption(action));
+    QCOMPARE(faults,
+        QStringList({ "No fault", "-", "Accumulators without nitrogen charge", "Pump drive failed",
+            "Solenoid valve stuck", "Right height control valve jammed", "G-valve stuck open",
+            "A hidden fault", "-", "Reveal the fault" }));
+    for (QAction *action : file + help + f->Faults1->actions())
         QVERIFY(action->shortcut().isEmpty());
 }
 

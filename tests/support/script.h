@@ -47,7 +47,8 @@ struct SilentModel : Model {
 };
 
 // Works the controls as a user would: "start"/"stop" click the engine button, "doors:N", "gear:N",
-// "brake:N" and "load:N" choose item N of a group, "wait:MS" lets virtual time pass.
+// "brake:N" and "load:N" choose item N of a group, "fault:N" item N of the faults (0 is "No fault"),
+// "wait:MS" lets virtual time pass.
 inline void perform(Model &model, const QStringList &steps)
 {
     TfrmMain *f = model.frm;
@@ -66,6 +67,8 @@ inline void perform(Model &model, const QStringList &steps)
             model.choose(f->BootLoad, arg.toInt());
         } else if (step == QLatin1String("push")) {
             model.click(f->btnPushPedal);
+        } else if (step.startsWith(QLatin1String("fault:"))) {
+            f->FaultItems.at(arg.toUInt())->trigger();
         } else if (step.startsWith(QLatin1String("wait:"))) {
             model.clock.advance(arg.toInt());
         } else {
