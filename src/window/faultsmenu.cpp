@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRandomGenerator>
 
 using namespace tk;
 
@@ -108,7 +107,7 @@ void TfrmMain::FaultClick(QObject *Sender)
 
 void TfrmMain::HiddenFaultClick(QObject *)
 {
-    SetFault(Fault(1 + QRandomGenerator::global()->bounded(FaultCount)), true);
+    SetFault(Fault(1 + HiddenFaultChoice.bounded(FaultCount)), true);
 }
 
 void TfrmMain::RevealFaultClick(QObject *)

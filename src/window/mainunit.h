@@ -17,6 +17,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -158,6 +159,8 @@ public:
     void ClosePressureChart();
     // ---- Faults: set, hidden, revealed; the reset keeps the fault ----
     TFaults Faults;
+    // Picks the hidden fault; a replayed session seeds it to pick the same faults again.
+    QRandomGenerator HiddenFaultChoice { QRandomGenerator::global()->generate() };
     void FaultClick(QObject *Sender);
     void HiddenFaultClick(QObject *Sender);
     void RevealFaultClick(QObject *Sender);

@@ -7,12 +7,14 @@
 #include "window/pressurechart.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCursor>
 #include <QEnterEvent>
 #include <QFileInfo>
 #include <QLineSeries>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -221,15 +223,6 @@ public:
             if (f->EngineRunning)
                 stoppedOnce = true;
         });
-        // A reset puts the model back as it was at start, when the engine had not yet been stopped; once the
-        // close has begun it does nothing.
-        QObject::connect(f->Reset1, &QAction::triggered, f, [this, f] {
-            if (f->Closing)
-                return;
-            stoppedOnce = false;
-            loadChosenRunning = 0;
-            brakedWithEngineRunning = false;
-        });
         for (int item : { 0, 1 }) {
             QObject::connect(f->BrakePedal->button(item), &QAbstractButton::pressed, f, [this, f] {
                 if (f->EngineRunning)
@@ -237,6 +230,11 @@ public:
             });
         }
         size = f->size();
+        // Every change of a pressure or of the fault passes the history, before any check can see it.
+        lowestCharge = f->Faults.staticPressure();
+        QObject::connect(&f->PressureHistory, &TPressureHistory::OnChange, f,
+            [this, f] { lowestCharge = std::min(lowestCharge, f->Faults.staticPressure()); });
+        f->HiddenFaultChoice.seed(22); // a replay picks the same hidden faults
         for (int item = 0; item < f->BootLoad->count(); ++item) {
             QObject::connect(f->BootLoad->button(item), &QAbstractButton::pressed, f, [this, f, item] {
                 if (f->EngineRunning && f->BootLoad->ItemIndex() != item)
@@ -261,7 +259,20 @@ public:
     bool brakedWithEngineRunning = false;
     // The chart's window was last opened, not closed, by the user.
     bool chartWanted = false;
+    // The lowest nitrogen charge the accumulators have had since the start or the last reset: a charge lost
+    // lets the pressures bleed below the working charge, and a cleared fault does not raise them again.
+    std::int32_t lowestCharge = 0;
     QSize size; // the window's, which nothing may change
+
+    // A reset puts the model back as it was at start, when the engine had not yet been stopped, its charge
+    // the fault's. Noted before the reset: under a fault the reset's own bleed-down lets clicks in.
+    void startOver()
+    {
+        stoppedOnce = false;
+        loadChosenRunning = 0;
+        brakedWithEngineRunning = false;
+        lowestCharge = model->frm->Faults.staticPressure();
+    }
 
     std::vector<QPoint> markerPositions() const
     {
@@ -368,6 +379,8 @@ private:
             advance(session, action.arg);
             break;
         case Kind::Reset:
+            if (!f->Closing)
+                session.startOver();
             f->Reset1->trigger();
             if (model.clock.paused() && !nestedViolation_)
                 nestedViolation_ = QStringLiteral("still paused after a reset");
@@ -388,6 +401,40 @@ private:
         case Kind::SaveChart:
             if (!modalOpen())
                 saveChart(session, action.arg == 1);
+            break;
+        case Kind::Fault:
+        case Kind::HiddenFault:
+        case Kind::RevealFault:
+            if (!modalOpen())
+                performFaultAction(session, action);
+            break;
+        }
+    }
+
+    // What a teacher does with the Faults menu. The reveal's message is found once it shows and closed
+    // after the action's time.
+    static void performFaultAction(Session &session, const FuzzAction &action)
+    {
+        TfrmMain *f = session.model->frm;
+        tk::VirtualClock *clock = &session.model->clock;
+        switch (action.kind) {
+        case Kind::Fault:
+            f->FaultItems.at(std::size_t(action.arg))->trigger();
+            break;
+        case Kind::HiddenFault:
+            f->HiddenFault1->trigger();
+            break;
+        case Kind::RevealFault:
+            clock->scheduleAfter(0, [clock, action] {
+                QPointer<QMessageBox> box = openMessageBox();
+                clock->scheduleAfter(action.arg, [box] {
+                    if (box && box->isVisible())
+                        box->accept();
+                });
+            });
+            f->RevealFault1->trigger();
+            break;
+        default:
             break;
         }
     }
@@ -499,8 +546,10 @@ private:
             return fail(*violation);
         if (auto violation = checkPauseShown(session))
             return fail(*violation);
+        // A jammed right height control valve holds its piston where the jam found it.
         const int right = f->RightRamPiston->Height(), left = f->LeftRamPiston->Height();
-        if (right != left || right < 0 || right > 22 || right % 2 != 0)
+        const auto possible = [](int height) { return height >= 0 && height <= 22 && height % 2 == 0; };
+        if ((right != left && f->Faults.rightHCVMoves()) || !possible(right) || !possible(left))
             return fail(QStringLiteral("ram pistons at %1 and %2").arg(right).arg(left));
         if (!f->FormClosed) {
             int total = 0;
@@ -523,20 +572,23 @@ private:
     }
 
     // The pump stops raising a pressure at 2500 or above, so a raise from 2450 ends at 2550. Only braking
-    // with the engine running has no lower bound; until then the accumulator stays at or above 950 (a
-    // bleed-down from 1050) and the system pressure at or above -50 (the last step of braking with the engine
-    // stopped).
+    // with the engine running has no lower bound; until then the accumulator stays at or above 50 below the
+    // lowest charge it has had (a bleed-down from 50 above it: 950 with the charge, -50 without) and the
+    // system pressure at or above -50 (the last step of braking with the engine stopped, or of a bleed-down
+    // to no charge).
     static std::optional<QString> checkPressureBounds(const Session &session)
     {
         const TfrmMain *f = session.model->frm;
         const bool bounded = !session.brakedWithEngineRunning;
         if (f->AccPressure <= 2550 && f->SystemPressure <= 2550
-            && (!bounded || (f->AccPressure >= 950 && f->SystemPressure >= -50)))
+            && (!bounded || (f->AccPressure >= session.lowestCharge - 50 && f->SystemPressure >= -50)))
             return std::nullopt;
         return QStringLiteral("pressures %1/%2 out of bounds%3")
             .arg(f->AccPressure)
             .arg(f->SystemPressure)
-            .arg(bounded ? QStringLiteral(" (no brake applied with the engine running)") : QString());
+            .arg(bounded ? QStringLiteral(" (no brake applied with the engine running, lowest charge %1)")
+                               .arg(session.lowestCharge)
+                         : QString());
     }
 
     // The chart shows while the user wants it, and its newest point is the pressures the model holds.
@@ -607,10 +659,27 @@ private:
             return violation;
         if (auto violation = checkBrakePictures(f))
             return violation;
+        if (auto violation = checkFaultsMenu(f))
+            return violation;
         return checkStatusBar(session);
     }
 
-    // While the engine runs, everything the levelling shows follows the two groups' items.
+    // The Faults menu checks the fault set, or only "A hidden fault" while it is hidden.
+    static std::optional<QString> checkFaultsMenu(const TfrmMain *f)
+    {
+        const QAction *owed
+            = f->Faults.hidden() ? f->HiddenFault1 : f->FaultItems[std::size_t(f->Faults.fault())];
+        if (f->FaultGroup->checkedAction() == owed)
+            return std::nullopt;
+        return QStringLiteral("fault %1%2, the menu checks %3")
+            .arg(int(f->Faults.fault()))
+            .arg(f->Faults.hidden() ? QStringLiteral(" hidden") : QString())
+            .arg(f->FaultGroup->checkedAction() ? f->FaultGroup->checkedAction()->objectName()
+                                                : QStringLiteral("nothing"));
+    }
+
+    // While the engine runs, everything the levelling shows follows the two groups' items; a stuck solenoid
+    // stays released whatever they show, and only its wires follow them.
     static std::optional<QString> checkLevelling(const TfrmMain *f)
     {
         const bool lit = !f->InteriorLightsOn->isHidden();
@@ -619,7 +688,7 @@ private:
                        : std::nullopt;
         const bool park = SelectedItem<GearItem>(f->rgrGear) == GearItem::Park;
         const bool closed = SelectedItem<DoorsItem>(f->Doors) == DoorsItem::Closed;
-        const bool fast = park || !closed;
+        const bool fast = (park || !closed) && f->Faults.solenoidMoves();
         QStringList wrong;
         if (f->GearInPark != park)
             wrong << QStringLiteral("GearInPark");
@@ -640,15 +709,18 @@ private:
             wrong << QStringLiteral("interior light");
         if (wrong.isEmpty())
             return std::nullopt;
-        return QStringLiteral("gear %1, doors %2: wrong %3")
-            .arg(park ? "P/N" : "D/R", closed ? "Closed" : "Open", wrong.join(QStringLiteral(", ")));
+        return QStringLiteral("gear %1, doors %2, fault %3: wrong %4")
+            .arg(park ? "P/N" : "D/R", closed ? "Closed" : "Open")
+            .arg(int(f->Faults.fault()))
+            .arg(wrong.join(QStringLiteral(", ")));
     }
 
-    // With no load running, the pistons stand at BootLoadLevel, and the group shows it unless it lags.
+    // With no load running, the left piston (and the right one, unless jammed) stands at BootLoadLevel, and
+    // the group shows it unless it lags.
     static std::optional<QString> checkBootLoad(const Session &session)
     {
         const TfrmMain *f = session.model->frm;
-        const int item = f->BootLoad->ItemIndex(), height = f->RightRamPiston->Height();
+        const int item = f->BootLoad->ItemIndex(), height = f->LeftRamPiston->Height();
         if (!pistonsAt(f->BootLoadLevel, height)
             || (item == session.loadChosenRunning && item != f->BootLoadLevel))
             return QStringLiteral("boot load group %1, BootLoadLevel %2, pistons at %3")
@@ -720,15 +792,15 @@ private:
 
 QString FuzzAction::describe() const
 {
-    static const char *const names[]
-        = { "StartEngine", "PushBrakes", "Brake", "Gear", "Doors", "BootLoad", "Exit", "About", "CloseWindow",
-              "Hover", "Advance", "Reset", "Speed", "OpenChart", "CloseChart", "SaveChart", "Pause", "Step" };
+    static const char *const names[] = { "StartEngine", "PushBrakes", "Brake", "Gear", "Doors", "BootLoad",
+        "Exit", "About", "CloseWindow", "Hover", "Advance", "Reset", "Speed", "OpenChart", "CloseChart",
+        "SaveChart", "Pause", "Step", "Fault", "HiddenFault", "RevealFault" };
     QString text = QString::fromLatin1(names[int(kind)]);
     if (kind == Kind::Hover)
         text += QStringLiteral(" (%1,%2)").arg(unpackPoint(arg).x()).arg(unpackPoint(arg).y());
     else if (kind != Kind::StartEngine && kind != Kind::PushBrakes && kind != Kind::Exit
         && kind != Kind::CloseWindow && kind != Kind::Reset && kind != Kind::OpenChart
-        && kind != Kind::CloseChart && kind != Kind::Pause && kind != Kind::Step)
+        && kind != Kind::CloseChart && kind != Kind::Pause && kind != Kind::Step && kind != Kind::HiddenFault)
         text += QStringLiteral(" %1").arg(arg);
     if (delay > 0)
         text += QStringLiteral(" [delivered after %1 ms]").arg(delay);
@@ -760,6 +832,9 @@ std::vector<FuzzAction> Fuzz::generate(std::uint64_t seed, std::size_t count)
         { Kind::SaveChart, 1 },
         { Kind::Pause, 3 },
         { Kind::Step, 5 },
+        { Kind::Fault, 3 },
+        { Kind::HiddenFault, 1 },
+        { Kind::RevealFault, 1 },
     };
     int totalWeight = 0;
     for (const auto &[kind, weight] : Weights)
@@ -788,7 +863,11 @@ std::vector<FuzzAction> Fuzz::generate(std::uint64_t seed, std::size_t count)
         case Kind::SaveChart:
             action.arg = uniform(0, 1);
             break;
+        case Kind::Fault:
+            action.arg = uniform(0, FaultCount);
+            break;
         case Kind::About:
+        case Kind::RevealFault:
             action.arg = uniform(1, 1500);
             break;
         case Kind::Hover:

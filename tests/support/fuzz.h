@@ -26,6 +26,9 @@ struct FuzzAction {
         SaveChart, // arg: 0 as PNG, 1 as CSV, into a scratch folder; the chart opens first if it is closed
         Pause, // View > Pause, or F5 in an open message box or About box: pauses or resumes
         Step, // View > Step, or F6 in an open box: does something only while paused
+        Fault, // Faults > arg: item, 0 for "No fault"
+        HiddenFault, // Faults > A hidden fault
+        RevealFault, // Faults > Reveal the fault, its message closed after arg ms
     };
     Kind kind = Kind::Advance;
     int arg = 0;
