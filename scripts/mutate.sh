@@ -45,6 +45,8 @@ suitesFor() {
     src/window/lifecycle.cpp) echo 'tst_window|tst_robustness|tst_levelling|tst_fuzz' ;;
     src/window/reset.cpp) echo 'tst_classroom|tst_fuzz' ;;
     src/window/pausemenu.cpp) echo 'tst_pause|tst_classroom|tst_chart|tst_fuzz' ;;
+    src/window/faults.cpp | src/window/faults.h) echo 'tst_faults|tst_fuzz' ;;
+    src/window/faultsmenu.cpp) echo 'tst_faults|tst_window|tst_access|tst_chart|tst_fuzz' ;;
     src/window/viewmenu.cpp) echo 'tst_classroom|tst_speed|tst_access|tst_window|tst_robustness|tst_fuzz' ;;
     src/window/pressurechartmodule.cpp) echo 'tst_classroom|tst_modules' ;;
     src/window/pressure*.cpp) echo 'tst_chart|tst_classroom|tst_highdpi|tst_robustness|tst_fuzz' ;;
