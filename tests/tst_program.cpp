@@ -85,6 +85,9 @@ void tst_Program::snapshotOptions_data()
         << QStringList { "--speed", "quarter", "--language", "es" } << 0 << false << true;
     QTest::newRow("a language the model does not speak")
         << QStringList { "--language", "fr" } << 1 << false << false;
+    QTest::newRow("a fault set, in Spanish")
+        << QStringList { "fault", "--language", "es" } << 0 << false << false;
+    QTest::newRow("two scenarios") << QStringList { "fault", "running" } << 2 << false << false;
     QTest::newRow("no such component") << QStringList { "--hover", "NoSuchValve" } << 1 << false << false;
     QTest::newRow("no such speed") << QStringList { "--speed", "double" } << 2 << false << false;
     QTest::newRow("an option without its value") << QStringList { "--language" } << 2 << false << false;

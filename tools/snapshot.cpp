@@ -1,9 +1,11 @@
 // Writes a PNG of the main window:
-//     corvane-snapshot OUT.png [running|chart] [--language LANG] [--speed half|quarter] [--hover COMPONENT]
+//     corvane-snapshot OUT.png [running|chart|fault] [--language LANG] [--speed half|quarter]
+//         [--hover COMPONENT]
 // Without a scenario the window is shown as it looks after start. "running" drives the model on a
 // virtual clock first: engine started and at full pressure, doors open, boot loaded high, "Soft" held.
 // "chart" shows the pressure chart beside the window after the engine started, "Hard" and "Soft" were
-// each held and released, and the engine stopped.
+// each held and released, and the engine stopped. "fault" is "running" with the solenoid valve stuck, set
+// from the Faults menu, which is drawn open over the window.
 // --language shows the window in another language the model speaks (de, es) whatever the desktop's,
 // --speed chooses a slowed speed from the View menu, and --hover rests the mouse on a component of the
 // diagram (its object name, e.g. LowerDistributionValve), so that the status bar shows its hint.
@@ -15,6 +17,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -30,10 +34,16 @@ struct Options {
     QString out;
     bool running = false;
     bool chart = false;
+    bool fault = false;
     QString language;
     QString speed;
     QString hover;
 };
+
+bool scenarioChosen(const Options &options)
+{
+    return options.running || options.chart || options.fault;
+}
 
 std::optional<Options> parse(const QStringList &args)
 {
@@ -50,10 +60,12 @@ std::optional<Options> parse(const QStringList &args)
             options.speed = args[++i];
         else if (arg == QLatin1String("--hover"))
             options.hover = args[++i];
-        else if (arg == QLatin1String("running") && !options.out.isEmpty() && !options.chart)
+        else if (arg == QLatin1String("running") && !options.out.isEmpty() && !scenarioChosen(options))
             options.running = true;
-        else if (arg == QLatin1String("chart") && !options.out.isEmpty() && !options.running)
+        else if (arg == QLatin1String("chart") && !options.out.isEmpty() && !scenarioChosen(options))
             options.chart = true;
+        else if (arg == QLatin1String("fault") && !options.out.isEmpty() && !scenarioChosen(options))
+            options.fault = true;
         else if (options.out.isEmpty() && !arg.startsWith(QLatin1String("--")))
             options.out = arg;
         else
@@ -111,6 +123,29 @@ void driveChartScenario(TfrmMain &frm, tk::VirtualClock &clock)
     QApplication::processEvents();
 }
 
+// The stuck solenoid stays silver and the levelling slow while the open doors' wire turns red.
+void driveFaultScenario(TfrmMain &frm, tk::VirtualClock &clock)
+{
+    frm.FaultItems[std::size_t(Fault::SolenoidStuck)]->trigger();
+    driveRunningScenario(frm, clock);
+}
+
+// The window with its Faults menu open below the menu bar, as the teacher sees it after choosing.
+QImage withFaultsMenuOpen(TfrmMain &frm)
+{
+    QMenuBar *bar = frm.menuBar();
+    const QPoint below = bar->actionGeometry(frm.Faults1->menuAction()).bottomLeft();
+    frm.Faults1->popup(bar->mapToGlobal(below));
+    QApplication::processEvents();
+    const QPixmap window = frm.grab(), menu = frm.Faults1->grab();
+    QImage picture = window.toImage().convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.drawPixmap(frm.mapFromGlobal(frm.Faults1->pos()), menu);
+    painter.end();
+    frm.Faults1->hide();
+    return picture;
+}
+
 // The window and the chart side by side, tops aligned, on the window's background.
 QImage besideEachOther(QWidget &left, QWidget &right)
 {
@@ -135,8 +170,9 @@ int main(int argc, char *argv[])
         args << QString::fromLocal8Bit(argv[i]);
     const std::optional<Options> options = parse(args);
     if (!options) {
-        std::fputs("usage: corvane-snapshot OUT.png [running|chart] [--language LANG] [--speed half|quarter] "
-                   "[--hover COMPONENT]\n",
+        std::fputs(
+            "usage: corvane-snapshot OUT.png [running|chart|fault] [--language LANG] [--speed half|quarter] "
+            "[--hover COMPONENT]\n",
             stderr);
         return 2;
     }
@@ -159,6 +195,8 @@ int main(int argc, char *argv[])
         driveRunningScenario(*frmMain, clock);
     if (options->chart)
         driveChartScenario(*frmMain, clock);
+    if (options->fault)
+        driveFaultScenario(*frmMain, clock);
     if (options->speed == QLatin1String("half"))
         frmMain->Half1->trigger();
     else if (options->speed == QLatin1String("quarter"))
@@ -170,8 +208,9 @@ int main(int argc, char *argv[])
     }
     clock.processMessages();
     QApplication::processEvents();
-    const QImage picture
-        = options->chart ? besideEachOther(*frmMain, *frmMain->pressureChart()) : frmMain->grab().toImage();
+    const QImage picture = options->chart ? besideEachOther(*frmMain, *frmMain->pressureChart())
+        : options->fault                  ? withFaultsMenuOpen(*frmMain)
+                                          : frmMain->grab().toImage();
     if (!picture.save(options->out)) {
         std::fprintf(stderr, "corvane-snapshot: cannot write %s\n", qPrintable(options->out));
         return 1;
