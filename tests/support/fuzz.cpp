@@ -232,8 +232,11 @@ public:
         size = f->size();
         // Every change of a pressure or of the fault passes the history, before any check can see it.
         lowestCharge = f->Faults.staticPressure();
-        QObject::connect(&f->PressureHistory, &TPressureHistory::OnChange, f,
-            [this, f] { lowestCharge = std::min(lowestCharge, f->Faults.staticPressure()); });
+        QObject::connect(&f->PressureHistory, &TPressureHistory::OnChange, f, [this, f] {
+            lowestCharge = std::min(lowestCharge, f->Faults.staticPressure());
+            if (!resetting)
+                noteJam();
+        });
         f->HiddenFaultChoice.seed(22); // a replay picks the same hidden faults
         for (int item = 0; item < f->BootLoad->count(); ++item) {
             QObject::connect(f->BootLoad->button(item), &QAbstractButton::pressed, f, [this, f, item] {
@@ -262,6 +265,9 @@ public:
     // The lowest nitrogen charge the accumulators have had since the start or the last reset: a charge lost
     // lets the pressures bleed below the working charge, and a cleared fault does not raise them again.
     std::int32_t lowestCharge = 0;
+    // Where the right piston stood when its valve jammed: it stays there until the jam is cleared or reset.
+    std::optional<int> jammedRightAt;
+    bool resetting = false; // the reset puts the pistons at start: a jam is noted after it
     QSize size; // the window's, which nothing may change
 
     // A reset puts the model back as it was at start, when the engine had not yet been stopped, its charge
@@ -272,6 +278,17 @@ public:
         loadChosenRunning = 0;
         brakedWithEngineRunning = false;
         lowestCharge = model->frm->Faults.staticPressure();
+        jammedRightAt.reset();
+    }
+
+    // Called as the fault changes, before it takes effect, and after a reset.
+    void noteJam()
+    {
+        const TfrmMain *f = model->frm;
+        if (f->Faults.rightHCVMoves())
+            jammedRightAt.reset();
+        else if (!jammedRightAt)
+            jammedRightAt = f->RightRamPiston->Height();
     }
 
     std::vector<QPoint> markerPositions() const
@@ -381,7 +398,11 @@ private:
         case Kind::Reset:
             if (!f->Closing)
                 session.startOver();
+            session.resetting = true;
             f->Reset1->trigger();
+            session.resetting = false;
+            session.jammedRightAt.reset();
+            session.noteJam();
             if (model.clock.paused() && !nestedViolation_)
                 nestedViolation_ = QStringLiteral("still paused after a reset");
             break;
@@ -549,7 +570,8 @@ private:
         // A jammed right height control valve holds its piston where the jam found it.
         const int right = f->RightRamPiston->Height(), left = f->LeftRamPiston->Height();
         const auto possible = [](int height) { return height >= 0 && height <= 22 && height % 2 == 0; };
-        if ((right != left && f->Faults.rightHCVMoves()) || !possible(right) || !possible(left))
+        if ((right != left && f->Faults.rightHCVMoves()) || !possible(right) || !possible(left)
+            || (session.jammedRightAt && right != *session.jammedRightAt))
             return fail(QStringLiteral("ram pistons at %1 and %2").arg(right).arg(left));
         if (!f->FormClosed) {
             int total = 0;
