@@ -64,6 +64,8 @@ private slots:
     void gValveStuckOpen();
     void menuSetsHidesAndReveals();
     void resetKeepsTheFault();
+    void menuDoesNothingOnceClosed_data();
+    void menuDoesNothingOnceClosed();
 };
 
 void tst_Faults::noNitrogenChargeBleedsToZero_data()
@@ -370,6 +372,34 @@ void tst_Faults::resetKeepsTheFault()
     QVERIFY(f->FaultItems[std::size_t(Fault::NoNitrogenCharge)]->isChecked());
     QCOMPARE(f->AccPressure, 0);
     QVERIFY(lampsLit(f));
+}
+
+void tst_Faults::menuDoesNothingOnceClosed_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::newRow("another fault") << "GValveStuckOpen1";
+    QTest::newRow("no fault") << "NoFault1";
+    QTest::newRow("a hidden fault") << "HiddenFault1";
+    QTest::newRow("the reveal") << "RevealFault1";
+}
+
+void tst_Faults::menuDoesNothingOnceClosed()
+{
+    // A choice delivered while the window closes (from a handler's message processing) finds it closing.
+    QFETCH(QString, item);
+    Model model;
+    TfrmMain *f = model.frm;
+    f->SetFault(Fault::SolenoidStuck);
+    model.closeWindow();
+    QVERIFY(f->Closing);
+    const int marks = faultMarks(f), messages = model.clock.modalsClosedByDefault();
+    auto *action = f->findChild<QAction *>(item);
+    QVERIFY(action);
+    action->trigger();
+    QCOMPARE(f->Faults.fault(), Fault::SolenoidStuck);
+    QVERIFY(!f->Faults.hidden());
+    QCOMPARE(faultMarks(f), marks);
+    QCOMPARE(model.clock.modalsClosedByDefault(), messages);
 }
 
 QTEST_MAIN(tst_Faults)

@@ -143,7 +143,6 @@ void TfrmMain::TakeFaultEffect(Fault before)
         ShowPistons();
     // A stuck solenoid releases at once; freed, it follows the doors and the gear again.
     if (!Faults.solenoidMoves() && FastLevelling) {
-        HCTimer->setEnabled(false);
         EnterSlowLevelling();
     } else if (Faults.solenoidMoves() && before == Fault::SolenoidStuck && EngineRunning && !FastLevelling
         && (!DoorsClosed || GearInPark)) {
