@@ -7,6 +7,7 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 
 using enum Pipe;
@@ -66,6 +67,7 @@ private slots:
     void resetKeepsTheFault();
     void menuDoesNothingOnceClosed_data();
     void menuDoesNothingOnceClosed();
+    void revealOutlivesTheWindowItOpensOver();
 };
 
 void tst_Faults::noNitrogenChargeBleedsToZero_data()
@@ -400,6 +402,27 @@ void tst_Faults::menuDoesNothingOnceClosed()
     QVERIFY(!f->Faults.hidden());
     QCOMPARE(faultMarks(f), marks);
     QCOMPARE(model.clock.modalsClosedByDefault(), messages);
+}
+
+void tst_Faults::revealOutlivesTheWindowItOpensOver()
+{
+    // The message belongs to the active window, here the chart; the chart closed and freed while the message
+    // is open (by its deferred deletion in a handler's message processing) frees the message with it.
+    Model model;
+    TfrmMain *f = model.frm;
+    f->PressureChart1->trigger();
+    QPointer<QWidget> chart = f->pressureChart();
+    QVERIFY(chart);
+    QApplication::setActiveWindow(chart);
+    bool overTheChart = false;
+    model.clock.scheduleAfter(0, [&] {
+        const QMessageBox *box = openMessageBox();
+        overTheChart = box && box->parentWidget() == chart;
+        delete chart.data();
+    });
+    f->RevealFault1->trigger();
+    QVERIFY(overTheChart);
+    QVERIFY(!chart && !openMessageBox());
 }
 
 QTEST_MAIN(tst_Faults)

@@ -8,6 +8,7 @@
 #include <QEnterEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace tk {
@@ -32,10 +33,13 @@ QString applicationTitle()
 
 void ShowMessage(const QString &text)
 {
-    QMessageBox box(
+    // On the heap: the window the box belongs to may be closed and freed while the box is open, and frees the
+    // box with it.
+    QPointer<QMessageBox> box = new QMessageBox(
         QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
-    box.setObjectName(QStringLiteral("ShowMessageBox"));
-    clock().runModal(&box);
+    box->setObjectName(QStringLiteral("ShowMessageBox"));
+    clock().runModal(box);
+    delete box.data();
 }
 
 THintRouter::THintRouter(QWidget *window)

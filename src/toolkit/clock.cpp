@@ -369,11 +369,13 @@ void VirtualClock::processMessages()
     flushQtEvents();
 }
 
-int VirtualClock::runModal(QDialog *dialog)
+int VirtualClock::runModal(QDialog *dialogShown)
 {
+    // A dialog freed while it is open (with the window that owns it) ends the loop, as exec() does.
+    QPointer<QDialog> dialog = dialogShown;
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();
-    while (dialog->isVisible()) {
+    while (dialog && dialog->isVisible()) {
         if (actions_.empty()) {
             // Nobody is scheduled to answer the dialog: it is closed as if OK was pressed.
             ++modalsClosedByDefault_;
@@ -387,7 +389,7 @@ int VirtualClock::runModal(QDialog *dialog)
         advance(std::max<qint64>(0, nextAction - now_));
     }
     flushQtEvents();
-    return dialog->result();
+    return dialog ? dialog->result() : int(QDialog::Rejected);
 }
 
 void VirtualClock::timerAdded(TTimer *timer)
