@@ -127,7 +127,7 @@ void tst_Faults::noNitrogenChargeFloorsBraking_data()
     QTest::newRow("push: 300 a click, down to 0") << "push" << 2 << 500 << 0;
     QTest::newRow("push: 900 to 0 in three") << "push" << 3 << 900 << 0;
     QTest::newRow("hard, engine stopped: 100 a choice to 0") << "hard" << 3 << 200 << 0;
-    QTest::newRow("soft, engine stopped: guarded at 1000") << "soft" << 3 << 900 << 900;
+    QTest::newRow("soft, engine stopped: 50 a choice to 0") << "soft" << 3 << 100 << 0;
 }
 
 void tst_Faults::noNitrogenChargeFloorsBraking()

@@ -124,14 +124,14 @@ struct ApplyingItem {
     int steps; // engine running: application steps
     int pauseMs; // engine running: pause after each step, 0 for none
     int vibrationIntervalMs; // engine running: period of TimerBrake while held
-    int accumulatorGuard; // engine stopped: the accumulator is lowered only above this
+    bool guardedAtCharge; // engine stopped: the accumulator is lowered only above its charge, else above 0
     int accumulatorStep; // engine stopped
     int systemStep; // engine stopped, while the system pressure is above 0
 };
 
 constexpr std::array<ApplyingItem, 2> ApplyingItems = { {
-    /* Hard */ { 500, 6, 0, 50, 0, 100, 100 },
-    /* Soft */ { 300, 4, 40, 100, 1000, 50, 50 },
+    /* Hard */ { 500, 6, 0, 50, false, 100, 100 },
+    /* Soft */ { 300, 4, 40, 100, true, 50, 50 },
 } };
 
 constexpr quint32 ReleaseWindowMs = 1000;
@@ -169,10 +169,11 @@ void ApplyWithEngineRunning(TfrmMain &frm, const ApplyingItem &item, unsigned ch
 
 void ApplyWithEngineStopped(TfrmMain &frm, const ApplyingItem &item)
 {
-    if (frm.AccPressure > item.accumulatorGuard) {
+    const std::int32_t charge = frm.Faults.staticPressure();
+    if (frm.AccPressure > (item.guardedAtCharge ? charge : 0)) {
         // The accumulator does not fall below its static charge, and braking never adds stored pressure: an
         // accumulator already below the charge (after braking with the engine running) stays where it is.
-        const std::int32_t floor = std::min(frm.AccPressure, frm.Faults.staticPressure());
+        const std::int32_t floor = std::min(frm.AccPressure, charge);
         frm.AccPressure = std::max(frm.AccPressure - item.accumulatorStep, floor);
         frm.ShowAccPressure();
         if (frm.AccPressure == floor)
