@@ -54,6 +54,7 @@ class tst_Faults : public QObject {
 private slots:
     void noNitrogenChargeBleedsToZero_data();
     void noNitrogenChargeBleedsToZero();
+    void noNitrogenChargeLightsTheLampsAt500();
     void noNitrogenChargeFloorsBraking_data();
     void noNitrogenChargeFloorsBraking();
     void pumpDriveFailed_data();
@@ -64,6 +65,7 @@ private slots:
     void rightHCVJammed();
     void gValveStuckOpen();
     void menuSetsHidesAndReveals();
+    void resetKeepsTheFault_data();
     void resetKeepsTheFault();
     void menuDoesNothingOnceClosed_data();
     void menuDoesNothingOnceClosed();
@@ -114,7 +116,23 @@ void tst_Faults::noNitrogenChargeBleedsToZero()
     QCOMPARE(f->FrontAcc->Width(), endPressure / 100);
     QCOMPARE(f->RearAcc->Height(), endPressure / 100);
     QCOMPARE(lampsLit(f), lit);
-    QVERIFY(!f->BleedingDown);
+}
+
+// Bleeding below the working charge, the lamps light at the pressure at which the pump tick puts them out
+// when it rises: lit at 500 psi, out at 600.
+void tst_Faults::noNitrogenChargeLightsTheLampsAt500()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    setPressures(f, 800, 800);
+    f->SwitchWarningLampsOff();
+    QList<QPair<int, bool>> seen; // the system pressure and the lamps in each pause of the bleed-down
+    for (int pause = 0; pause < 8; ++pause)
+        model.clock.scheduleAfter(50 + 100 * pause, [&] { seen.append({ f->SystemPressure, lampsLit(f) }); });
+    f->SetFault(Fault::NoNitrogenCharge);
+    const QList<QPair<int, bool>> due { { 700, false }, { 600, false }, { 500, true }, { 400, true },
+        { 300, true }, { 200, true }, { 100, true }, { 0, true } };
+    QCOMPARE(seen, due);
 }
 
 void tst_Faults::noNitrogenChargeFloorsBraking_data()
@@ -361,18 +379,34 @@ void tst_Faults::menuSetsHidesAndReveals()
     QCOMPARE(faultMarks(f), 3);
 }
 
+void tst_Faults::resetKeepsTheFault_data()
+{
+    QTest::addColumn<bool>("insideTheBleedDown"); // else with the engine running
+
+    QTest::newRow("reset with the engine running") << false;
+    QTest::newRow("reset inside the bleed-down") << true;
+}
+
 void tst_Faults::resetKeepsTheFault()
 {
+    QFETCH(bool, insideTheBleedDown);
     Model model;
     TfrmMain *f = model.frm;
     model.click(f->btnStartEngine);
     f->SetFault(Fault::NoNitrogenCharge);
     model.clock.advance(2000);
-    f->ResetModel();
+    if (insideTheBleedDown) {
+        model.clock.scheduleAfter(300, [f] { f->ResetModel(); });
+        model.click(f->btnStartEngine); // the stop, whose bleed-down the reset ends
+        model.clock.advance(5000);
+    } else {
+        f->ResetModel();
+    }
     // The start state's 1000 psi, under the fault, bleeds to 0; the fault stays set.
     QCOMPARE(f->Faults.fault(), Fault::NoNitrogenCharge);
     QVERIFY(f->FaultItems[std::size_t(Fault::NoNitrogenCharge)]->isChecked());
     QCOMPARE(f->AccPressure, 0);
+    QCOMPARE(f->SystemPressure, 0);
     QVERIFY(lampsLit(f));
 }
 

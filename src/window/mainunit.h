@@ -168,9 +168,8 @@ public:
     void SetFault(Fault fault, bool hidden = false);
     // The model's state brought under the rules of the fault set now.
     void TakeFaultEffect(Fault before);
-    // Lowers both pressures to the accumulators' charge in visible steps; a call while one runs adds nothing.
+    // Lowers both pressures to the accumulators' charge in visible steps.
     void BleedDown();
-    bool BleedingDown = false;
 
     // Notes both pressures and an event in the history at the current model time.
     void RecordPressures();

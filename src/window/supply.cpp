@@ -7,7 +7,6 @@
 #include "window/pressures.h"
 
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSlider>
 
 using namespace tk;
@@ -16,11 +15,10 @@ namespace {
 
 constexpr int FullPressure = 2500;
 constexpr int PressureStep = 100;
-// The lamps go out on a tick that raises the system pressure above this.
+// The lamps go out on a tick that raises the system pressure above this, and a bleed-down step that leaves
+// it at or below this lights them (only an accumulator without its charge bleeds that far): on either
+// way, lit at 500 psi and out at 600.
 constexpr int LampsOffAbove = 500;
-// A bleed-down step that leaves the system pressure below this lights the lamps: only an accumulator
-// without its charge bleeds that far.
-constexpr int LampsOnBelow = 500;
 constexpr int BleedDownPauseMs = 100;
 
 // From the reservoir down to each pump, and from each pump up into its accumulator valve.
@@ -124,20 +122,17 @@ void TfrmMain::btnStartEngineClick(QObject *)
 
 // Lowers both pressures back to the accumulators' charge in visible steps. Messages are processed in
 // every pass, so a click may start the engine, push the brakes or set a fault in between; the loop goes on
-// from whatever pressure it then finds, down to the charge of that moment.
+// from whatever pressure it then finds, down to the charge of that moment. A fault or a reset that starts a
+// bleed-down during one runs it to its end there, and this one then finds nothing left to lower.
 void TfrmMain::BleedDown()
 {
-    if (BleedingDown)
-        return;
-    BleedingDown = true;
-    const auto done = qScopeGuard([this] { BleedingDown = false; });
     while (AccPressure > Faults.staticPressure()) {
         AccPressure -= PressureStep;
         ShowAccPressure();
         int pauseMs = 0; // the pause comes only with a step of the system pressure
         if (SystemPressure > Faults.staticPressure()) {
             SystemPressure -= PressureStep;
-            if (SystemPressure < LampsOnBelow && WarningLampsOff)
+            if (SystemPressure <= LampsOffAbove && WarningLampsOff)
                 SwitchWarningLampsOn();
             ShowSystemPressure();
             pauseMs = BleedDownPauseMs;
