@@ -40,7 +40,7 @@ suitesFor() {
     src/window/brakes.cpp) echo 'tst_brakes|tst_glyphs|tst_window|tst_speed|tst_faults|tst_fuzz' ;;
     src/window/levelling.cpp) echo 'tst_levelling|tst_glyphs|tst_robustness|tst_faults|tst_fuzz' ;;
     src/window/bootload.cpp) echo 'tst_bootload|tst_robustness|tst_speed|tst_faults|tst_fuzz' ;;
-    src/window/supply.cpp) echo 'tst_supply|tst_window|tst_levelling|tst_bootload|tst_faults|tst_fuzz' ;;
+    src/window/supply.cpp) echo 'tst_supply|tst_window|tst_levelling|tst_bootload|tst_robustness|tst_faults|tst_fuzz' ;;
     src/window/depletion.cpp) echo 'tst_supply|tst_speed|tst_faults|tst_fuzz' ;;
     src/window/lifecycle.cpp) echo 'tst_window|tst_robustness|tst_levelling|tst_fuzz' ;;
     src/window/reset.cpp) echo 'tst_classroom|tst_faults|tst_fuzz' ;;
