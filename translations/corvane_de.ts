@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Fault set or cleared</source>
-        <translation>Fehler gesetzt oder behoben</translation>
+        <translation>Fehler geändert</translation>
     </message>
 </context>
 <context>

@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Fault set or cleared</source>
-        <translation>Fallo activado o quitado</translation>
+        <translation>Cambio de fallo</translation>
     </message>
 </context>
 <context>
