@@ -3,12 +3,14 @@
 #include "window/mainunit.h"
 
 #include "toolkit/application.h"
+#include "toolkit/clock.h"
 #include "window/items.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <utility>
 
 using namespace tk;
 
@@ -132,11 +134,18 @@ void TfrmMain::SetFault(Fault fault, bool hidden)
         return;
     // The chart marks the change, never which fault: a hidden one stays hidden there too.
     MarkPressureEvent(TPressureHistory::Event::FaultChanged);
-    TakeFaultEffect(before);
+    // A pause holds the effect here, as it holds every choice's sequence; a step lets it begin.
+    const unsigned choice = ++FaultChoices;
+    const unsigned resets = ResetCount;
+    HoldWhilePaused();
+    if (Interrupted(resets) || choice != FaultChoices)
+        return; // a reset took the fault into effect, or a later choice does
+    TakeFaultEffect();
 }
 
-void TfrmMain::TakeFaultEffect(Fault before)
+void TfrmMain::TakeFaultEffect()
 {
+    const Fault before = std::exchange(FaultInEffect, Faults.fault());
     // The right piston follows the left again, or stays where the jam found it; before the first activation
     // the pistons keep their laid-out size.
     if (LastBubble)

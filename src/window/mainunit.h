@@ -164,10 +164,15 @@ public:
     void FaultClick(QObject *Sender);
     void HiddenFaultClick(QObject *Sender);
     void RevealFaultClick(QObject *Sender);
-    // Sets a fault, marks the change in the chart, and lets it take effect from the model's state now.
+    // Sets a fault, marks the change in the chart, and lets it take effect from the model's state now; while
+    // paused, what it sets going waits for time, as any other choice does.
     void SetFault(Fault fault, bool hidden = false);
+    // Counts the fault choices: one held by a pause gives way to a later one.
+    unsigned FaultChoices = 0;
+    // The fault whose rules the model's state was last brought under.
+    Fault FaultInEffect = Fault::None;
     // The model's state brought under the rules of the fault set now.
-    void TakeFaultEffect(Fault before);
+    void TakeFaultEffect();
     // Lowers both pressures to the accumulators' charge in visible steps.
     void BleedDown();
 

@@ -153,21 +153,34 @@ QAccessibleInterface *chartWindowAccessible(const QString &className, QObject *o
     return nullptr;
 }
 
-// The standard file dialog; a name without a known ending gets the chosen type's.
-QString askWithFileDialog(QWidget *parent, const QString &suggestedPath)
+// Qt's own file dialog, whose overwrite question is asked about the name with the chosen type's ending, which
+// the dialog adds to a typed name without one.
+TPressureChart::FileChoice askWithFileDialog(QWidget *parent, const QString &suggestedPath)
 {
     const QString png = translated(QT_TRANSLATE_NOOP("PressureChart", "PNG picture (*.png)"));
     const QString csv = translated(QT_TRANSLATE_NOOP("PressureChart", "CSV table (*.csv)"));
-    QString chosen = suggestedPath.endsWith(QLatin1String(".csv")) ? csv : png;
-    QString path = QFileDialog::getSaveFileName(parent,
-        translated(QT_TRANSLATE_NOOP("PressureChart", "Save the pressure chart")), suggestedPath,
-        png + QStringLiteral(";;") + csv, &chosen);
-    if (path.isEmpty())
-        return path;
+    QFileDialog dialog(parent, translated(QT_TRANSLATE_NOOP("PressureChart", "Save the pressure chart")));
+    dialog.setObjectName(QStringLiteral("SaveChartDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({ png, csv });
+    const auto suffixOf = [&csv](const QString &filter) {
+        return filter == csv ? QStringLiteral("csv") : QStringLiteral("png");
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog, suffixOf](const QString &filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    const QString chosen = QFileInfo(suggestedPath).suffix() == QLatin1String("csv") ? csv : png;
+    dialog.selectNameFilter(chosen);
+    dialog.setDefaultSuffix(suffixOf(chosen));
+    dialog.setDirectory(QFileInfo(suggestedPath).absolutePath());
+    dialog.selectFile(QFileInfo(suggestedPath).fileName());
+    if (tk::clock().runModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    const QString path = dialog.selectedFiles().constFirst();
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != QLatin1String("png") && suffix != QLatin1String("csv"))
-        path += chosen == csv ? QStringLiteral(".csv") : QStringLiteral(".png");
-    return path;
+    const bool known = suffix == QLatin1String("png") || suffix == QLatin1String("csv");
+    return { path, known ? suffix == QLatin1String("csv") : dialog.selectedNameFilter() == csv };
 }
 
 } // namespace
@@ -523,13 +536,19 @@ QString TPressureChart::suggestedPath() const
         translated(QT_TRANSLATE_NOOP("PressureChart", "pressure-chart")) + QStringLiteral(".png"));
 }
 
+TPressureChart::FileChoice::FileChoice(const QString &path)
+    : path(path)
+    , csv(QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0)
+{
+}
+
 void TPressureChart::Save()
 {
-    const QString path = AskFileName ? AskFileName(suggestedPath()) : QString();
-    if (path.isEmpty())
+    const FileChoice file = AskFileName ? AskFileName(suggestedPath()) : FileChoice(QString());
+    if (file.path.isEmpty())
         return;
-    lastFolder_ = QFileInfo(path).absolutePath();
-    SaveTo(path);
+    lastFolder_ = QFileInfo(file.path).absolutePath();
+    SaveTo(file);
 }
 
 QImage TPressureChart::picture() const
@@ -537,10 +556,11 @@ QImage TPressureChart::picture() const
     return view_->grab().toImage();
 }
 
-bool TPressureChart::SaveTo(const QString &path)
+bool TPressureChart::SaveTo(const FileChoice &file)
 {
+    const QString &path = file.path;
     QString error;
-    if (QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0) {
+    if (file.csv) {
         const QByteArray csv = PressureHistoryCsv(frm_->PressureHistory, tk::GetTickCount());
         error = WriteFileWhole(path, [&csv](QIODevice &file) { return file.write(csv) == csv.size(); });
     } else {

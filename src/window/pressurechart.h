@@ -65,14 +65,28 @@ public:
     PressureUnit unit() const { return unit_; }
     void setUnit(PressureUnit unit);
 
-    // Asks where to save, with a suggested path; an empty answer cancels. The standard file dialog unless
-    // replaced; the answer ends in .png or .csv.
-    std::function<QString(const QString &suggestedPath)> AskFileName;
+    // A file to save and what to write into it; from a bare path, the type its ending names (PNG unless
+    // it ends in .csv).
+    struct FileChoice {
+        FileChoice(const QString &path);
+        FileChoice(const QString &path, bool csv)
+            : path(path)
+            , csv(csv)
+        {
+        }
+        QString path;
+        bool csv;
+    };
+    // Asks where to save, with a suggested path; an empty path cancels. The file dialog unless replaced,
+    // which asks about the very file it returns: a typed name without an ending gets the chosen type's
+    // before the dialog looks for a file of that name; a name with another ending keeps it, in the
+    // chosen type.
+    std::function<FileChoice(const QString &suggestedPath)> AskFileName;
     // Asks, then saves.
     void Save();
-    // Saves the chart as drawn (a .png path) or its history (.csv). A failed write says so in a message and
-    // leaves no file behind; returns whether the file was written.
-    bool SaveTo(const QString &path);
+    // Saves the chart as drawn (PNG) or its history (CSV). A failed write says so in a message and leaves no
+    // file behind; returns whether the file was written.
+    bool SaveTo(const FileChoice &file);
     // The chart as drawn, at the screen's pixel ratio.
     QImage picture() const;
 

@@ -4,14 +4,24 @@
 #include "window/pressureevents.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 QString translated(const char *text)
 {
     return QCoreApplication::translate("PressureChart", text);
+}
+
+QString notWritten()
+{
+    return translated(QT_TRANSLATE_NOOP("PressureChart", "The data could not be written."));
 }
 
 QByteArray field(const QString &text)
@@ -59,23 +69,58 @@ QByteArray PressureHistoryCsv(const TPressureHistory &history, quint32 nowMs)
             csv += row(age(mark->atMs), mark->acc, mark->system, PressureEventName(mark->event));
             ++mark;
         } else {
-            csv += row(age(sample->atMs), sample->acc, sample->system, QString());
+            // The sample that holds at the minute's start is drawn there, and written so.
+            csv += row(std::min(age(sample->atMs), TPressureHistory::WindowMs), sample->acc, sample->system,
+                QString());
             ++sample;
         }
     }
     return csv;
 }
 
+namespace {
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A device (a terminal, /dev/null) is written as it is: a temporary file renamed over it would replace the
+// device with a plain file. Unbuffered, so that every failure of the device is reported.
+QString WriteDevice(const QString &path, const std::function<bool(QIODevice &)> &write)
+{
+    QFile device(path);
+    if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return device.errorString();
+    if (!write(device))
+        return device.error() != QFileDevice::NoError ? device.errorString() : notWritten();
+    return {};
+}
+
+} // namespace
+
 QString WriteFileWhole(const QString &path, const std::function<bool(QIODevice &)> &write)
 {
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        struct stat status {};
+        if (::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISCHR(status.st_mode))
+            return WriteDevice(path, write);
+        return translated(QT_TRANSLATE_NOOP("PressureChart", "It is not a file that can be replaced."));
+    }
+    // Unbuffered: each write reaches the file at once, so a full disk fails the write that meets it (a
+    // buffered one failed only in the commit's flush, which the commit does not report). The data is on the
+    // disk before the file replaces the old one, so a failure that shows only then leaves the old one too.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
-    if (!write(file)) {
-        const QString error = file.error() != QFileDevice::NoError
-            ? file.errorString()
-            : translated(QT_TRANSLATE_NOOP("PressureChart", "The data could not be written."));
-        file.cancelWriting();
+    QString error;
+    if (!write(file))
+        error = file.error() != QFileDevice::NoError ? file.errorString() : notWritten();
+    else if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        error = systemError(errno);
+    if (!error.isEmpty()) {
+        file.cancelWriting(); // the temporary file goes with the QSaveFile
         return error;
     }
     if (!file.commit())

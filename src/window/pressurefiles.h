@@ -16,5 +16,7 @@ class QIODevice;
 QByteArray PressureHistoryCsv(const TPressureHistory &history, quint32 nowMs);
 
 // Writes a file through a temporary file in its folder that replaces it only once everything is written, so a
-// failed write leaves the folder as it was. Empty on success, else what went wrong, for the user.
+// failed write leaves the folder as it was; a character device (a terminal, /dev/null) is written directly,
+// and other files that are neither plain files nor folders are refused. Empty on success, else what went
+// wrong, for the user.
 QString WriteFileWhole(const QString &path, const std::function<bool(QIODevice &)> &write);

@@ -38,7 +38,7 @@ void TfrmMain::ResetModel()
     // Pedal, linkage, solenoid and wires are drawn anew from the state.
     clientArea()->update();
     // The fault stays set: the start state comes under its rules.
-    TakeFaultEffect(Faults.fault());
+    TakeFaultEffect();
 }
 
 void TfrmMain::ApplyStartState()
