@@ -15,11 +15,13 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -31,11 +33,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <sys/mount.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -289,13 +294,13 @@ struct SaveOutcome {
     int asked = 0;
 };
 
-SaveOutcome saveWithCtrlS(Model &model, TPressureChart *chart, const QString &path)
+SaveOutcome saveWithCtrlS(Model &model, TPressureChart *chart, const TPressureChart::FileChoice &file)
 {
     SaveOutcome outcome;
-    chart->AskFileName = [&outcome, path](const QString &suggested) {
+    chart->AskFileName = [&outcome, file](const QString &suggested) {
         ++outcome.asked;
         Q_ASSERT(suggested.endsWith(QLatin1String(".png")));
-        return path;
+        return file;
     };
     model.clock.scheduleAfter(0, [&outcome] {
         if (QMessageBox *box = openMessageBox()) {
@@ -356,6 +361,39 @@ ReadBack readCsv(const QByteArray &csv, quint32 savedAtMs)
     return read;
 }
 
+// A small filesystem that the test fills up, mounted over a scratch folder where the system lets the test
+// mount one (as root, outside a container that forbids it).
+class FullDisk {
+public:
+    FullDisk()
+    {
+        mounted_ = folder_.isValid()
+            && ::mount("tmpfs", QFile::encodeName(folder_.path()).constData(), "tmpfs", 0, "size=128k") == 0;
+    }
+    ~FullDisk()
+    {
+        if (mounted_)
+            ::umount2(QFile::encodeName(folder_.path()).constData(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    QString filePath(const QString &name) const { return folder_.filePath(name); }
+    QString path() const { return folder_.path(); }
+    // Writes a file of filler until the disk refuses more.
+    bool fill()
+    {
+        QFile filler(filePath(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(512, 'x');
+        while (filler.write(block) > 0) { }
+        return filler.error() != QFileDevice::NoError; // a full disk is a resource error
+    }
+
+private:
+    QTemporaryDir folder_;
+    bool mounted_ = false;
+};
+
 // Every entry of a folder, to see that a failed save left nothing behind.
 QStringList entriesOf(const QString &folder)
 {
@@ -387,10 +425,17 @@ private slots:
 
     void savedTableReadsBackAsTheHistory_data();
     void savedTableReadsBackAsTheHistory();
+    void savedTableStartsWhereTheChartDoes();
     void savedPictureIsTheChartAsDrawn_data();
     void savedPictureIsTheChartAsDrawn();
     void failedSaveSaysSoAndLeavesNothing_data();
     void failedSaveSaysSoAndLeavesNothing();
+    void fullDiskFailsTheSaveAndKeepsTheFile_data();
+    void fullDiskFailsTheSaveAndKeepsTheFile();
+    void failingDeviceFailsTheSave_data();
+    void failingDeviceFailsTheSave();
+    void fileDialogAsksAboutTheFileItWrites_data();
+    void fileDialogAsksAboutTheFileItWrites();
 
     void pointingReadsTheNearestSample_data();
     void pointingReadsTheNearestSample();
@@ -801,6 +846,23 @@ void tst_Chart::savedTableReadsBackAsTheHistory()
     QCOMPARE(entriesOf(folder.path()), QStringList { "pressures.csv" });
 }
 
+// The sample that holds at the minute's start, however old, is written where the chart draws it: at -60 s.
+void tst_Chart::savedTableStartsWhereTheChartDoes()
+{
+    SilentModel model;
+    perform(model, { "start", "wait:3500", "wait:70000" }); // full since 3 s: no sample since
+    TPressureChart *chart = openChartWindow(model.frm);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pressures.csv"));
+    QCOMPARE(saveWithCtrlS(model, chart, path).message, QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QVERIFY(lines.size() >= 3);
+    QCOMPARE(lines[1], QByteArray("-60.000,2500,2500,"));
+    QCOMPARE(chart->accSeries()->points().constFirst(), QPointF(-60, 2500));
+}
+
 void tst_Chart::savedPictureIsTheChartAsDrawn_data()
 {
     QTest::addColumn<bool>("eventsShown");
@@ -862,6 +924,177 @@ void tst_Chart::failedSaveSaysSoAndLeavesNothing()
     }
     QCOMPARE(entriesOf(folder.path()), before);
     QVERIFY(QFileInfo(folder.filePath(QStringLiteral("taken.png"))).isDir());
+}
+
+void tst_Chart::fullDiskFailsTheSaveAndKeepsTheFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("replacing"); // a good file of that name is there before
+    QTest::newRow("table over a good table") << "keep.csv" << true;
+    QTest::newRow("table under a new name") << "new.csv" << false;
+    QTest::newRow("picture over a good picture") << "keep.png" << true;
+    QTest::newRow("picture under a new name") << "new.png" << false;
+}
+
+// The disk fills while the file is written: the save says so with the system's reason, a file it was to
+// replace keeps every byte, and nothing else is left behind.
+void tst_Chart::fullDiskFailsTheSaveAndKeepsTheFile()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, replacing);
+    FullDisk disk;
+    if (!disk.mounted())
+        QSKIP("the test may not mount a small filesystem here");
+    const QByteArray good = "the good file's bytes\n";
+    const QString path = disk.filePath(name);
+    if (replacing)
+        QVERIFY(writeFile(path, good));
+    QVERIFY(disk.fill());
+    const QStringList before = entriesOf(disk.path());
+
+    SilentModel model;
+    perform(model, EveryMark);
+    TPressureChart *chart = openChartWindow(model.frm);
+    const SaveOutcome outcome = saveWithCtrlS(model, chart, path);
+    QVERIFY2(outcome.message.startsWith(QStringLiteral("The pressure chart could not be saved as %1.")
+                                            .arg(QDir::toNativeSeparators(path))),
+        qPrintable(outcome.message));
+    QVERIFY2(
+        outcome.message.endsWith(QStringLiteral("No space left on device")), qPrintable(outcome.message));
+    QCOMPARE(entriesOf(disk.path()), before);
+    if (replacing) {
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), good);
+    }
+}
+
+void tst_Chart::failingDeviceFailsTheSave_data()
+{
+    QTest::addColumn<bool>("csv");
+    QTest::newRow("table") << true;
+    QTest::newRow("picture") << false;
+}
+
+// A device that fails every write: the save reports the device's reason, and the device stays a device (a
+// temporary file renamed over it would have replaced it with a plain file).
+void tst_Chart::failingDeviceFailsTheSave()
+{
+    QFETCH(bool, csv);
+    const QString device = QStringLiteral("/dev/full");
+    struct stat status { };
+    if (::stat("/dev/full", &status) != 0 || !S_ISCHR(status.st_mode))
+        QSKIP("this system has no /dev/full");
+    SilentModel model;
+    perform(model, { "start", "wait:1000" });
+    TPressureChart *chart = openChartWindow(model.frm);
+    const SaveOutcome outcome = saveWithCtrlS(model, chart, { device, csv });
+    QVERIFY2(
+        outcome.message.endsWith(QStringLiteral("No space left on device")), qPrintable(outcome.message));
+    QVERIFY(::stat("/dev/full", &status) == 0 && S_ISCHR(status.st_mode));
+}
+
+void tst_Chart::fileDialogAsksAboutTheFileItWrites_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("csvType"); // the type chosen in the dialog; PNG is offered first
+    QTest::addColumn<QString>("existing"); // a file there before, with other contents
+    QTest::addColumn<bool>("replace"); // the answer to the question, if one is asked
+    QTest::addColumn<QString>("written"); // the file written, or empty
+    QTest::addColumn<bool>("writtenAsCsv");
+
+    QTest::newRow("a bare name, table: asks about the .csv, kept")
+        << "victim" << true << "victim.csv" << false << "" << false;
+    QTest::newRow("a bare name, table: asks about the .csv, replaced")
+        << "victim" << true << "victim.csv" << true << "victim.csv" << true;
+    QTest::newRow("a bare name, picture, nothing there: asks nothing")
+        << "fresh" << false << "" << false << "fresh.png" << false;
+    QTest::newRow("a bare name, picture: the .csv of that name is no concern")
+        << "victim" << false << "victim.csv" << false << "victim.png" << false;
+    QTest::newRow("another ending keeps it, in the chosen type")
+        << "notes.txt" << true << "notes.txt" << true << "notes.txt" << true;
+    QTest::newRow("the name's ending wins over the type")
+        << "victim.csv" << false << "victim.csv" << true << "victim.csv" << true;
+}
+
+// The real file dialog, worked as a user does: the name typed, the type chosen, Enter, and the dialog's own
+// question answered. It asks about the very file that is then written, and nothing else is written.
+void tst_Chart::fileDialogAsksAboutTheFileItWrites()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, csvType);
+    QFETCH(QString, existing);
+    QFETCH(bool, replace);
+    QFETCH(QString, written);
+    QFETCH(bool, writtenAsCsv);
+    QTemporaryDir folder;
+    const QByteArray other = "other contents\n";
+    if (!existing.isEmpty())
+        QVERIFY(writeFile(folder.filePath(existing), other));
+    QStringList expectedEntries = entriesOf(folder.path());
+    if (!written.isEmpty() && !expectedEntries.contains(written)) {
+        expectedEntries << written;
+        expectedEntries.sort();
+    }
+
+    SilentModel model;
+    perform(model, { "start", "wait:1000" });
+    TPressureChart *chart = openChartWindow(model.frm);
+    // The dialog opens in the scratch folder.
+    chart->AskFileName = [ask = chart->AskFileName, &folder](const QString &suggested) {
+        return ask(QDir(folder.path()).filePath(QFileInfo(suggested).fileName()));
+    };
+    QString question;
+    bool dialogFound = false;
+    model.clock.scheduleAfter(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialogFound = true;
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(name && types);
+        if (csvType)
+            QTest::keyClick(types, Qt::Key_Down);
+        name->clear();
+        QTest::keyClicks(name, typed);
+        // The dialog's question runs a loop of its own, where the model's clock does not reach.
+        QTimer answer;
+        answer.setSingleShot(true);
+        answer.callOnTimeout([&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                question = box->text();
+                box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            }
+        });
+        answer.start(0);
+        QTest::keyClick(name, Qt::Key_Return);
+        if (dialog->isVisible())
+            dialog->reject(); // the answer "No" leaves the dialog open
+    });
+    QApplication::setActiveWindow(chart);
+    chart->Save();
+    model.clock.advance(0);
+    QVERIFY(dialogFound);
+    QCOMPARE(model.clock.modalsClosedByDefault(), 0);
+    if (existing.isEmpty() || (!written.isEmpty() && written != existing)) {
+        QCOMPARE(question, QString());
+    } else {
+        QVERIFY2(question.startsWith(existing + QStringLiteral(" already exists.")), qPrintable(question));
+    }
+    QCOMPARE(entriesOf(folder.path()), expectedEntries);
+    if (!existing.isEmpty() && existing != written) {
+        QFile kept(folder.filePath(existing));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), other);
+    }
+    if (!written.isEmpty()) {
+        QFile file(folder.filePath(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.startsWith("\"Model time"), writtenAsCsv);
+        QCOMPARE(bytes.startsWith("\x89PNG"), !writtenAsCsv);
+    }
 }
 
 // ---- Reading the chart ----

@@ -5,17 +5,23 @@
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
+#include <vector>
 
 namespace {
 
-// A real clock on a time source the test moves, installed as the program's clock, with one 200 ms timer
-// that counts its ticks.
+// A real clock on a time source the test moves, whose real sleeps pass that time and are noted, installed as
+// the program's clock, with one 200 ms timer that counts its ticks.
 struct DrivenRealClock {
     qint64 nowMs = 0;
-    tk::RealClock real { [this] { return nowMs * 1'000'000; } };
+    tk::RealClock real { [this] { return nowMs * 1'000'000; },
+        [this](qint64 ms) {
+            realSleeps.push_back(ms);
+            nowMs += ms;
+        } };
     bool installed = (tk::setClock(&real), true); // before the timer, which registers with the clock
     tk::TTimer timer { nullptr, 200 };
     int ticks = 0;
+    std::vector<qint64> realSleeps;
 
     DrivenRealClock()
     {
@@ -57,6 +63,10 @@ private slots:
     void pauseObserverHearsEveryChange();
     void realClockPausesStepsAndResumes();
     void realClockSleepWhilePausedProcessesMessages();
+    void realClockResumedSleepTakesTheRestAtTheNewSpeed();
+    void realClockHoldWhilePausedWaitsForAStep();
+    void stepGoesToTheTimersThatPaceTheModel_data();
+    void stepGoesToTheTimersThatPaceTheModel();
 
 private:
     tk::VirtualClock clock_;
@@ -259,7 +269,7 @@ void tst_Clock::speedChangeRescalesTheRestOfTheInterval()
 void tst_Clock::realClockRescalesTheRestOfTheInterval()
 {
     DrivenRealClock driven;
-    auto &[nowMs, real, installed, timer, ticks] = driven;
+    auto &[nowMs, real, installed, timer, ticks, realSleeps] = driven;
     QTimer *qt = timer.qtTimer();
     timer.setEnabled(true);
     QVERIFY(qt->isActive());
@@ -471,7 +481,7 @@ void tst_Clock::pauseObserverHearsEveryChange()
 void tst_Clock::realClockPausesStepsAndResumes()
 {
     DrivenRealClock driven;
-    auto &[nowMs, real, installed, timer, ticks] = driven;
+    auto &[nowMs, real, installed, timer, ticks, realSleeps] = driven;
     QTimer *qt = timer.qtTimer();
     timer.setEnabled(true);
     nowMs = 150;
@@ -521,6 +531,94 @@ void tst_Clock::realClockSleepWhilePausedProcessesMessages()
     tk::Sleep(5000);
     QCOMPARE(tk::GetTickCount(), 5000u);
     QVERIFY(!real.paused());
+    tk::setClock(&clock_);
+}
+
+// A pause of the model that began while paused: a step moves it on to a timer's tick inside it, and the
+// resume at another speed wakes it, which then sleeps the rest of its model time at that speed.
+void tst_Clock::realClockResumedSleepTakesTheRestAtTheNewSpeed()
+{
+    DrivenRealClock driven;
+    auto &[nowMs, real, installed, timer, ticks, realSleeps] = driven;
+    timer.setEnabled(true);
+    real.setPaused(true);
+    // Ends a wait that the resume failed to wake, so that the test fails rather than hangs.
+    QTimer guard;
+    guard.setSingleShot(true);
+    guard.callOnTimeout([&real] { real.abandonWaits(); });
+    guard.start(10'000);
+    QTimer::singleShot(0, [&] {
+        nowMs += 5000; // real time passes; model time stands
+        real.step(); // to the timer's tick at 200 ms, inside the pause
+        real.setSlowdown(2);
+        real.setPaused(false);
+    });
+    tk::Sleep(1000);
+    QCOMPARE(ticks, 1);
+    QCOMPARE(realSleeps, std::vector<qint64> { 1600 }); // the 800 ms left, at half speed
+    QCOMPARE(tk::GetTickCount(), 1000u);
+    timer.setEnabled(false);
+    real.setSlowdown(1);
+    tk::setClock(&clock_);
+}
+
+// A pause chosen in a handler's message processing holds the handler in a message loop until the next step,
+// which moves no model time (the hold is a wait of no length) and ticks no timer that is not yet due.
+void tst_Clock::realClockHoldWhilePausedWaitsForAStep()
+{
+    DrivenRealClock driven;
+    auto &[nowMs, real, installed, timer, ticks, realSleeps] = driven;
+    timer.setEnabled(true);
+    nowMs = 150;
+    real.setPaused(true);
+    bool stepped = false;
+    QTimer::singleShot(0, [&] {
+        stepped = true;
+        real.step();
+    });
+    tk::HoldWhilePaused();
+    QVERIFY(stepped);
+    QVERIFY(real.paused());
+    QCOMPARE(tk::GetTickCount(), 150u);
+    QCOMPARE(ticks, 0);
+    QVERIFY(realSleeps.empty());
+    timer.setEnabled(false);
+    real.setPaused(false);
+    tk::setClock(&clock_);
+}
+
+void tst_Clock::stepGoesToTheTimersThatPaceTheModel_data()
+{
+    QTest::addColumn<bool>("realClock");
+    QTest::newRow("virtual clock") << false;
+    QTest::newRow("real clock") << true;
+}
+
+// A timer that does not pace the model (the chart's scrolling) is not a change a step moves on to: the step
+// goes to the next tick of the model's own timer, and runs whatever is due by then.
+void tst_Clock::stepGoesToTheTimersThatPaceTheModel()
+{
+    QFETCH(bool, realClock);
+    qint64 nowMs = 0;
+    tk::RealClock real([&nowMs] { return nowMs * 1'000'000; }, [&nowMs](qint64 ms) { nowMs += ms; });
+    tk::Clock &clock = realClock ? static_cast<tk::Clock &>(real) : clock_;
+    tk::setClock(&clock);
+    const quint32 start = tk::GetTickCount();
+    int modelTicks = 0, scrollTicks = 0;
+    {
+        tk::TTimer model(nullptr, 200), scroll(nullptr, 50);
+        scroll.setPacesModel(false);
+        QObject::connect(&model, &tk::TTimer::OnTimer, [&] { ++modelTicks; });
+        QObject::connect(&scroll, &tk::TTimer::OnTimer, [&] { ++scrollTicks; });
+        model.setEnabled(true);
+        scroll.setEnabled(true);
+        clock.setPaused(true);
+        clock.step();
+        QCOMPARE(tk::GetTickCount() - start, 200u);
+        QCOMPARE(modelTicks, 1);
+        QCOMPARE(scrollTicks, 1);
+        clock.setPaused(false);
+    }
     tk::setClock(&clock_);
 }
 

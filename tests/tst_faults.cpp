@@ -3,11 +3,14 @@
 #include "support/model.h"
 #include "support/pipesets.h"
 #include "support/script.h"
+#include "support/shownstate.h"
 
 #include <QActionGroup>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
 
 using enum Pipe;
@@ -65,11 +68,14 @@ private slots:
     void rightHCVJammed();
     void gValveStuckOpen();
     void menuSetsHidesAndReveals();
+    void hiddenFaultIsAnyOfTheFive();
     void resetKeepsTheFault_data();
     void resetKeepsTheFault();
     void menuDoesNothingOnceClosed_data();
     void menuDoesNothingOnceClosed();
     void revealOutlivesTheWindowItOpensOver();
+    void faultChosenWhilePausedWaitsForTime_data();
+    void faultChosenWhilePausedWaitsForTime();
 };
 
 void tst_Faults::noNitrogenChargeBleedsToZero_data()
@@ -379,6 +385,33 @@ void tst_Faults::menuSetsHidesAndReveals()
     QCOMPARE(faultMarks(f), 3);
 }
 
+// The hidden fault is any of the five, never "No fault"; hiding the fault that is set openly hides it, which
+// the chart marks as a change (it does not say which).
+void tst_Faults::hiddenFaultIsAnyOfTheFive()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    QSet<Fault> picked;
+    for (int pick = 0; pick < 200; ++pick) {
+        f->HiddenFault1->trigger();
+        QVERIFY(f->Faults.hidden());
+        picked << f->Faults.fault();
+        f->FaultItems[0]->trigger();
+    }
+    QCOMPARE(picked,
+        (QSet<Fault> { Fault::NoNitrogenCharge, Fault::PumpDriveFailed, Fault::SolenoidStuck,
+            Fault::RightHCVJammed, Fault::GValveStuckOpen }));
+
+    QRandomGenerator ahead = f->HiddenFaultChoice;
+    const Fault next = Fault(1 + ahead.bounded(FaultCount));
+    f->FaultItems[std::size_t(next)]->trigger();
+    const int marks = faultMarks(f);
+    f->HiddenFault1->trigger();
+    QCOMPARE(f->Faults.fault(), next);
+    QVERIFY(f->Faults.hidden() && f->HiddenFault1->isChecked());
+    QCOMPARE(faultMarks(f), marks + 1);
+}
+
 void tst_Faults::resetKeepsTheFault_data()
 {
     QTest::addColumn<bool>("insideTheBleedDown"); // else with the engine running
@@ -459,5 +492,74 @@ void tst_Faults::revealOutlivesTheWindowItOpensOver()
     QVERIFY(!chart && !openMessageBox());
 }
 
+void tst_Faults::faultChosenWhilePausedWaitsForTime_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<int>("fault"); // its item in the menu, 0 = "No fault"
+    QTest::addColumn<bool>("stepShows"); // the first step after the choice shows its effect beginning
+
+    QTest::newRow("no charge at rest: the bleed-down to 0") << QStringList {} << 1 << true;
+    QTest::newRow("charge back at 0 psi") << QStringList { "fault:1", "wait:250" } << 0 << false;
+    QTest::newRow("pump drive failed in the build-up") << QStringList { "start", "wait:1000" } << 2 << false;
+    QTest::newRow("pump drive back") << QStringList { "fault:2", "start", "wait:1000" } << 0 << false;
+    QTest::newRow("solenoid stuck in fast levelling: released")
+        << QStringList { "start", "wait:3500" } << 3 << true;
+    QTest::newRow("solenoid freed: fast levelling again")
+        << QStringList { "fault:3", "start", "wait:3500" } << 0 << true;
+    QTest::newRow("right valve freed: the right piston joins the left")
+        << QStringList { "start", "wait:3500", "fault:4", "load:2", "wait:2000" } << 0 << true;
+    QTest::newRow("G-valve stuck under a held \"Hard\"")
+        << QStringList { "start", "wait:3500", "brake:0", "wait:500" } << 5 << false;
+}
+
+// A fault chosen while paused is taken at once in the menu and the chart's mark, and what it sets going waits
+// for time: nothing moves over a long pause, a step lets it begin, and the resumed run ends where the same
+// choice made without a pause leads.
+void tst_Faults::faultChosenWhilePausedWaitsForTime()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(int, fault);
+    QFETCH(bool, stepShows);
+    constexpr qint64 LongMs = 600'000, SettleMs = 8'000;
+    const auto run = [&](bool paused, QStringList &end) {
+        SilentModel model;
+        TfrmMain *f = model.frm;
+        BrakeVibratePhase = 0;
+        HCVibratePhase = 0;
+        perform(model, setup);
+        const qint64 endUs = model.clock.modelNowUs() + SettleMs * 1000;
+        if (!paused) {
+            f->FaultItems.at(fault)->trigger();
+        } else {
+            f->Pause1->trigger();
+            const QStringList before = shownState(model);
+            model.clock.scheduleAfter(0, [&, f] {
+                f->FaultItems.at(fault)->trigger();
+                QCOMPARE(f->Faults.fault(), Fault(fault)); // the effect went on after the resume
+            });
+            model.clock.scheduleAfter(1, [&, f] {
+                QVERIFY(f->FaultItems.at(fault)->isChecked());
+                QCOMPARE(faultMarks(f), 1 + int(setup.filter(QStringLiteral("fault:")).size()));
+            });
+            model.clock.scheduleAfter(LongMs, [&, f, before] {
+                QCOMPARE(shownState(model), before);
+                f->Step1->trigger();
+            });
+            model.clock.scheduleAfter(
+                LongMs + 1, [&, before] { QCOMPARE(shownState(model) != before, stepShows); });
+            model.clock.scheduleAfter(2 * LongMs, [f] { f->Pause1->trigger(); });
+        }
+        model.clock.advanceUntil(
+            [&] { return model.clock.modelNowUs() >= endUs && !model.clock.hasScheduledActions(); },
+            3 * LongMs);
+        QVERIFY(!model.clock.paused());
+        QCOMPARE(model.clock.pausesEndedByDefault(), 0);
+        end = shownState(model);
+    };
+    QStringList unpaused, resumed;
+    run(false, unpaused);
+    run(true, resumed);
+    QCOMPARE(resumed, unpaused);
+}
 QTEST_MAIN(tst_Faults)
 #include "tst_faults.moc"

@@ -133,6 +133,8 @@ private slots:
     void installedProgramFindsItsTranslations();
     void installedProgramFindsItsModules_data();
     void installedProgramFindsItsModules();
+    void damagedModuleIsRefused_data();
+    void damagedModuleIsRefused();
     void installedProgramServesItsModules_data();
     void installedProgramServesItsModules();
     void debianPackageHoldsTheTreeAndRuns();
@@ -293,13 +295,17 @@ void tst_Install::installedProgramFindsItsModules_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("found"); // what the probe prints with the modules installed
     QTest::addColumn<QString>("missing"); // ... and without them
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QString>("damaged"); // ... and with the module's file cut short
+    const QString chart = QFileInfo(installed(ModuleDir + "/libcorvane-chart.so")).canonicalFilePath();
+    const QString sound = QFileInfo(installed(ModuleDir + "/libcorvane-sound.so")).canonicalFilePath();
     QTest::newRow("chart") << OpenChartMode << "opened PressureChart"
                            << "message: The pressure chart cannot be opened: libcorvane-chart.so is not in "
-                              "any of these folders:";
-    QTest::newRow("sound") << SoundModuleMode
-                           << "loaded "
-            + QFileInfo(installed(ModuleDir + "/libcorvane-sound.so")).canonicalFilePath() + ", plays"
-                           << "not loaded, silent";
+                              "any of these folders:"
+                           << chart
+                           << "message: The pressure chart cannot be opened: " + chart + " is damaged";
+    QTest::newRow("sound") << SoundModuleMode << "loaded " + sound + ", plays"
+                           << "not loaded, silent" << sound << "not loaded, silent";
 }
 
 void tst_Install::installedProgramFindsItsModules()
@@ -319,6 +325,36 @@ void tst_Install::installedProgramFindsItsModules()
     const auto restore = qScopeGuard([&] { QDir().rename(aside, modules); });
     const QString withoutModules = run(probe, { mode }, scratch_.path()).output;
     QVERIFY2(withoutModules.contains(missing) && !withoutModules.contains(found), qPrintable(withoutModules));
+}
+
+// A module file cut short (a broken copy, a full disk during an upgrade) is refused as a missing one is: the
+// chart says why it cannot open, the sound stays silent, and the program runs on (loaded, the file would
+// have killed it).
+void tst_Install::damagedModuleIsRefused_data()
+{
+    installedProgramFindsItsModules_data();
+}
+
+void tst_Install::damagedModuleIsRefused()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, found);
+    QFETCH(QString, module);
+    QFETCH(QString, damaged);
+    const QString probe = installed("bin/corvane-module-probe");
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), probe));
+    const auto removeProbe = qScopeGuard([&] { QFile::remove(probe); });
+    const QString aside = scratch_.filePath(QStringLiteral("aside-module"));
+    QVERIFY(QFile::copy(module, aside));
+    const auto restore = qScopeGuard([&] {
+        QFile::remove(module);
+        QFile::rename(aside, module);
+    });
+    QVERIFY(QFile::resize(module, QFileInfo(module).size() / 2));
+    const Run result = run(probe, { mode }, scratch_.path());
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.output.contains(damaged) && !result.output.contains(found), qPrintable(result.output));
+    QVERIFY(keepsRunning(installed("bin/corvane-hydraulics"), scratch_.path()));
 }
 
 // The installed program offers the modules what they use of it: loaded at its start with every symbol

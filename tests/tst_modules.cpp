@@ -44,6 +44,8 @@ private slots:
     void moduleFunction_data();
     void moduleFunction();
     void aLoadedModuleOutlivesItsFile();
+    void aModuleCutShortIsRefused_data();
+    void aModuleCutShortIsRefused();
 };
 
 void tst_Modules::librariesLoadWhenNeeded()
@@ -159,6 +161,39 @@ void tst_Modules::aLoadedModuleOutlivesItsFile()
     QString error;
     QVERIFY(reinterpret_cast<Answer>(tk::ModuleFunction(module, "CorvaneTestAnswer", &error)) == first);
     QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void tst_Modules::aModuleCutShortIsRefused_data()
+{
+    QTest::addColumn<int>("percent"); // of the module's file that is left
+    QTest::addColumn<int>("bytes"); // or a number of bytes, where percent is 0
+    QTest::newRow("the first bytes of its header") << 0 << 10;
+    QTest::newRow("its header only") << 0 << 64;
+    QTest::newRow("a tenth") << 10 << 0;
+    QTest::newRow("half") << 50 << 0;
+    QTest::newRow("all but its last byte") << 100 << -1;
+}
+
+// A module whose file was cut short (a broken copy, a full disk during an upgrade) is refused with a reason
+// before it is loaded: loaded, it would map pages past the file's end, and the first touch of one kills the
+// program.
+void tst_Modules::aModuleCutShortIsRefused()
+{
+    QFETCH(int, percent);
+    QFETCH(int, bytes);
+    QFile whole(tk::ModulePath(QStringLiteral("corvane-test-answer")));
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    const QByteArray contents = whole.readAll();
+    const qsizetype kept = percent > 0 ? contents.size() * percent / 100 + bytes : bytes;
+    const QString module = QStringLiteral("corvane-test-cut-%1-%2").arg(percent).arg(bytes);
+    const QString path = QStringLiteral(CORVANE_BUILD_DIR "/lib%1.so").arg(module);
+    QFile cut(path);
+    QVERIFY(cut.open(QIODevice::WriteOnly) && cut.write(contents.left(kept)) == kept);
+    cut.close();
+    const auto remove = qScopeGuard([&] { QFile::remove(path); });
+    QString error;
+    QVERIFY(!tk::ModuleFunction(module, "CorvaneTestAnswer", &error));
+    QVERIFY2(error.contains(QStringLiteral("is damaged")), qPrintable(error));
 }
 
 QTEST_MAIN(tst_Modules)

@@ -221,6 +221,8 @@ private slots:
     void keysPauseAndStepBehindAMessageBox();
     void resetAndCloseEndAPauseInsideAWait_data();
     void resetAndCloseEndAPauseInsideAWait();
+    void otherKeysReachTheMessageBox();
+    void pauseOnceTheCloseHasBegun();
 };
 
 void tst_Pause::pauseStepAndResumeInsideASequence_data()
@@ -350,6 +352,40 @@ void tst_Pause::resetAndCloseEndAPauseInsideAWait()
     QCOMPARE(f->SpeedField->text(), QStringLiteral("Half speed")); // running, at the chosen speed
     QCOMPARE(f->AccPressure, 1000);
     QVERIFY(!f->EngineRunning);
+}
+
+// Behind a message box, F5 and F6 with a modifier are other keys, and every other key reaches the box:
+// Ctrl+F5 pauses nothing, Enter answers the box.
+void tst_Pause::otherKeysReachTheMessageBox()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(model, { "start", "doors:1", "wait:400" });
+    bool answered = false;
+    model.clock.scheduleAfter(100, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        for (const auto modifier : { Qt::ControlModifier, Qt::ShiftModifier, Qt::AltModifier })
+            QTest::keyClick(box, Qt::Key_F5, modifier);
+        QVERIFY(!model.clock.paused() && !f->Pause1->isChecked());
+        QTest::keyClick(box, Qt::Key_Return);
+        answered = !box->isVisible();
+    });
+    perform(model, { "gear:1" });
+    QVERIFY(answered);
+    QCOMPARE(model.clock.modalsClosedByDefault(), 0);
+}
+
+// Once the close has begun the model runs to its end: Pause neither pauses the clock nor shows as chosen.
+void tst_Pause::pauseOnceTheCloseHasBegun()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    model.closeWindow();
+    QVERIFY(f->Closing);
+    f->Pause1->trigger();
+    QVERIFY(!model.clock.paused());
+    QVERIFY(!f->Pause1->isChecked() && !f->Step1->isEnabled());
 }
 
 QTEST_MAIN(tst_Pause)

@@ -54,8 +54,9 @@ namespace {
     }
 } // namespace
 
-RealClock::RealClock(TimeSource monotonicNs)
+RealClock::RealClock(TimeSource monotonicNs, Sleeper sleepReal)
     : monotonicNs_(monotonicNs ? std::move(monotonicNs) : TimeSource(steadyNs))
+    , sleepReal_(sleepReal ? std::move(sleepReal) : Sleeper([](qint64 ms) { QThread::msleep(ulong(ms)); }))
 {
 }
 
@@ -155,7 +156,7 @@ void RealClock::sleep(int ms)
     if (ms <= 0)
         return;
     if (!paused_) {
-        QThread::msleep(ulong(scaled(ms)));
+        sleepReal_(scaled(ms));
         return;
     }
     const qint64 due = modelNs(monotonicNs_()) + qint64(ms) * NsPerMs;
@@ -174,7 +175,7 @@ void RealClock::waitWhilePaused(qint64 dueModelNs)
     // Resumed: the rest of the pause blocks, as a pause does while the clock runs.
     const qint64 leftNs = dueModelNs - modelNs(monotonicNs_());
     if (!abandoned && leftNs > 0)
-        QThread::msleep(ulong((leftNs * slowdown_ + NsPerMs - 1) / NsPerMs));
+        sleepReal_((leftNs * slowdown_ + NsPerMs - 1) / NsPerMs);
 }
 
 void RealClock::processMessages()

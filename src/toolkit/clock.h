@@ -99,9 +99,11 @@ inline void ProcessMessages()
 
 class RealClock final : public Clock {
 public:
-    // Monotonic nanoseconds; tests give their own to drive the clock.
+    // Monotonic nanoseconds, and a blocking sleep of real milliseconds; tests give their own to drive the
+    // clock.
     using TimeSource = std::function<qint64()>;
-    explicit RealClock(TimeSource monotonicNs = {});
+    using Sleeper = std::function<void(qint64 realMs)>;
+    explicit RealClock(TimeSource monotonicNs = {}, Sleeper sleepReal = {});
 
     quint32 tickCount() override;
     void setSlowdown(int factor) override;
@@ -143,6 +145,7 @@ private:
     void waitWhilePaused(qint64 dueModelNs);
 
     TimeSource monotonicNs_;
+    Sleeper sleepReal_;
     qint64 realAtChangeNs_ = 0;
     qint64 modelAtChangeNs_ = 0;
     std::vector<TimerSlot> timers_;

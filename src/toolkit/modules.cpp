@@ -26,13 +26,11 @@ namespace {
 
     // Whether an ELF file of one class holds everything its header describes: the program headers, the
     // section headers and each segment's bytes.
-    template <typename Header, typename Segment>
-    bool holdsItsContents(QFile &file)
+    template <typename Header, typename Segment> bool holdsItsContents(QFile &file)
     {
         const quint64 size = quint64(file.size());
-        const auto within = [size](quint64 offset, quint64 length) {
-            return offset <= size && length <= size - offset;
-        };
+        const auto within
+            = [size](quint64 offset, quint64 length) { return offset <= size && length <= size - offset; };
         Header header;
         if (!readAt(file, 0, &header, sizeof header)
             || !within(header.e_phoff, quint64(header.e_phnum) * header.e_phentsize)
@@ -92,7 +90,8 @@ namespace {
         }
         if (cutShort(path)) {
             if (error)
-                *error = QCoreApplication::translate("Modules", "%1 is damaged: the file is shorter than it says.")
+                *error = QCoreApplication::translate(
+                    "Modules", "%1 is damaged: the file is shorter than it says.")
                              .arg(QDir::toNativeSeparators(path));
             return nullptr;
         }

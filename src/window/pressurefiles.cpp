@@ -103,7 +103,7 @@ QString WriteFileWhole(const QString &path, const std::function<bool(QIODevice &
 {
     const QFileInfo target(path);
     if (target.exists() && !target.isFile() && !target.isDir()) {
-        struct stat status {};
+        struct stat status { };
         if (::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISCHR(status.st_mode))
             return WriteDevice(path, write);
         return translated(QT_TRANSLATE_NOOP("PressureChart", "It is not a file that can be replaced."));
