@@ -1179,7 +1179,10 @@ void tst_Chart::chartLeavesTheHistoryAsItFoundIt()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const ReadBack read = readCsv(file.readAll(), tk::GetTickCount());
     QVERIFY2(read.problems.isEmpty(), qPrintable(read.problems.join(QLatin1Char('\n'))));
-    QCOMPARE(read.samples, std::vector { holding });
+    // The holding sample is written where the chart draws it, at the minute's start.
+    const TPressureHistory::Sample atTheStart { tk::GetTickCount() - TPressureHistory::WindowMs, holding.acc,
+        holding.system };
+    QCOMPARE(read.samples, std::vector { atTheStart });
     QVERIFY(read.marks.empty());
     QVERIFY(history.samples() == samples);
     QVERIFY(history.marks() == marks);

@@ -162,7 +162,9 @@ void tst_Faults::noNitrogenChargeFloorsBraking()
     QFETCH(int, endAcc);
     Model model;
     TfrmMain *f = model.frm;
-    f->Faults.set(Fault::NoNitrogenCharge); // the rule alone, without the bleed-down of setting it at rest
+    // The rule alone, without the bleed-down of setting it at rest.
+    f->Faults.set(Fault::NoNitrogenCharge);
+    f->Faults.takeEffect();
     setPressures(f, acc, 2500);
     for (int i = 0; i < times; ++i) {
         if (action == QLatin1String("push")) {

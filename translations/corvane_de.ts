@@ -11,6 +11,10 @@
         <source>%1 has no function %2</source>
         <translation>%1 hat keine Funktion %2</translation>
     </message>
+    <message>
+        <source>%1 is damaged: the file is shorter than it says.</source>
+        <translation>%1 ist beschädigt: Die Datei ist kürzer, als sie angibt.</translation>
+    </message>
 </context>
 <context>
     <name>PressureChart</name>
@@ -165,6 +169,10 @@
     <message>
         <source>Fault set or cleared</source>
         <translation>Fehler geändert</translation>
+    </message>
+    <message>
+        <source>It is not a file that can be replaced.</source>
+        <translation>Das ist keine Datei, die ersetzt werden kann.</translation>
     </message>
 </context>
 <context>

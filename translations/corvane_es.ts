@@ -11,6 +11,10 @@
         <source>%1 has no function %2</source>
         <translation>%1 no tiene la función %2</translation>
     </message>
+    <message>
+        <source>%1 is damaged: the file is shorter than it says.</source>
+        <translation>%1 está dañado: el archivo es más corto de lo que indica.</translation>
+    </message>
 </context>
 <context>
     <name>PressureChart</name>
@@ -165,6 +169,10 @@
     <message>
         <source>Fault set or cleared</source>
         <translation>Cambio de fallo</translation>
+    </message>
+    <message>
+        <source>It is not a file that can be replaced.</source>
+        <translation>No es un archivo que se pueda reemplazar.</translation>
     </message>
 </context>
 <context>

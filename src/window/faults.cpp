@@ -4,5 +4,5 @@
 
 std::int32_t TFaults::staticPressure() const
 {
-    return fault_ == Fault::NoNitrogenCharge ? 0 : StaticPressure;
+    return inEffect_ == Fault::NoNitrogenCharge ? 0 : StaticPressure;
 }

@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <utility>
 
 using namespace tk;
 
@@ -145,7 +144,7 @@ void TfrmMain::SetFault(Fault fault, bool hidden)
 
 void TfrmMain::TakeFaultEffect()
 {
-    const Fault before = std::exchange(FaultInEffect, Faults.fault());
+    const Fault before = Faults.takeEffect();
     // The right piston follows the left again, or stays where the jam found it; before the first activation
     // the pistons keep their laid-out size.
     if (LastBubble)

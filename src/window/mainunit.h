@@ -169,9 +169,7 @@ public:
     void SetFault(Fault fault, bool hidden = false);
     // Counts the fault choices: one held by a pause gives way to a later one.
     unsigned FaultChoices = 0;
-    // The fault whose rules the model's state was last brought under.
-    Fault FaultInEffect = Fault::None;
-    // The model's state brought under the rules of the fault set now.
+    // The chosen fault brought into effect, and the model's state brought under its rules.
     void TakeFaultEffect();
     // Lowers both pressures to the accumulators' charge in visible steps.
     void BleedDown();

@@ -281,7 +281,9 @@ public:
         jammedRightAt.reset();
     }
 
-    // Called as the fault changes, before it takes effect, and after a reset.
+    // Called as the fault changes, before the choice takes effect, and after a reset: noted from the fault in
+    // effect then. A jam that takes effect afterwards is noted at the next change of the history, the height
+    // it holds the piston at meanwhile.
     void noteJam()
     {
         const TfrmMain *f = model->frm;
@@ -571,7 +573,7 @@ private:
         const int right = f->RightRamPiston->Height(), left = f->LeftRamPiston->Height();
         const auto possible = [](int height) { return height >= 0 && height <= 22 && height % 2 == 0; };
         if ((right != left && f->Faults.rightHCVMoves()) || !possible(right) || !possible(left)
-            || (session.jammedRightAt && right != *session.jammedRightAt))
+            || (session.jammedRightAt && !f->Faults.rightHCVMoves() && right != *session.jammedRightAt))
             return fail(QStringLiteral("ram pistons at %1 and %2").arg(right).arg(left));
         if (!f->FormClosed) {
             int total = 0;
