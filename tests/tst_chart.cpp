@@ -1,6 +1,7 @@
 // The pressure chart window as a class reads it: legend, colours, placement, size and text, on the virtual
 // clock.
 #include "support/script.h"
+#include "support/shownstate.h"
 #include "window/pressurechart.h"
 
 #include "app/translations.h"
@@ -423,6 +424,8 @@ private slots:
     void timeAxisSaysWhichTimeItCounts();
     void pausedChartStandsStillAndStepsWithTheModel();
 
+    void chartShowsWhatTheGaugesShow_data();
+    void chartShowsWhatTheGaugesShow();
     void savedTableReadsBackAsTheHistory_data();
     void savedTableReadsBackAsTheHistory();
     void savedTableStartsWhereTheChartDoes();
@@ -729,9 +732,11 @@ void tst_Chart::axisFollowsPressuresFarBelowZero()
     QVERIFY(chart);
     QCoreApplication::sendPostedEvents();
     perform(model, { "stop", "wait:100", "start", "wait:3000" });
-    for (int application = 0; application < 16 && f->SystemPressure > -3000; ++application)
+    for (int application = 0; application < 16 && f->SystemPressure > -3100; ++application)
         perform(model, { application % 2 ? "brake:1" : "brake:0" });
+    perform(model, { "wait:200" }); // a pump tick shows the drops on the gauges, and so on the chart
     QVERIFY(f->SystemPressure <= -3000);
+    QCOMPARE(f->lblSystemPressure->text().toInt(), f->SystemPressure);
     QCoreApplication::processEvents();
     const QRectF plot = chartOf(chart)->plotArea();
     const QPointF lowest
@@ -802,6 +807,69 @@ void tst_Chart::pausedChartStandsStillAndStepsWithTheModel()
         QCOMPARE(chart->systemSeries()->points().back(), QPointF(0, f->SystemPressure));
         QVERIFY(qAbs(chart->systemSeries()->points().front().x() - (oldest - 0.2)) < 1e-9);
     }
+}
+
+void tst_Chart::chartShowsWhatTheGaugesShow_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("chosen running") << false;
+    QTest::newRow("chosen paused, walked with F6") << true;
+}
+
+// "Hard" with the engine running lowers both pressures at once; the gauges show it with the next pump tick,
+// and so does the chart, whose latest sample is the gauges' at every moment. Chosen while paused, nothing
+// moves until a step, and the steps walk the application.
+void tst_Chart::chartShowsWhatTheGaugesShow()
+{
+    QFETCH(bool, paused);
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(model, { "start", "wait:1850" }); // 1900 psi
+    TPressureChart *chart = openChartWindow(f);
+    const auto agree = [&] {
+        const QPointF acc = chart->accSeries()->points().back(),
+                      system = chart->systemSeries()->points().back();
+        return acc.y() == f->lblAccumulatorPressure->text().toInt()
+            && system.y() == f->lblSystemPressure->text().toInt();
+    };
+    QCOMPARE(f->lblAccumulatorPressure->text(), QStringLiteral("1900"));
+    int disagreements = 0;
+    QList<bool> moved; // by each step
+    const QStringList before = shownPicture(model);
+    QStringList previous;
+    if (paused) {
+        f->Pause1->trigger();
+        // Each step's change shows once the handler it lets go on has held again, at the next action.
+        for (int step = 0; step < 10; ++step) {
+            model.clock.scheduleAfter(1 + step, [&, f, step] {
+                disagreements += !agree();
+                if (step > 0)
+                    moved << (shownPicture(model) != previous);
+                previous = shownPicture(model);
+                f->Step1->trigger();
+            });
+        }
+        model.clock.scheduleAfter(0, [&] {
+            disagreements += !agree();
+            QCOMPARE(shownPicture(model), before); // the pedal shows; nothing of the application moves
+            QCOMPARE(f->lblAccumulatorPressure->text(), QStringLiteral("1900"));
+        });
+        model.clock.scheduleAfter(20, [f] { f->Pause1->trigger(); });
+    }
+    perform(model, { "brake:0" });
+    disagreements += !agree();
+    model.clock.advance(paused ? 20 : 0);
+    int lowestShown = f->lblAccumulatorPressure->text().toInt();
+    for (int tick = 0; tick < 20; ++tick) {
+        model.clock.advance(50);
+        disagreements += !agree();
+        lowestShown = std::min(lowestShown, f->lblAccumulatorPressure->text().toInt());
+    }
+    QCOMPARE(disagreements, 0);
+    QCOMPARE(lowestShown, 1500); // the drop of 500 showed with the pump tick's 100
+    if (paused)
+        QCOMPARE(moved.mid(0, 6), QList<bool>(6, true)); // the application's six steps
+    QCOMPARE(model.clock.pausesEndedByDefault(), 0);
 }
 
 // ---- Saving ----

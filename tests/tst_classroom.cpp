@@ -626,12 +626,14 @@ void tst_Classroom::marksForEngineAndBrake()
         { 6000 + 1500, qint64(Event::BrakeSoft), 1000 }, // after the bleed-down's 15 pauses
     };
     QCOMPARE(marks, expected);
-    // The drop of a brake applied with the engine running shows on no gauge until the next pump tick;
-    // the history has it at the moment of the choice.
-    bool dropRecorded = false;
-    for (const TPressureHistory::Sample &sample : f->PressureHistory.samples())
-        dropRecorded |= sample.atMs - start == 3500 && sample.acc == 2000 && sample.system == 2000;
-    QVERIFY(dropRecorded);
+    // The drop of a brake applied with the engine running shows on no gauge until the next pump tick, and
+    // the history records what the gauges show: the drop to 2000 first shows at 3600, as 2100.
+    std::vector<std::vector<qint64>> around;
+    for (const TPressureHistory::Sample &sample : f->PressureHistory.samples()) {
+        if (sample.atMs - start >= 3400 && sample.atMs - start <= 3600)
+            around.push_back({ qint64(sample.atMs - start), sample.acc, sample.system });
+    }
+    QCOMPARE(around, (std::vector<std::vector<qint64>> { { 3600, 2100, 2100 } }));
 }
 
 void tst_Classroom::noChartBeforeItIsOpened()
@@ -661,10 +663,13 @@ void tst_Classroom::chartShowsTheHistory()
     QVERIFY2(
         mismatch(*chart, f->PressureHistory).isEmpty(), qPrintable(mismatch(*chart, f->PressureHistory)));
     QCOMPARE(chart->accSeries()->points().back(), QPointF(0, 1600));
-    perform(model, { "wait:3000", "brake:0" }); // a brake choice with its drop
+    perform(model, { "wait:3000", "brake:0" }); // a brake choice: its drop shows with the next pump tick
     QVERIFY2(
         mismatch(*chart, f->PressureHistory).isEmpty(), qPrintable(mismatch(*chart, f->PressureHistory)));
-    QCOMPARE(chart->systemSeries()->points().back(), QPointF(0, 2000));
+    QCOMPARE(chart->systemSeries()->points().back(), QPointF(0, 2500));
+    perform(model, { "wait:200" });
+    QCOMPARE(chart->systemSeries()->points().back(), QPointF(0, 2100));
+    QCOMPARE(f->lblSystemPressure->text(), QStringLiteral("2100"));
     QCOMPARE(chart->markSeries(std::size_t(Event::BrakeHard))->count(), 1);
     f->Quarter1->trigger();
     perform(model, { "brake:2", "wait:1000", "stop", "wait:2000" });
@@ -686,8 +691,9 @@ void tst_Classroom::chartShowsTheHistory()
     QCOMPARE(chart->markSeries(std::size_t(Event::EngineStopped))->count(), 1);
     QCOMPARE(chart->markSeries(std::size_t(Event::EngineStarted))->count(), 2);
     // Braking below zero widens the pressure axis downwards.
-    perform(model, { "brake:0", "brake:1", "brake:0", "brake:1", "brake:0" });
+    perform(model, { "brake:0", "brake:1", "brake:0", "brake:1", "brake:0", "wait:200" });
     QVERIFY(f->SystemPressure < 0);
+    QCOMPARE(f->lblSystemPressure->text().toInt(), f->SystemPressure); // the gauges show it, so the chart
     // Its lowest label, a multiple of 500, lies at or below the pressure, with only a mark's room beneath it.
     const double bottom = chart->pressureAxis()->min();
     const double lowestLabel = 500 * std::ceil(bottom / 500);

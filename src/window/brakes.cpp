@@ -152,9 +152,9 @@ std::optional<TPressureHistory::Event> BrakeEvent(BrakeItem item)
 
 void ApplyWithEngineRunning(TfrmMain &frm, const ApplyingItem &item, unsigned choice)
 {
+    // No gauge shows the drop before the next pump tick, and the chart shows what the gauges do.
     frm.AccPressure -= item.drop;
     frm.SystemPressure -= item.drop;
-    frm.RecordPressures(); // no display shows the drop before the next pump tick; the chart does
     for (int step = 0; step < item.steps; ++step) {
         frm.MoveBrakeCircuitBubbles();
         if (!frm.Yield(item.pauseMs))
@@ -208,7 +208,14 @@ void TfrmMain::BrakePedalClick(QObject *)
     }
     if (item != Hard && item != Soft)
         return;
-    if (EngineRunning)
+    // What the choice sets going waits for time: a pause holds it here, and a step lets it begin. It is the
+    // application of the moment it was chosen: an engine stop meanwhile ends it as it ends one under way.
+    const bool engineRunning = EngineRunning;
+    const unsigned resets = ResetCount;
+    HoldWhilePaused();
+    if (Interrupted(resets) || Closing || choice != BrakeChoices)
+        return;
+    if (engineRunning)
         ApplyWithEngineRunning(*this, ApplyingItems[std::size_t(item)], choice);
     else
         ApplyWithEngineStopped(*this, ApplyingItems[std::size_t(item)]);

@@ -33,6 +33,10 @@ struct TModelState {
     std::int32_t BootLoadLevel = 0; // 0 Empty, 1 Light, 2 High
     std::int32_t AccPressure = StaticPressure;
     std::int32_t SystemPressure = StaticPressure;
+    // The pressures as the gauges show them: a brake applied with the engine running lowers the pressures
+    // at once, and the gauges show it with the next pump tick. The chart records what the gauges show.
+    std::int32_t ShownAccPressure = StaticPressure;
+    std::int32_t ShownSystemPressure = StaticPressure;
     // The height of both ram pistons, in pixels, from 0 (empty boot) to 22 (high load).
     int PistonHeight = 0;
     // The right piston's height: PistonHeight, unless its height control valve jammed it where it stood.

@@ -157,6 +157,7 @@ void TfrmMain::TimerPumpTimer(QObject *)
 
 void TfrmMain::ShowAccPressure()
 {
+    ShownAccPressure = AccPressure;
     lblAccumulatorPressure->setCaption(QString::number(AccPressure));
     barAccPressure->setValue(AccPressure / 100); // the bar keeps the position within 0..30
     const int size = AccPressure / 100;
@@ -169,6 +170,7 @@ void TfrmMain::ShowAccPressure()
 
 void TfrmMain::ShowSystemPressure()
 {
+    ShownSystemPressure = SystemPressure;
     lblSystemPressure->setCaption(QString::number(SystemPressure));
     barSystemPressure->setValue(SystemPressure / 100);
     RecordPressures();

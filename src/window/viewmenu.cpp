@@ -163,10 +163,10 @@ void TfrmMain::ClosePressureChart()
 
 void TfrmMain::RecordPressures()
 {
-    PressureHistory.record(GetTickCount(), AccPressure, SystemPressure);
+    PressureHistory.record(GetTickCount(), ShownAccPressure, ShownSystemPressure);
 }
 
 void TfrmMain::MarkPressureEvent(TPressureHistory::Event event)
 {
-    PressureHistory.mark(GetTickCount(), event, AccPressure, SystemPressure);
+    PressureHistory.mark(GetTickCount(), event, ShownAccPressure, ShownSystemPressure);
 }

@@ -625,15 +625,18 @@ private:
             return QStringLiteral("the pressure chart is %1").arg(shown ? "open" : "not open");
         if (!shown)
             return std::nullopt;
+        // The chart shows what the gauges show, also while paused.
         const QPointF acc = chart->accSeries()->points().back(),
                       system = chart->systemSeries()->points().back();
-        if (acc == QPointF(0, f->AccPressure) && system == QPointF(0, f->SystemPressure))
+        const int accShown = f->lblAccumulatorPressure->text().toInt(),
+                  systemShown = f->lblSystemPressure->text().toInt();
+        if (acc == QPointF(0, accShown) && system == QPointF(0, systemShown))
             return std::nullopt;
-        return QStringLiteral("the chart ends at %1/%2 psi, the model holds %3/%4")
+        return QStringLiteral("the chart ends at %1/%2 psi, the gauges show %3/%4")
             .arg(acc.y())
             .arg(system.y())
-            .arg(f->AccPressure)
-            .arg(f->SystemPressure);
+            .arg(accShown)
+            .arg(systemShown);
     }
 
     // The Pause item is checked, Step enabled and the speed field says so exactly while the model is paused.
