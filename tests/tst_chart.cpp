@@ -415,6 +415,8 @@ private slots:
     void marksAndLinesLieInsideThePlot();
     void nothingIsCutAtTheSmallestSize_data();
     void nothingIsCutAtTheSmallestSize();
+    void numbersReadInTheLanguage_data();
+    void numbersReadInTheLanguage();
     void textGrowsWithTheWindow();
     void engineStopMarkedWhereTheStopFoundThePressure_data();
     void engineStopMarkedWhereTheStopFoundThePressure();
@@ -639,6 +641,42 @@ void tst_Chart::nothingIsCutAtTheSmallestSize()
             cut << QStringLiteral("legend entry \"%1\" missing").arg(series->name());
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+void tst_Chart::numbersReadInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("accumulator"); // 1000 psi in bar, as the events table shows it
+    QTest::newRow("English") << "en"
+                             << "68.9";
+    QTest::newRow("German") << "de"
+                            << "68,9";
+    QTest::newRow("Spanish") << "es"
+                             << "68,9";
+}
+
+// Every number the chart shows is written with the decimal mark of the language in use, whatever the system's
+// number format (the suites run with an English one).
+void tst_Chart::numbersReadInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, accumulator);
+    QCOMPARE(InstallTranslations(QLocale(language)), language);
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(model, { "start", "wait:1000" });
+    auto *chart = qobject_cast<TPressureChart *>(openChart(f));
+    QVERIFY(chart);
+    chart->setUnit(PressureUnit::Bar);
+    const QAbstractItemModel *events = chart->eventTable()->model();
+    QVERIFY(events->rowCount() >= 1);
+    QCOMPARE(events->index(0, TPressureEventTable::AccColumn).data().toString(), accumulator);
+    const QRegularExpression decimal(QStringLiteral("[0-9]")
+        + QRegularExpression::escape(accumulator.mid(2, 1)) + QStringLiteral("[0-9]"));
+    const QString time = events->index(0, TPressureEventTable::TimeColumn).data().toString();
+    QVERIFY2(time.contains(decimal), qPrintable(time));
+    const QString reading = chart->reading()->text();
+    QVERIFY2(reading.contains(decimal), qPrintable(reading));
 }
 
 void tst_Chart::textGrowsWithTheWindow()

@@ -63,8 +63,10 @@ QString InstallTranslations(const QLocale &locale)
     // so that "en:de" stays English and "fr:de" becomes German.
     for (const QString &uiLanguage : locale.uiLanguages()) {
         const QLocale candidate(uiLanguage);
-        if (candidate.language() == QLocale::English)
+        if (candidate.language() == QLocale::English) {
+            QLocale::setDefault(candidate);
             return QStringLiteral("en");
+        }
         if (candidate.language() == QLocale::C)
             continue;
         QTranslator *program = load(QStringLiteral("corvane"), candidate.name(), TranslationFolders());
@@ -72,6 +74,9 @@ QString InstallTranslations(const QLocale &locale)
             continue;
         QCoreApplication::installTranslator(program);
         installed(false) = program;
+        // Numbers read in the language of the texts around them: "68,9 bar" in German, whatever the
+        // system's number format.
+        QLocale::setDefault(candidate);
         // Qt's own texts (the OK of the message box) follow, if the system has their translation.
         if (QTranslator *qtBase = load(QStringLiteral("qtbase"), candidate.name(),
                 { QLibraryInfo::path(QLibraryInfo::TranslationsPath) })) {
@@ -80,5 +85,6 @@ QString InstallTranslations(const QLocale &locale)
         }
         return QLocale::languageToCode(candidate.language());
     }
+    QLocale::setDefault(QLocale(QLocale::English));
     return QStringLiteral("en");
 }

@@ -10,5 +10,6 @@ QStringList TranslationFolders();
 
 // Installs the translation for the first of the locale's languages that the program speaks, with Qt's
 // own translation for the standard buttons when the system has one; English is built in. Replaces what
-// an earlier call installed. Returns the language chosen, e.g. "de", or "en" when it is English.
+// an earlier call installed. The language's locale becomes the default one, so that numbers are written with
+// its decimal mark. Returns the language chosen, e.g. "de", or "en" when it is English.
 QString InstallTranslations(const QLocale &locale);
