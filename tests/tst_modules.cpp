@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QTest>
+#include <elf.h>
 #include <memory>
 
 namespace {
@@ -46,6 +47,8 @@ private slots:
     void aLoadedModuleOutlivesItsFile();
     void aModuleCutShortIsRefused_data();
     void aModuleCutShortIsRefused();
+    void aHeaderOfAnotherKindIsLeftToTheLoader_data();
+    void aHeaderOfAnotherKindIsLeftToTheLoader();
 };
 
 void tst_Modules::librariesLoadWhenNeeded()
@@ -194,6 +197,41 @@ void tst_Modules::aModuleCutShortIsRefused()
     QString error;
     QVERIFY(!tk::ModuleFunction(module, "CorvaneTestAnswer", &error));
     QVERIFY2(error.contains(QStringLiteral("is damaged")), qPrintable(error));
+}
+
+void tst_Modules::aHeaderOfAnotherKindIsLeftToTheLoader_data()
+{
+    QTest::addColumn<int>("offset"); // of the header byte changed
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("damaged"); // refused as damaged, else refused by the loader for its own reason
+    QTest::newRow("the other byte order") << int(EI_DATA) << int(ELFDATA2MSB) << false;
+    QTest::newRow("a class of no machine") << int(EI_CLASS) << 0x7f << false;
+    // e_phentsize, the low byte: program headers too small to hold a segment's place.
+    QTest::newRow("program headers too small") << 54 << 1 << true;
+}
+
+// A library file whose header is of another kind than this machine's (another byte order, an unknown class)
+// is not judged by its sizes: the loader refuses it and says why. One whose program headers are too small to
+// describe a segment cannot be checked, and is refused as damaged.
+void tst_Modules::aHeaderOfAnotherKindIsLeftToTheLoader()
+{
+    QFETCH(int, offset);
+    QFETCH(int, value);
+    QFETCH(bool, damaged);
+    QFile whole(tk::ModulePath(QStringLiteral("corvane-test-answer")));
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    QByteArray contents = whole.readAll();
+    contents[offset] = char(value);
+    const QString module = QStringLiteral("corvane-test-header-%1-%2").arg(offset).arg(value);
+    const QString path = QStringLiteral(CORVANE_BUILD_DIR "/lib%1.so").arg(module);
+    QFile changed(path);
+    QVERIFY(changed.open(QIODevice::WriteOnly) && changed.write(contents) == contents.size());
+    changed.close();
+    const auto remove = qScopeGuard([&] { QFile::remove(path); });
+    QString error;
+    QVERIFY(!tk::ModuleFunction(module, "CorvaneTestAnswer", &error));
+    QCOMPARE(error.contains(QStringLiteral("is damaged")), damaged);
+    QVERIFY(!error.isEmpty());
 }
 
 QTEST_MAIN(tst_Modules)
