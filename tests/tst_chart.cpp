@@ -431,6 +431,7 @@ private slots:
     void savedTableReadsBackAsTheHistory_data();
     void savedTableReadsBackAsTheHistory();
     void savedTableStartsWhereTheChartDoes();
+    void savedTableIsInTheChartsUnit();
     void savedPictureIsTheChartAsDrawn_data();
     void savedPictureIsTheChartAsDrawn();
     void failedSaveSaysSoAndLeavesNothing_data();
@@ -946,7 +947,10 @@ void tst_Chart::savedTableReadsBackAsTheHistory()
     const ReadBack read = readCsv(file.readAll(), tk::GetTickCount());
     QVERIFY2(read.problems.isEmpty(), qPrintable(read.problems.join(QLatin1Char('\n'))));
     const TPressureHistory &history = f->PressureHistory;
-    QCOMPARE(read.samples, std::vector(history.samples().begin(), history.samples().end()));
+    // The samples, and a last row at the moment of saving with the pressures that hold then.
+    std::vector expected(history.samples().begin(), history.samples().end());
+    expected.push_back({ tk::GetTickCount(), expected.back().acc, expected.back().system });
+    QCOMPARE(read.samples, expected);
     QCOMPARE(read.marks, std::vector(history.marks().begin(), history.marks().end()));
     QCOMPARE(read.marks.size(), std::size_t(10));
     QCOMPARE(entriesOf(folder.path()), QStringList { "pressures.csv" });
@@ -966,7 +970,27 @@ void tst_Chart::savedTableStartsWhereTheChartDoes()
     const QList<QByteArray> lines = file.readAll().split('\n');
     QVERIFY(lines.size() >= 3);
     QCOMPARE(lines[1], QByteArray("-60.000,2500,2500,"));
+    QCOMPARE(lines[lines.size() - 2], QByteArray("0.000,2500,2500,")); // the moment of saving
     QCOMPARE(chart->accSeries()->points().constFirst(), QPointF(-60, 2500));
+}
+
+// In bar, the table's pressure columns are in bar too, as the header says, to the thousandth and with '.' in
+// every language.
+void tst_Chart::savedTableIsInTheChartsUnit()
+{
+    QCOMPARE(InstallTranslations(QLocale(QStringLiteral("de"))), QStringLiteral("de"));
+    SilentModel model;
+    TPressureChart *chart = openChartWindow(model.frm);
+    chart->setUnit(PressureUnit::Bar);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pressures.csv"));
+    QCOMPARE(saveWithCtrlS(model, chart, path).message, QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QVERIFY(lines.size() >= 3);
+    QVERIFY2(lines[0].contains("(bar)") && !lines[0].contains("psi"), lines[0].constData());
+    QCOMPARE(lines[1], QByteArray("0.000,68.947,68.947,")); // 1000 psi at start, saved at once
 }
 
 void tst_Chart::savedPictureIsTheChartAsDrawn_data()
@@ -1288,7 +1312,8 @@ void tst_Chart::chartLeavesTheHistoryAsItFoundIt()
     // The holding sample is written where the chart draws it, at the minute's start.
     const TPressureHistory::Sample atTheStart { tk::GetTickCount() - TPressureHistory::WindowMs, holding.acc,
         holding.system };
-    QCOMPARE(read.samples, std::vector { atTheStart });
+    const TPressureHistory::Sample now { tk::GetTickCount(), holding.acc, holding.system };
+    QCOMPARE(read.samples, (std::vector { atTheStart, now }));
     QVERIFY(read.marks.empty());
     QVERIFY(history.samples() == samples);
     QVERIFY(history.marks() == marks);

@@ -59,10 +59,6 @@
         <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
-        <source>CSV table (*.csv)</source>
-        <translation>CSV-Tabelle (*.csv)</translation>
-    </message>
-    <message>
         <source>Save the pressure chart</source>
         <translation>Druckdiagramm speichern</translation>
     </message>
@@ -139,14 +135,6 @@
         <translation>System (%1)</translation>
     </message>
     <message>
-        <source>Accumulator (psi)</source>
-        <translation>Druckspeicher (psi)</translation>
-    </message>
-    <message>
-        <source>System (psi)</source>
-        <translation>System (psi)</translation>
-    </message>
-    <message>
         <source>The data could not be written.</source>
         <translation>Die Daten konnten nicht geschrieben werden.</translation>
     </message>
@@ -173,6 +161,10 @@
     <message>
         <source>It is not a file that can be replaced.</source>
         <translation>Das ist keine Datei, die ersetzt werden kann.</translation>
+    </message>
+    <message>
+        <source>CSV table, decimal point &apos;.&apos;, comma between fields (*.csv)</source>
+        <translation>CSV-Tabelle, Dezimalpunkt &apos;.&apos;, Komma zwischen Feldern (*.csv)</translation>
     </message>
 </context>
 <context>

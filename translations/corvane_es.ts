@@ -59,10 +59,6 @@
         <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
-        <source>CSV table (*.csv)</source>
-        <translation>Tabla CSV (*.csv)</translation>
-    </message>
-    <message>
         <source>Save the pressure chart</source>
         <translation>Guardar el gráfico de presiones</translation>
     </message>
@@ -139,14 +135,6 @@
         <translation>Sistema (%1)</translation>
     </message>
     <message>
-        <source>Accumulator (psi)</source>
-        <translation>Acumulador (psi)</translation>
-    </message>
-    <message>
-        <source>System (psi)</source>
-        <translation>Sistema (psi)</translation>
-    </message>
-    <message>
         <source>The data could not be written.</source>
         <translation>No se pudieron escribir los datos.</translation>
     </message>
@@ -173,6 +161,10 @@
     <message>
         <source>It is not a file that can be replaced.</source>
         <translation>No es un archivo que se pueda reemplazar.</translation>
+    </message>
+    <message>
+        <source>CSV table, decimal point &apos;.&apos;, comma between fields (*.csv)</source>
+        <translation>Tabla CSV, punto decimal &apos;.&apos;, coma entre campos (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -158,7 +158,8 @@ QAccessibleInterface *chartWindowAccessible(const QString &className, QObject *o
 TPressureChart::FileChoice askWithFileDialog(QWidget *parent, const QString &suggestedPath)
 {
     const QString png = translated(QT_TRANSLATE_NOOP("PressureChart", "PNG picture (*.png)"));
-    const QString csv = translated(QT_TRANSLATE_NOOP("PressureChart", "CSV table (*.csv)"));
+    const QString csv = translated(
+        QT_TRANSLATE_NOOP("PressureChart", "CSV table, decimal point '.', comma between fields (*.csv)"));
     QFileDialog dialog(parent, translated(QT_TRANSLATE_NOOP("PressureChart", "Save the pressure chart")));
     dialog.setObjectName(QStringLiteral("SaveChartDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -561,7 +562,7 @@ bool TPressureChart::SaveTo(const FileChoice &file)
     const QString &path = file.path;
     QString error;
     if (file.csv) {
-        const QByteArray csv = PressureHistoryCsv(frm_->PressureHistory, tk::GetTickCount());
+        const QByteArray csv = PressureHistoryCsv(frm_->PressureHistory, tk::GetTickCount(), unit_);
         error = WriteFileWhole(path, [&csv](QIODevice &file) { return file.write(csv) == csv.size(); });
     } else {
         const QImage image = picture();

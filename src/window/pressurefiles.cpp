@@ -41,23 +41,27 @@ QByteArray secondsBefore(quint32 ageMs)
     return ageMs == 0 ? text : '-' + text;
 }
 
-QByteArray row(quint32 ageMs, std::int32_t acc, std::int32_t system, const QString &event)
+// A pressure in the chart's unit: whole psi, or bar to the thousandth, with '.' in every language.
+QByteArray pressure(std::int32_t psi, PressureUnit unit)
 {
-    return secondsBefore(ageMs) + ',' + QByteArray::number(acc) + ',' + QByteArray::number(system) + ','
-        + field(event) + '\n';
+    return unit == PressureUnit::Psi ? QByteArray::number(psi)
+                                     : QByteArray::number(inUnit(psi, unit), 'f', 3);
 }
 
 } // namespace
 
-QByteArray PressureHistoryCsv(const TPressureHistory &history, quint32 nowMs)
+QByteArray PressureHistoryCsv(const TPressureHistory &history, quint32 nowMs, PressureUnit unit)
 {
-    QByteArray csv;
-    for (const char *title :
-        { QT_TRANSLATE_NOOP("PressureChart", "Model time (s, 0 = saved)"),
-            QT_TRANSLATE_NOOP("PressureChart", "Accumulator (psi)"),
-            QT_TRANSLATE_NOOP("PressureChart", "System (psi)"), QT_TRANSLATE_NOOP("PressureChart", "Event") })
-        csv += field(translated(title)) + ',';
-    csv.back() = '\n';
+    const QString symbol = symbolOf(unit);
+    QByteArray csv = field(translated(QT_TRANSLATE_NOOP("PressureChart", "Model time (s, 0 = saved)"))) + ','
+        + field(translated(QT_TRANSLATE_NOOP("PressureChart", "Accumulator (%1)")).arg(symbol)) + ','
+        + field(translated(QT_TRANSLATE_NOOP("PressureChart", "System (%1)")).arg(symbol)) + ','
+        + field(translated(QT_TRANSLATE_NOOP("PressureChart", "Event"))) + '\n';
+    const auto row
+        = [&csv, unit](quint32 ageMs, std::int32_t acc, std::int32_t system, const QString &event) {
+              csv += secondsBefore(ageMs) + ',' + pressure(acc, unit) + ',' + pressure(system, unit) + ','
+                  + field(event) + '\n';
+          };
 
     const auto samples = history.lastMinuteSamples(nowMs);
     const auto marks = history.lastMinuteMarks(nowMs);
@@ -66,15 +70,18 @@ QByteArray PressureHistoryCsv(const TPressureHistory &history, quint32 nowMs)
     const auto age = [nowMs](quint32 atMs) { return TPressureHistory::age(atMs, nowMs); };
     while (sample != samples.end() || mark != marks.end()) {
         if (mark != marks.end() && (sample == samples.end() || age(mark->atMs) >= age(sample->atMs))) {
-            csv += row(age(mark->atMs), mark->acc, mark->system, PressureEventName(mark->event));
+            row(age(mark->atMs), mark->acc, mark->system, PressureEventName(mark->event));
             ++mark;
         } else {
             // The sample that holds at the minute's start is drawn there, and written so.
-            csv += row(std::min(age(sample->atMs), TPressureHistory::WindowMs), sample->acc, sample->system,
+            row(std::min(age(sample->atMs), TPressureHistory::WindowMs), sample->acc, sample->system,
                 QString());
             ++sample;
         }
     }
+    // The table ends, as the chart does, at the moment of saving, with the pressures that hold then.
+    if (!samples.empty() && age(samples.back().atMs) > 0)
+        row(0, samples.back().acc, samples.back().system, QString());
     return csv;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "window/pressurehistory.h"
+#include "window/pressureunit.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,11 +10,13 @@
 
 class QIODevice;
 
-// A header line, then one row per sample and one per event, oldest first: model time in seconds before nowMs
-// (0 = nowMs, negative before), accumulator and system pressure in psi, and the event's name on an event's
-// row, whose pressures are those the event found. An event and a sample of the same moment: the event first.
-// The decimal point is '.' whatever the user's language; fields with a comma or a quote are quoted.
-QByteArray PressureHistoryCsv(const TPressureHistory &history, quint32 nowMs);
+// A header line, then one row per sample and one per event, oldest first, and a last row at nowMs with the
+// pressures that hold then: model time in seconds before nowMs (0 = nowMs, negative before), accumulator and
+// system pressure in the chart's unit (named in the header: whole psi, or bar with three decimals), and the
+// event's name on an event's row, whose pressures are those the event found. An event and a sample of the
+// same moment: the event first. The decimal point is '.' whatever the user's language; fields with a comma or
+// a quote are quoted.
+QByteArray PressureHistoryCsv(const TPressureHistory &history, quint32 nowMs, PressureUnit unit);
 
 // Writes a file through a temporary file in its folder that replaces it only once everything is written, so a
 // failed write leaves the folder as it was; a character device (a terminal, /dev/null) is written directly,
