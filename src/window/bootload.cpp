@@ -173,6 +173,12 @@ void TfrmMain::BootLoadClick(QObject *)
     }
 }
 
+void TfrmMain::BringRamsToBootLoadItem()
+{
+    if (LevelReached(*this) != SelectedItem<BootLoadItem>(BootLoad))
+        BootLoadClick(BootLoad);
+}
+
 void TfrmMain::ShowPistons()
 {
     if (Faults.rightHCVMoves())
