@@ -644,5 +644,41 @@ Ursache: %3</translation>
         <source>&amp;Accumulators without nitrogen charge</source>
         <translation>&amp;Druckspeicher ohne Stickstofffüllung</translation>
     </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menü %1</translation>
+    </message>
+    <message>
+        <source>Opens the menu</source>
+        <translation>Öffnet das Menü</translation>
+    </message>
+    <message>
+        <source>The next control, in the order below</source>
+        <translation>Nächstes Bedienelement, in der Reihenfolge unten</translation>
+    </message>
+    <message>
+        <source>The control before</source>
+        <translation>Vorheriges Bedienelement</translation>
+    </message>
+    <message>
+        <source>Diagram</source>
+        <translation>Schaubild</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>What they do</source>
+        <translation>Wirkung</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Tasten</translation>
+    </message>
+    <message>
+        <source>Step to a &amp;gauge change</source>
+        <translation>Schritt bis zur &amp;Anzeigeänderung</translation>
+    </message>
 </context>
 </TS>

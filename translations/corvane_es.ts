@@ -644,5 +644,41 @@ Causa: %3</translation>
         <source>&amp;Accumulators without nitrogen charge</source>
         <translation>&amp;Acumuladores sin carga de nitrógeno</translation>
     </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menú %1</translation>
+    </message>
+    <message>
+        <source>Opens the menu</source>
+        <translation>Abre el menú</translation>
+    </message>
+    <message>
+        <source>The next control, in the order below</source>
+        <translation>El control siguiente, en el orden de abajo</translation>
+    </message>
+    <message>
+        <source>The control before</source>
+        <translation>El control anterior</translation>
+    </message>
+    <message>
+        <source>Diagram</source>
+        <translation>Esquema</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>What they do</source>
+        <translation>Qué hacen</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Teclas</translation>
+    </message>
+    <message>
+        <source>Step to a &amp;gauge change</source>
+        <translation>Avanzar hasta un cambio de &amp;manómetro</translation>
+    </message>
 </context>
 </TS>

@@ -88,6 +88,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     QImage picture_;
@@ -218,6 +219,12 @@ private:
 QFont layoutFont(int pixelSize = 11, bool bold = false);
 // Its narrow cut, for a text that must fit a control's fixed room.
 extern const QString NarrowFontFamily;
+
+// Counts the changes of what the controls show: a graphic control moved, a shape resized, a caption changed,
+// a picture shown or hidden, a paint box redrawn by its program. A step of the paused model goes on until it
+// moves.
+quint64 shownChanges();
+void noteShownChange();
 
 // Sent to a component whose figure changed within an unchanged widget box (a shape that shrinks keeps its
 // box): what lies under a resting mouse may have changed although no widget moved or resized.

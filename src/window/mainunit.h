@@ -108,7 +108,7 @@ public:
     QMenu *View1, *Speed1;
     QActionGroup *SpeedGroup;
     QAction *Normal1, *Half1, *Quarter1, *Reset1, *PressureChart1;
-    QAction *Pause1, *Step1;
+    QAction *Pause1, *Step1, *StepGauge1;
     QMenu *Faults1;
     QActionGroup *FaultGroup;
     std::array<QAction *, FaultCount + 1> FaultItems {}; // indexed by Fault, "No fault" first
@@ -138,9 +138,11 @@ public:
     // Shows the clock's speed in the status bar's speed field.
     void ShowSpeed();
     void Reset1Click(QObject *Sender);
-    // Pause (checked: the model stands still) and Step (while paused: on to the model's next change).
+    // Pause (checked: the model stands still) and Step (while paused: on to the picture's next change, or a
+    // gauge's).
     void Pause1Click(QObject *Sender);
     void Step1Click(QObject *Sender);
+    void StepGauge1Click(QObject *Sender);
     // The pause items and the speed field as the clock is now: paused or running.
     void ShowPause();
     // The model runs again, and every pause of a handler that waited ends now: for the reset and the close.
