@@ -104,7 +104,7 @@ public:
     tk::TMediaPlayer MediaPlayer1;
     tk::TTimer *TimerPump, *TimerBrake, *TimerBrakesOff, *PushBrakesTimer, *HCTimer;
     QMenu *File1, *Help1;
-    QAction *N1, *Exit1, *About1;
+    QAction *N1, *Exit1, *Keys1, *About1;
     QMenu *View1, *Speed1;
     QActionGroup *SpeedGroup;
     QAction *Normal1, *Half1, *Quarter1, *Reset1, *PressureChart1;
@@ -132,6 +132,8 @@ public:
     void DisplayHint(QObject *Sender);
     void Exit1Click(QObject *Sender);
     void About1Click(QObject *Sender);
+    // Help > Keys: the keys of the menus and controls, as they are in the language in use.
+    void Keys1Click(QObject *Sender);
 
     // ---- View: speed, reset and the pressure chart ----
     void SpeedClick(QObject *Sender);
@@ -311,4 +313,5 @@ private:
     tk::THintRouter *hintRouter_ = nullptr;
     bool closeSequenceRan_ = false;
     QPointer<QWidget> pressureChart_;
+    QPointer<QWidget> keysPage_;
 };
