@@ -608,8 +608,8 @@ void tst_Translations::levellingModeReadsInTheLanguagesOrder_data()
     QTest::addColumn<QStringList>("fast");
     QTest::newRow("English") << "en" << QStringList { "Slow", "leveling" }
                              << QStringList { "Fast", "leveling" };
-    QTest::newRow("German") << "de" << QStringList { "Nivellieren", "langsam" }
-                            << QStringList { "Nivellieren", "schnell" };
+    QTest::newRow("German") << "de" << QStringList { "Niveaureg.", "langsam" }
+                            << QStringList { "Niveaureg.", "schnell" };
     QTest::newRow("Spanish") << "es" << QStringList { "Nivelación", "lenta" }
                              << QStringList { "Nivelación", "rápida" };
 }

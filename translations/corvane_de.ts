@@ -11,6 +11,10 @@
         <source>%1 has no function %2</source>
         <translation>%1 hat keine Funktion %2</translation>
     </message>
+    <message>
+        <source>%1 is damaged: the file is shorter than it says.</source>
+        <translation>%1 ist beschädigt: Die Datei ist kürzer, als sie angibt.</translation>
+    </message>
 </context>
 <context>
     <name>PressureChart</name>
@@ -28,7 +32,7 @@
     </message>
     <message>
         <source>Brake: Soft</source>
-        <translation>Bremse: Sanft</translation>
+        <translation>Bremse: Leicht</translation>
     </message>
     <message>
         <source>Brake: Off</source>
@@ -166,6 +170,10 @@
         <source>Fault set or cleared</source>
         <translation>Fehler geändert</translation>
     </message>
+    <message>
+        <source>It is not a file that can be replaced.</source>
+        <translation>Es ist keine Datei, die ersetzt werden kann.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -282,7 +290,7 @@
     </message>
     <message>
         <source>Solenoid Valve|When this valve is activated, it sends a &quot;signal pressure&quot; to the HCVs putting them in &quot;Fast Leveling&quot; mode.</source>
-        <translation>Magnetventil|Wird dieses Ventil betätigt, schickt es einen „Signaldruck“ an die Höhenregelventile und schaltet sie auf „schnelles Nivellieren“.</translation>
+        <translation>Magnetventil|Wird dieses Ventil betätigt, schickt es „Signaldruck“ an die Höhenregelventile und schaltet sie auf „schnelle Niveauregelung“.</translation>
     </message>
     <message>
         <source>Low Pressure Restrictor|Ensures that the fluid is not pressurized when it enters the return pipe.</source>
@@ -346,7 +354,7 @@
     </message>
     <message>
         <source>Acc.:</source>
-        <translation>Sp.:</translation>
+        <translation>Spch.:</translation>
     </message>
     <message>
         <source>System:</source>
@@ -410,7 +418,7 @@
     </message>
     <message>
         <source>Soft</source>
-        <translation>Sanft</translation>
+        <translation>Leicht</translation>
     </message>
     <message>
         <source>Off</source>
@@ -438,7 +446,7 @@
     </message>
     <message>
         <source>Power brakes and levelling</source>
-        <translation>Hilfskraftbremse, Niveau</translation>
+        <translation>Servobremse, Niveauregelung</translation>
     </message>
     <message>
         <source>Power brakes</source>
@@ -539,13 +547,13 @@
     <message>
         <source>Fast
 leveling</source>
-        <translation>Nivellieren
+        <translation>Niveaureg.
 schnell</translation>
     </message>
     <message>
         <source>Slow
 leveling</source>
-        <translation>Nivellieren
+        <translation>Niveaureg.
 langsam</translation>
     </message>
     <message>

@@ -11,6 +11,10 @@
         <source>%1 has no function %2</source>
         <translation>%1 no tiene la función %2</translation>
     </message>
+    <message>
+        <source>%1 is damaged: the file is shorter than it says.</source>
+        <translation>%1 está dañado: el archivo es más corto de lo que indica.</translation>
+    </message>
 </context>
 <context>
     <name>PressureChart</name>
@@ -24,15 +28,15 @@
     </message>
     <message>
         <source>Brake: Hard</source>
-        <translation>Freno: Firme</translation>
+        <translation>Freno: Fuerte</translation>
     </message>
     <message>
         <source>Brake: Soft</source>
-        <translation>Freno: Leve</translation>
+        <translation>Freno: Suave</translation>
     </message>
     <message>
         <source>Brake: Off</source>
-        <translation>Freno: Libre</translation>
+        <translation>Freno: Suelto</translation>
     </message>
     <message>
         <source>Pressure chart</source>
@@ -164,7 +168,11 @@
     </message>
     <message>
         <source>Fault set or cleared</source>
-        <translation>Cambio de fallo</translation>
+        <translation>Fallo puesto/quitado</translation>
+    </message>
+    <message>
+        <source>It is not a file that can be replaced.</source>
+        <translation>No es un archivo que se pueda reemplazar.</translation>
     </message>
 </context>
 <context>
@@ -346,11 +354,11 @@
     </message>
     <message>
         <source>Acc.:</source>
-        <translation>Acum</translation>
+        <translation>Acum.:</translation>
     </message>
     <message>
         <source>System:</source>
-        <translation>Sist</translation>
+        <translation>Sist.:</translation>
     </message>
     <message>
         <source>Start engine</source>
@@ -406,15 +414,15 @@
     </message>
     <message>
         <source>Hard</source>
-        <translation>Firme</translation>
+        <translation>Fuerte</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation>Leve</translation>
+        <translation>Suave</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Libre</translation>
+        <translation>Suelto</translation>
     </message>
     <message>
         <source>Accumulator pressure</source>
@@ -434,7 +442,7 @@
     </message>
     <message>
         <source>Unpowered master circuit</source>
-        <translation>Circuito maestro sin servo</translation>
+        <translation>Cilindro maestro (sin servo)</translation>
     </message>
     <message>
         <source>Power brakes and levelling</source>
@@ -602,7 +610,7 @@ lenta</translation>
     </message>
     <message>
         <source>&amp;G-valve stuck open</source>
-        <translation>Válvula &amp;G atascada abierta</translation>
+        <translation>Válvula &amp;G bloqueada abierta</translation>
     </message>
     <message>
         <source>On a hard stop the rear brakes get full pressure.</source>
@@ -610,7 +618,7 @@ lenta</translation>
     </message>
     <message>
         <source>The G-valve is stuck open: on a hard stop it no longer holds back the rear wheels.</source>
-        <translation>La válvula G está atascada abierta: en una frenada fuerte ya no retiene las ruedas traseras.</translation>
+        <translation>La válvula G está bloqueada abierta: en una frenada fuerte ya no retiene las ruedas traseras.</translation>
     </message>
     <message>
         <source>No fault is set.</source>

@@ -285,6 +285,17 @@ TPanel::TPanel(QWidget *parent, TColor face, const QString &caption, TColor capt
         setAccessibleName(caption);
 }
 
+void TPanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    constexpr int Clearance = 2; // on each side: no text touches the frame
+    if (caption_.isEmpty() || fontMetrics().horizontalAdvance(caption_) + 2 * Clearance <= width())
+        return;
+    QFont narrow = font();
+    narrow.setFamily(NarrowFontFamily);
+    setFont(narrow);
+}
+
 TPanel::~TPanel()
 {
     // The controls go first, while this is still a panel; the panel going, they repaint nothing.

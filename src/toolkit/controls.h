@@ -125,8 +125,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// A panel with a raised one-pixel frame around a face in its colour, and an optional centred caption.
-// Over its frame it paints its graphic controls in creation order.
+// A panel with a raised one-pixel frame around a face in its colour, and an optional centred caption: one
+// that would reach the frame is set in the narrow cut of the font. Over its frame it paints its graphic
+// controls in creation order.
 class TPanel : public QWidget {
     Q_OBJECT
 public:
@@ -136,6 +137,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     friend class TGraphicControl;

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStatusBar>
+#include <utility>
 
 using namespace tk;
 
@@ -465,6 +466,16 @@ void TfrmMain::CreateLabels()
             label->setFont(layoutFont(9));
         label->setCaption(label->text()); // size to the text in the chosen font
         this->*row.member = label;
+    }
+    // A gauge's caption that would reach its reading is set in the narrow cut of the font.
+    for (auto [caption, reading] :
+        { std::pair(Label5, lblAccumulatorPressure), std::pair(Label8, lblSystemPressure) }) {
+        if (caption->geometry().right() < reading->geometry().left())
+            continue;
+        QFont narrow = caption->font();
+        narrow.setFamily(NarrowFontFamily);
+        caption->setFont(narrow);
+        caption->setCaption(caption->text());
     }
     struct BevelRow {
         TBevel *TfrmMain::*member;
