@@ -92,6 +92,7 @@ private slots:
     void startEngineDuringBleedDown();
     void startBringsTheRamsToTheBootLoadItem_data();
     void startBringsTheRamsToTheBootLoadItem();
+    void startOvertakesALoadUnderWay();
     void pushBrakes_data();
     void pushBrakes();
     void pushBrakesLeavesFloorsAlone();
@@ -338,6 +339,24 @@ void tst_Supply::startBringsTheRamsToTheBootLoadItem()
     QCOMPARE(pauses, loadPauses);
     const auto moved = Model::movedPipes(markers, model.allMarkerPositions());
     QCOMPARE(std::find(moved.begin(), moved.end(), Pipe::RightHCVToRam) != moved.end(), !loadPauses.empty());
+}
+
+// A slow load still under way when a stop puts the group on "Empty": the restart, in the load's pauses, drives
+// the rams down to the item, and the load gives way instead of ending at its own level.
+void tst_Supply::startOvertakesALoadUnderWay()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    perform(model, { "start", "gear:1", "wait:3500" }); // slow levelling: 300 ms a step
+    model.clock.scheduleAfter(400, [&] { model.click(f->btnStartEngine); }); // two steps in: stopped
+    model.clock.scheduleAfter(1000, [&] { model.click(f->btnStartEngine); }); // inside the bleed-down
+    perform(model, { "load:1" });
+    model.clock.advance(5000);
+    QVERIFY(f->EngineRunning);
+    QCOMPARE(f->BootLoad->ItemIndex(), 0);
+    QCOMPARE(f->BootLoadLevel, 0);
+    QCOMPARE(f->RightRamPiston->Height(), 0);
+    QCOMPARE(f->LeftRamPiston->Height(), 0);
 }
 
 void tst_Supply::pushBrakes_data()

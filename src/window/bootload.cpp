@@ -175,7 +175,9 @@ void TfrmMain::BootLoadClick(QObject *)
 
 void TfrmMain::BringRamsToBootLoadItem()
 {
-    if (LevelReached(*this) != SelectedItem<BootLoadItem>(BootLoad))
+    // Rams at rest at the item stay; a load still under way (chosen before a stop reset the group) gives way.
+    const auto item = SelectedItem<BootLoadItem>(BootLoad);
+    if (BootLoadLevel != std::int32_t(item) || !PistonsStandAt(item, PistonHeight))
         BootLoadClick(BootLoad);
 }
 

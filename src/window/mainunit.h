@@ -215,7 +215,7 @@ public:
     // Both ram pistons at PistonHeight.
     void ShowPistons();
     void BootLoadClick(QObject *Sender);
-    // Drives the rams to the boot-load item when they stand at another level (the engine start does this).
+    // Drives the rams to the boot-load item unless they rest there (the engine start does this).
     void BringRamsToBootLoadItem();
     void HCTimerTimer(QObject *Sender);
     void MoveHighPressureHCBubbles();
