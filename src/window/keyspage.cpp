@@ -193,7 +193,7 @@ public:
         layout->addWidget(buttons);
     }
 
-    void show(const QList<KeySection> &sections)
+    void showKeys(const QList<KeySection> &sections)
     {
         list_->clear();
         for (const KeySection &section : sections) {
@@ -241,5 +241,5 @@ void TfrmMain::Keys1Click(QObject *)
     if (!keysPage_)
         keysPage_ = new TKeysPage(this);
     // Read anew each time, so that it names the keys of what is open now (the chart's, say).
-    static_cast<TKeysPage *>(keysPage_.data())->show(keySections(*this));
+    static_cast<TKeysPage *>(keysPage_.data())->showKeys(keySections(*this));
 }
