@@ -560,7 +560,8 @@ void tst_Clock::stepGoesOnToTheChangeItLooksFor()
 
     int pass = 0;
     QStringList seen; // "pass/ticks at model time" before each press and at the end
-    const auto note = [&] { seen << QStringLiteral("%1/%2 at %3").arg(pass).arg(ticks).arg(tk::GetTickCount()); };
+    const auto note
+        = [&] { seen << QStringLiteral("%1/%2 at %3").arg(pass).arg(ticks).arg(tk::GetTickCount()); };
     const auto press = [&] {
         note();
         clock.step([before = pass + ticks, &pass, &ticks] { return pass + ticks != before; });

@@ -341,8 +341,8 @@ void tst_Supply::startBringsTheRamsToTheBootLoadItem()
     QCOMPARE(std::find(moved.begin(), moved.end(), Pipe::RightHCVToRam) != moved.end(), !loadPauses.empty());
 }
 
-// A slow load still under way when a stop puts the group on "Empty": the restart, in the load's pauses, drives
-// the rams down to the item, and the load gives way instead of ending at its own level.
+// A slow load still under way when a stop puts the group on "Empty": the restart, in the load's pauses,
+// drives the rams down to the item, and the load gives way instead of ending at its own level.
 void tst_Supply::startOvertakesALoadUnderWay()
 {
     Model model;
