@@ -24,6 +24,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -705,6 +706,10 @@ void tst_Translations::keysPageListsTheKeysOfTheLanguage()
             [&keys](const QString &row) { return row.startsWith(keys + QLatin1Char('|')); });
     };
     QVERIFY2(listed(events), qPrintable(chart.join(QLatin1Char('\n'))));
+    const QTabBar *tabs = f->pressureChart()->findChild<QTabBar *>();
+    QVERIFY(tabs && tabs->count() > 1);
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        QVERIFY2(listed(keyText(QKeySequence::mnemonic(tabs->tabText(tab)))), qPrintable(tabs->tabText(tab)));
     QVERIFY2(listed(keyText(QKeySequence::Save)), qPrintable(chart.join(QLatin1Char('\n'))));
 
     // Every text whole, and the page on the screen.

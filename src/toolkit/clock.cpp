@@ -182,18 +182,12 @@ void RealClock::pursueStepWhenIdle()
     if (!dispatcher)
         return;
     idleWatched_ = true;
-    // Posted rather than run at once: the dispatcher is about to block inside its own event processing.
+    // Posted rather than run at once: the dispatcher is about to block inside its own event processing. A
+    // loop that a move's own timer tick or handler runs waits for input as usual.
     QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [this, dispatcher] {
-        if (!stepUnderWay() || pursuitPosted_)
-            return;
-        pursuitPosted_ = true;
-        QMetaObject::invokeMethod(
-            dispatcher,
-            [this] {
-                pursuitPosted_ = false;
-                pursueStep();
-            },
-            Qt::QueuedConnection);
+        if (stepAwaitsIdle())
+            QMetaObject::invokeMethod(
+                dispatcher, [this] { pursueStep(); }, Qt::QueuedConnection);
     });
     QObject::connect(dispatcher, &QObject::destroyed, [this] { idleWatched_ = false; });
 }

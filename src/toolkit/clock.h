@@ -81,7 +81,8 @@ protected:
     }
     // Takes a step under way on: where a pause begins, and where the program waits for input.
     void pursueStep();
-    bool stepUnderWay() const { return bool(stepGoal_); }
+    // A step is under way and none of its moves is running: the program waits for input with it.
+    bool stepAwaitsIdle() const { return stepGoal_ && !pursuing_; }
 
     int slowdown_ = 1;
     bool paused_ = false;
@@ -169,7 +170,6 @@ private:
     std::vector<TimerSlot> timers_;
     std::vector<Wait> waits_; // pauses that started while paused, innermost last
     bool idleWatched_ = false;
-    bool pursuitPosted_ = false;
 };
 
 // Time moves only when a test advances it or the code sleeps. Timer ticks, scheduled user actions

@@ -68,9 +68,7 @@ void addMenuItems(QList<KeyRow> &rows, const QMenu *menu, const QString &path)
 QList<KeySection> menuSections(const QMenuBar *bar)
 {
     QList<KeySection> sections;
-    for (QAction *entry : bar->actions()) {
-        if (!entry->menu() || !entry->isVisible())
-            continue;
+    for (QAction *entry : bar->actions()) { // the bar holds menus only
         KeySection section { TfrmMain::tr("%1 menu").arg(shownText(entry->text())), {} };
         const QKeySequence opens = QKeySequence::mnemonic(entry->text());
         if (!opens.isEmpty()) {
