@@ -253,6 +253,7 @@ private slots:
     void choicesWhilePausedEndAsWithoutAPause();
     void everyStepShowsAChange_data();
     void everyStepShowsAChange();
+    void stepToAGaugeStopsAfterASecond();
     void keysPauseAndStepBehindAMessageBox();
     void resetAndCloseEndAPauseInsideAWait_data();
     void resetAndCloseEndAPauseInsideAWait();
@@ -366,6 +367,24 @@ void tst_Pause::everyStepShowsAChange()
     QVERIFY2(unchanged.isEmpty(), qPrintable(unchanged.join(QLatin1Char('\n'))));
     QVERIFY(!model.clock.paused());
     QCOMPARE(model.clock.pausesEndedByDefault(), 0);
+}
+
+// At full pressure with nothing braking no gauge changes: Shift+F6 moves the model a second on, to the first
+// change at or after it, and leaves it paused there.
+void tst_Pause::stepToAGaugeStopsAfterASecond()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(model, { "start", "wait:3500" });
+    f->Pause1->trigger();
+    const quint32 before = tk::GetTickCount();
+    const QString acc = f->lblAccumulatorPressure->text();
+    f->StepGauge1->trigger();
+    const quint32 moved = tk::GetTickCount() - before;
+    QVERIFY2(moved >= 1000 && moved < 1100, qPrintable(QString::number(moved)));
+    QCOMPARE(f->lblAccumulatorPressure->text(), acc);
+    QVERIFY(model.clock.paused());
+    f->Pause1->trigger();
 }
 
 // The message box about open doors holds the window back while the build-up goes on behind it: F5 in the box
