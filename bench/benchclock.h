@@ -32,7 +32,8 @@ public:
         inner.setPaused(paused);
         paused_ = inner.paused();
     }
-    void step() override { inner.step(); }
+    Moved stepOnce() override { return inner.stepOnce(); }
+    void step(std::function<bool()> reached) override { inner.step(std::move(reached)); }
     void abandonWaits() override
     {
         inner.abandonWaits();

@@ -39,12 +39,13 @@ suitesFor() {
     case "$1" in
     src/window/brakes.cpp) echo 'tst_brakes|tst_glyphs|tst_window|tst_speed|tst_faults|tst_fuzz' ;;
     src/window/levelling.cpp) echo 'tst_levelling|tst_glyphs|tst_robustness|tst_faults|tst_fuzz' ;;
-    src/window/bootload.cpp) echo 'tst_bootload|tst_robustness|tst_speed|tst_faults|tst_fuzz' ;;
+    src/window/bootload.cpp) echo 'tst_bootload|tst_supply|tst_robustness|tst_speed|tst_faults|tst_fuzz' ;;
     src/window/supply.cpp) echo 'tst_supply|tst_window|tst_levelling|tst_bootload|tst_robustness|tst_faults|tst_fuzz' ;;
     src/window/depletion.cpp) echo 'tst_supply|tst_speed|tst_faults|tst_fuzz' ;;
     src/window/lifecycle.cpp) echo 'tst_window|tst_robustness|tst_levelling|tst_fuzz' ;;
     src/window/reset.cpp) echo 'tst_classroom|tst_faults|tst_fuzz' ;;
     src/window/pausemenu.cpp) echo 'tst_pause|tst_classroom|tst_chart|tst_fuzz' ;;
+    src/window/keyspage.cpp) echo 'tst_translations|tst_window' ;;
     src/window/faults.cpp | src/window/faults.h) echo 'tst_faults|tst_fuzz' ;;
     src/window/faultsmenu.cpp) echo 'tst_faults|tst_window|tst_access|tst_chart|tst_fuzz' ;;
     src/window/viewmenu.cpp) echo 'tst_classroom|tst_speed|tst_access|tst_window|tst_robustness|tst_fuzz' ;;
@@ -61,7 +62,7 @@ suitesFor() {
     src/toolkit/clock.* | src/toolkit/timer.*) echo 'tst_clock|tst_pause|tst_speed|tst_classroom|tst_supply|tst_brakes|tst_robustness' ;;
     src/toolkit/canvas.*) echo 'tst_canvas|tst_flow|tst_glyphs|tst_pictures' ;;
     src/toolkit/colors.*) echo 'tst_canvas|tst_window|tst_glyphs|tst_pictures' ;;
-    src/toolkit/controls.*) echo 'tst_canvas|tst_window|tst_access|tst_highdpi|tst_glyphs|tst_translations|tst_economy|tst_fuzz' ;;
+    src/toolkit/controls.*) echo 'tst_canvas|tst_window|tst_access|tst_highdpi|tst_glyphs|tst_translations|tst_pause|tst_economy|tst_fuzz' ;;
     src/toolkit/datafolders.*) echo 'tst_soundplayer|tst_translations|tst_install' ;;
     src/toolkit/soundplayer.*) echo 'tst_soundplayer|tst_levelling|tst_robustness|tst_install' ;;
     src/toolkit/soundmodule.cpp) echo 'tst_soundplayer|tst_modules' ;;

@@ -186,7 +186,7 @@ void tst_Classroom::viewMenuHoldsTheAdditions()
     QCOMPARE(f->menuBar()->actions().at(1), f->View1->menuAction());
     QCOMPARE(caption(f->View1->menuAction()), QStringLiteral("&View"));
     const QList<QAction *> items = f->View1->actions();
-    QCOMPARE(items.size(), 6);
+    QCOMPARE(items.size(), 7);
     QCOMPARE(items[0], f->Speed1->menuAction());
     QCOMPARE(caption(items[0]), QStringLiteral("&Speed"));
     QCOMPARE(items[1], f->Pause1);
@@ -197,9 +197,13 @@ void tst_Classroom::viewMenuHoldsTheAdditions()
     QCOMPARE(caption(items[2]), QStringLiteral("S&tep"));
     QVERIFY(!f->Step1->isEnabled()); // only while paused
     QCOMPARE(f->Step1->shortcut(), QKeySequence(Qt::Key_F6));
-    QVERIFY(items[3]->isSeparator());
-    QCOMPARE(caption(items[4]), QStringLiteral("&Reset"));
-    QCOMPARE(caption(items[5]), QStringLiteral("&Pressure chart"));
+    QCOMPARE(items[3], f->StepGauge1);
+    QCOMPARE(caption(items[3]), QStringLiteral("Step to a &gauge change"));
+    QVERIFY(!f->StepGauge1->isEnabled());
+    QCOMPARE(f->StepGauge1->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    QVERIFY(items[4]->isSeparator());
+    QCOMPARE(caption(items[5]), QStringLiteral("&Reset"));
+    QCOMPARE(caption(items[6]), QStringLiteral("&Pressure chart"));
     const QList<QAction *> speeds = f->Speed1->actions();
     QCOMPARE(speeds.size(), 3);
     QCOMPARE(caption(speeds[0]), QStringLiteral("&Normal"));
@@ -223,7 +227,8 @@ void tst_Classroom::viewMenuHoldsTheAdditions()
     QStringList names;
     for (int i = 0; i < menu->childCount(); ++i)
         names << menu->child(i)->text(QAccessible::Name);
-    QCOMPARE(names, (QStringList { "Speed", "Pause", "Step", "", "Reset", "Pressure chart" }));
+    QCOMPARE(names,
+        (QStringList { "Speed", "Pause", "Step", "Step to a gauge change", "", "Reset", "Pressure chart" }));
     f->View1->hide();
 }
 

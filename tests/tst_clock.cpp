@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -67,6 +69,8 @@ private slots:
     void realClockHoldWhilePausedWaitsForAStep();
     void stepGoesToTheTimersThatPaceTheModel_data();
     void stepGoesToTheTimersThatPaceTheModel();
+    void stepGoesOnToTheChangeItLooksFor_data();
+    void stepGoesOnToTheChangeItLooksFor();
 
 private:
     tk::VirtualClock clock_;
@@ -387,11 +391,11 @@ void tst_Clock::pauseHoldsTimersAndStepWalksThem()
     clock_.advance(600'000); // ten minutes: the model stands still
     QVERIFY(fastTicks.isEmpty());
     QCOMPARE(tk::GetTickCount(), 150u);
-    clock_.step();
+    clock_.stepOnce();
     QCOMPARE(fastTicks, (QList<quint32> { 200 }));
     QCOMPARE(tk::GetTickCount(), 200u);
-    clock_.step();
-    clock_.step(); // two timers due at 400 and 500: one each
+    clock_.stepOnce();
+    clock_.stepOnce(); // two timers due at 400 and 500: one each
     QCOMPARE(fastTicks, (QList<quint32> { 200, 400 }));
     QCOMPARE(slowTicks, (QList<quint32> { 500 }));
     clock_.advance(600'000);
@@ -418,13 +422,14 @@ void tst_Clock::sleepStartedWhilePausedWaitsForTheModel()
     timer.setEnabled(true);
     clock_.setPaused(true);
     // A step ends the innermost pause or ticks a timer, whichever is due first; resuming lets the rest pass.
-    clock_.scheduleAt(1000, [&] { clock_.step(); }); // the timer at 100
-    clock_.scheduleAt(2000, [&] { clock_.step(); }); // the pause's end at 150
+    clock_.scheduleAt(1000, [&] { clock_.stepOnce(); }); // the timer at 100
+    clock_.scheduleAt(2000, [&] { clock_.stepOnce(); }); // the pause's end at 150
     clock_.scheduleAt(3000, [&] {
         tk::Sleep(300); // a nested pause: waits from model 150 to 450
         wakes << tk::GetTickCount();
     });
-    clock_.scheduleAt(4000, [&] { clock_.step(); }); // the timer at 200 comes before the nested pause's end
+    clock_.scheduleAt(
+        4000, [&] { clock_.stepOnce(); }); // the timer at 200 comes before the nested pause's end
     clock_.scheduleAt(5000, [&] { clock_.setPaused(false); }); // the rest, 250 ms, passes as a sleep does
     tk::Sleep(150);
     wakes << tk::GetTickCount();
@@ -493,7 +498,7 @@ void tst_Clock::realClockPausesStepsAndResumes()
     QCOMPARE(tk::GetTickCount(), 150u);
     real.setSlowdown(2); // applies from the resume
     QVERIFY(!qt->isActive());
-    real.step();
+    real.stepOnce();
     QCOMPARE(ticks, 1);
     QCOMPARE(tk::GetTickCount(), 200u);
     QVERIFY(!qt->isActive());
@@ -520,7 +525,7 @@ void tst_Clock::realClockSleepWhilePausedProcessesMessages()
     bool messageRan = false;
     QTimer::singleShot(0, [&] {
         messageRan = true;
-        real.step();
+        real.stepOnce();
     });
     tk::Sleep(5000);
     QVERIFY(messageRan);
@@ -549,7 +554,7 @@ void tst_Clock::realClockResumedSleepTakesTheRestAtTheNewSpeed()
     guard.start(10'000);
     QTimer::singleShot(0, [&] {
         nowMs += 5000; // real time passes; model time stands
-        real.step(); // to the timer's tick at 200 ms, inside the pause
+        real.stepOnce(); // to the timer's tick at 200 ms, inside the pause
         real.setSlowdown(2);
         real.setPaused(false);
     });
@@ -574,7 +579,7 @@ void tst_Clock::realClockHoldWhilePausedWaitsForAStep()
     bool stepped = false;
     QTimer::singleShot(0, [&] {
         stepped = true;
-        real.step();
+        real.stepOnce();
     });
     tk::HoldWhilePaused();
     QVERIFY(stepped);
@@ -613,12 +618,85 @@ void tst_Clock::stepGoesToTheTimersThatPaceTheModel()
         model.setEnabled(true);
         scroll.setEnabled(true);
         clock.setPaused(true);
-        clock.step();
+        clock.stepOnce();
         QCOMPARE(tk::GetTickCount() - start, 200u);
         QCOMPARE(modelTicks, 1);
         QCOMPARE(scrollTicks, 1);
         clock.setPaused(false);
     }
+    tk::setClock(&clock_);
+}
+
+void tst_Clock::stepGoesOnToTheChangeItLooksFor_data()
+{
+    QTest::addColumn<bool>("real");
+    QTest::newRow("virtual clock") << false;
+    QTest::newRow("real clock") << true;
+}
+
+// A handler shows a change, pauses 100 ms and holds, three times over, beside a 250 ms timer; paused from the
+// start, each step goes on until the count of changes moves: the end of a pause or a hold with nothing after
+// it is no step of its own, also where the handler has left its sequence.
+void tst_Clock::stepGoesOnToTheChangeItLooksFor()
+{
+    QFETCH(bool, real);
+    std::optional<DrivenRealClock> driven;
+    std::optional<tk::TTimer> virtualTimer;
+    int virtualTicks = 0;
+    if (real) {
+        driven.emplace();
+        driven->timer.setInterval(250);
+    } else {
+        virtualTimer.emplace(nullptr, 250);
+        QObject::connect(&*virtualTimer, &tk::TTimer::OnTimer, [&] { ++virtualTicks; });
+    }
+    tk::TTimer &timer = real ? driven->timer : *virtualTimer;
+    int &ticks = real ? driven->ticks : virtualTicks;
+    tk::Clock &clock = tk::clock();
+    timer.setEnabled(true);
+    clock.setPaused(true);
+
+    int pass = 0;
+    QStringList seen; // "pass/ticks at model time" before each press and at the end
+    const auto note
+        = [&] { seen << QStringLiteral("%1/%2 at %3").arg(pass).arg(ticks).arg(tk::GetTickCount()); };
+    const auto press = [&] {
+        note();
+        clock.step([before = pass + ticks, &pass, &ticks] { return pass + ticks != before; });
+    };
+    const auto handler = [&] {
+        for (int i = 1; i <= 3; ++i) {
+            pass = i;
+            tk::Sleep(100);
+            tk::HoldWhilePaused();
+        }
+    };
+    constexpr int Presses = 4;
+    if (real) {
+        // Each press comes as a message while the program waits: in the handler's pause, or idle after it.
+        std::function<void(int)> pressLater = [&](int left) {
+            QTimer::singleShot(0, [&, left] {
+                press();
+                if (left > 1)
+                    pressLater(left - 1);
+            });
+        };
+        pressLater(Presses);
+        handler();
+        QEventLoop idle;
+        QTimer::singleShot(100, &idle, &QEventLoop::quit);
+        idle.exec();
+    } else {
+        clock_.scheduleAt(0, handler);
+        for (int i = 1; i <= Presses; ++i)
+            clock_.scheduleAt(1000 * i, press);
+        clock_.advance(10'000);
+    }
+    note();
+    QCOMPARE(seen, (QStringList { "1/0 at 0", "2/0 at 100", "3/0 at 200", "3/1 at 250", "3/2 at 500" }));
+    QVERIFY(clock.paused());
+    timer.setEnabled(false);
+    clock.setPaused(false);
     tk::setClock(&clock_);
 }
 

@@ -498,12 +498,13 @@ void tst_Faults::faultChosenWhilePausedWaitsForTime_data()
 {
     QTest::addColumn<QStringList>("setup");
     QTest::addColumn<int>("fault"); // its item in the menu, 0 = "No fault"
-    QTest::addColumn<bool>("stepShows"); // the first step after the choice shows its effect beginning
+    QTest::addColumn<bool>(
+        "stepShows"); // the first step after the choice shows a change: its effect, or a tick
 
     QTest::newRow("no charge at rest: the bleed-down to 0") << QStringList {} << 1 << true;
     QTest::newRow("charge back at 0 psi") << QStringList { "fault:1", "wait:250" } << 0 << false;
-    QTest::newRow("pump drive failed in the build-up") << QStringList { "start", "wait:1000" } << 2 << false;
-    QTest::newRow("pump drive back") << QStringList { "fault:2", "start", "wait:1000" } << 0 << false;
+    QTest::newRow("pump drive failed in the build-up") << QStringList { "start", "wait:1000" } << 2 << true;
+    QTest::newRow("pump drive back") << QStringList { "fault:2", "start", "wait:1000" } << 0 << true;
     QTest::newRow("solenoid stuck in fast levelling: released")
         << QStringList { "start", "wait:3500" } << 3 << true;
     QTest::newRow("solenoid freed: fast levelling again")
@@ -511,7 +512,7 @@ void tst_Faults::faultChosenWhilePausedWaitsForTime_data()
     QTest::newRow("right valve freed: the right piston joins the left")
         << QStringList { "start", "wait:3500", "fault:4", "load:2", "wait:2000" } << 0 << true;
     QTest::newRow("G-valve stuck under a held \"Hard\"")
-        << QStringList { "start", "wait:3500", "brake:0", "wait:500" } << 5 << false;
+        << QStringList { "start", "wait:3500", "brake:0", "wait:500" } << 5 << true;
 }
 
 // A fault chosen while paused is taken at once in the menu and the chart's mark, and what it sets going waits

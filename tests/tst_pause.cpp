@@ -209,6 +209,39 @@ QStringList afterChoices(const Choices &choices, bool paused)
     return state;
 }
 
+// A sequence walked with Step or with Shift+F6 while paused.
+struct Walk {
+    const char *name;
+    QStringList setup; // before the trigger
+    QString trigger;
+    bool withSound;
+    qint64 pauseAtMs; // after the trigger
+    bool toGauge; // Shift+F6: on to the next change of a gauge
+    int presses; // all within the sequence, which goes on after the last
+    int gaugeStep; // psi that each press moves the accumulator gauge by; 0: any change of a gauge
+};
+
+const Walk Walks[] = {
+    { "build-up", {}, "start", false, 300, false, 8, 0 },
+    { "build-up, to the gauges", {}, "start", false, 300, true, 8, 100 },
+    { "bleed-down", { "start", "wait:3500" }, "stop", false, 250, false, 8, 0 },
+    { "bleed-down, to the gauges", { "start", "wait:3500" }, "stop", false, 250, true, 8, -100 },
+    { "\"Hard\" application and vibration", { "start", "wait:3500" }, "brake:0", false, 0, false, 12, 0 },
+    { "\"Soft\" application", { "start", "wait:3500" }, "brake:1", false, 0, false, 6, 0 },
+    { "release window", { "start", "wait:3500", "brake:0", "wait:500" }, "brake:2", false, 100, false, 6, 0 },
+    { "slow boot load", { "start", "gear:1", "wait:1000" }, "load:2", false, 700, false, 8, 0 },
+    { "fast boot load", { "start", "wait:3500" }, "load:2", false, 30, false, 8, 0 },
+    { "boot load after a restart", { "start", "load:2", "wait:3500", "stop", "wait:3000" }, "start", false,
+        30, false, 8, 0 },
+    { "levelling clicks", { "start", "wait:500" }, "gear:1", true, 100, false, 3, 0 },
+    { "push brakes", {}, "push", false, 0, false, 3, 0 },
+};
+
+QImage pictureOf(const Model &model)
+{
+    return model.frm->clientArea()->grab().toImage();
+}
+
 } // namespace
 
 class tst_Pause : public QObject {
@@ -218,6 +251,9 @@ private slots:
     void pauseStepAndResumeInsideASequence();
     void choicesWhilePausedEndAsWithoutAPause_data();
     void choicesWhilePausedEndAsWithoutAPause();
+    void everyStepShowsAChange_data();
+    void everyStepShowsAChange();
+    void stepToAGaugeStopsAfterASecond();
     void keysPauseAndStepBehindAMessageBox();
     void resetAndCloseEndAPauseInsideAWait_data();
     void resetAndCloseEndAPauseInsideAWait();
@@ -272,6 +308,85 @@ void tst_Pause::choicesWhilePausedEndAsWithoutAPause()
     const QStringList paused = afterChoices(ChoiceCases[choices], true);
     for (qsizetype i = 0; i < plain.size(); ++i)
         QCOMPARE(paused.value(i), plain[i]);
+}
+
+void tst_Pause::everyStepShowsAChange_data()
+{
+    QTest::addColumn<int>("walk");
+    for (std::size_t i = 0; i < std::size(Walks); ++i)
+        QTest::addRow("%s", Walks[i].name) << int(i);
+}
+
+// Paused inside a sequence, every press of F6 shows the model's next change of the picture, and every press
+// of Shift+F6 the next change of a gauge; resumed, the sequence ends as it does without a pause.
+void tst_Pause::everyStepShowsAChange()
+{
+    QFETCH(int, walk);
+    const Walk &w = Walks[walk];
+    SilentModel model(w.withSound);
+    TfrmMain *f = model.frm;
+    perform(model, w.setup);
+    const auto gauges
+        = [f] { return std::pair(f->lblAccumulatorPressure->text(), f->lblSystemPressure->text()); };
+    QAction *key = w.toGauge ? f->StepGauge1 : f->Step1;
+    QCOMPARE(key->shortcut(), QKeySequence(w.toGauge ? Qt::SHIFT | Qt::Key_F6 : Qt::Key_F6));
+
+    QStringList unchanged; // the presses that showed nothing they should
+    int pressed = 0;
+    QImage picture;
+    std::pair<QString, QString> shown;
+    // Each press is delivered in the message processing after the one before has shown its change: as a
+    // user presses it again.
+    std::function<void()> press = [&] {
+        if (pressed > 0) {
+            const bool changed = w.toGauge ? gauges() != shown : pictureOf(model) != picture;
+            const int moved = f->lblAccumulatorPressure->text().toInt() - shown.first.toInt();
+            if (!changed || (w.gaugeStep != 0 && moved != w.gaugeStep))
+                unchanged << QStringLiteral("press %1: gauges %2 / %3 -> %4 / %5")
+                                 .arg(pressed)
+                                 .arg(shown.first, shown.second, gauges().first, gauges().second);
+        }
+        if (pressed == w.presses) {
+            f->Pause1->trigger(); // resume
+            return;
+        }
+        picture = pictureOf(model);
+        shown = gauges();
+        ++pressed;
+        QTest::keyClick(f, Qt::Key_F6, w.toGauge ? Qt::ShiftModifier : Qt::NoModifier);
+        model.clock.scheduleAfter(1, press);
+    };
+    QApplication::setActiveWindow(f); // the keys go to the active window
+    model.clock.scheduleAfter(w.pauseAtMs, [&] {
+        f->Pause1->trigger();
+        model.clock.scheduleAfter(1, press);
+    });
+    perform(model, { w.trigger });
+    model.clock.advanceUntil([&] { return pressed == w.presses && !model.clock.paused(); }, 10'000);
+    model.clock.advance(10'000);
+
+    QCOMPARE(pressed, w.presses);
+    QVERIFY2(unchanged.isEmpty(), qPrintable(unchanged.join(QLatin1Char('\n'))));
+    QVERIFY(!model.clock.paused());
+    QCOMPARE(model.clock.pausesEndedByDefault(), 0);
+}
+
+// At full pressure with nothing braking no gauge changes: Shift+F6 moves the model a second on, to the first
+// change at or after it, and leaves it paused there.
+void tst_Pause::stepToAGaugeStopsAfterASecond()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(model, { "start", "wait:3500" });
+    f->Pause1->trigger();
+    const quint32 before = tk::GetTickCount();
+    const QString acc = f->lblAccumulatorPressure->text();
+    f->StepGauge1->trigger();
+    const quint32 moved = tk::GetTickCount() - before;
+    QVERIFY2(moved >= 1000 && moved < 1100, qPrintable(QString::number(moved)));
+    QCOMPARE(f->lblAccumulatorPressure->text(), acc);
+    QVERIFY(model.clock.paused());
+    f->Pause1->trigger();
 }
 
 // The message box about open doors holds the window back while the build-up goes on behind it: F5 in the box

@@ -90,6 +90,9 @@ private slots:
     void bleedDown();
     void pushBrakesDuringBleedDown();
     void startEngineDuringBleedDown();
+    void startBringsTheRamsToTheBootLoadItem_data();
+    void startBringsTheRamsToTheBootLoadItem();
+    void startOvertakesALoadUnderWay();
     void pushBrakes_data();
     void pushBrakes();
     void pushBrakesLeavesFloorsAlone();
@@ -280,6 +283,80 @@ void tst_Supply::startEngineDuringBleedDown()
     const int acc = f->AccPressure;
     model.clock.advance(PumpTickMs);
     QCOMPARE(f->AccPressure, acc + 100);
+}
+
+void tst_Supply::startBringsTheRamsToTheBootLoadItem_data()
+{
+    QTest::addColumn<QStringList>("before"); // ends with the engine stopped
+    QTest::addColumn<int>("height"); // both pistons once the start has returned
+    QTest::addColumn<std::vector<int>>("loadPauses");
+
+    constexpr int Fast = 20, Slow = 300;
+    // The stop puts the group on "Empty" and leaves the rams where they stood: the start lowers them.
+    QTest::newRow("High, stopped, restarted at P/N") << QStringList { "start", "load:2", "wait:3500", "stop",
+        "wait:3000" } << 0 << std::vector<int>(11, Fast);
+    QTest::newRow("Light, stopped, restarted at P/N") << QStringList { "start", "load:1", "wait:3500", "stop",
+        "wait:3000" } << 0 << std::vector<int>(6, Fast);
+    QTest::newRow("High, stopped, D/R chosen, restarted") << QStringList { "start", "load:2", "wait:3500",
+        "stop", "wait:3000", "gear:1" } << 0 << std::vector<int>(11, Slow);
+    // The group takes a choice before the first start; the start drives the rams to it.
+    QTest::newRow("High chosen before the first start")
+        << QStringList { "load:2" } << 22 << std::vector<int>(11, Fast);
+    QTest::newRow("Light chosen before the first start")
+        << QStringList { "load:1" } << 12 << std::vector<int>(6, Fast);
+    // Rams that stand at the item: the start moves them not at all.
+    QTest::newRow("Empty at rest") << QStringList {} << 0 << std::vector<int> {};
+    QTest::newRow("Empty, stopped, restarted")
+        << QStringList { "start", "wait:3500", "stop", "wait:3000" } << 0 << std::vector<int> {};
+}
+
+// The start brings the rams in line with the boot-load item it finds, as it brings the levelling in line with
+// the gear and doors items, at the pace of the levelling it has just set.
+void tst_Supply::startBringsTheRamsToTheBootLoadItem()
+{
+    QFETCH(QStringList, before);
+    QFETCH(int, height);
+    QFETCH(std::vector<int>, loadPauses);
+    Model model;
+    TfrmMain *f = model.frm;
+    perform(model, before);
+    QVERIFY(!f->EngineRunning);
+    const int item = f->BootLoad->ItemIndex();
+    const auto markers = model.allMarkerPositions();
+    model.clock.clearSleeps();
+
+    perform(model, { "start" });
+
+    QCOMPARE(f->BootLoad->ItemIndex(), item);
+    QCOMPARE(f->BootLoadLevel, item);
+    QCOMPARE(f->RightRamPiston->Height(), height);
+    QCOMPARE(f->LeftRamPiston->Height(), height);
+    std::vector<int> pauses; // the levelling's own passes do not pause
+    for (int pause : model.clock.sleeps()) {
+        if (pause > 0)
+            pauses.push_back(pause);
+    }
+    QCOMPARE(pauses, loadPauses);
+    const auto moved = Model::movedPipes(markers, model.allMarkerPositions());
+    QCOMPARE(std::find(moved.begin(), moved.end(), Pipe::RightHCVToRam) != moved.end(), !loadPauses.empty());
+}
+
+// A slow load still under way when a stop puts the group on "Empty": the restart, in the load's pauses,
+// drives the rams down to the item, and the load gives way instead of ending at its own level.
+void tst_Supply::startOvertakesALoadUnderWay()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    perform(model, { "start", "gear:1", "wait:3500" }); // slow levelling: 300 ms a step
+    model.clock.scheduleAfter(400, [&] { model.click(f->btnStartEngine); }); // two steps in: stopped
+    model.clock.scheduleAfter(1000, [&] { model.click(f->btnStartEngine); }); // inside the bleed-down
+    perform(model, { "load:1" });
+    model.clock.advance(5000);
+    QVERIFY(f->EngineRunning);
+    QCOMPARE(f->BootLoad->ItemIndex(), 0);
+    QCOMPARE(f->BootLoadLevel, 0);
+    QCOMPARE(f->RightRamPiston->Height(), 0);
+    QCOMPARE(f->LeftRamPiston->Height(), 0);
 }
 
 void tst_Supply::pushBrakes_data()

@@ -7,7 +7,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QHeaderView>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,11 +19,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <cstdio>
 #include <cstring>
@@ -331,6 +337,32 @@ QList<Message> messagesOf(const QString &tsFile)
     return messages;
 }
 
+// ---- the keys page ----
+
+QString keyText(const QKeySequence &keys)
+{
+    return keys.toString(QKeySequence::NativeText);
+}
+
+// What the menus' own texts and shortcuts make of the keys, a row "keys|item" each: a menu's Alt letter,
+// each item's letters from the menu bar, and its shortcut.
+void menuKeys(QStringList &rows, const QMenu *menu, const QString &path)
+{
+    for (const QAction *item : menu->actions()) {
+        if (item->isSeparator() || !item->isVisible())
+            continue;
+        const QString shown = QString(item->text()).remove(QLatin1Char('&'));
+        const QKeySequence letter = QKeySequence::mnemonic(item->text());
+        const QString itemPath = path + QStringLiteral(", ") + keyText(QKeySequence(letter[0].key()));
+        if (!letter.isEmpty())
+            rows << itemPath + QLatin1Char('|') + shown;
+        if (!item->shortcut().isEmpty())
+            rows << keyText(item->shortcut()) + QLatin1Char('|') + shown;
+        if (item->menu())
+            menuKeys(rows, item->menu(), itemPath);
+    }
+}
+
 } // namespace
 
 class tst_Translations : public QObject {
@@ -352,6 +384,8 @@ private slots:
     void hintsFitTheStatusBar();
     void levellingModeReadsInTheLanguagesOrder_data();
     void levellingModeReadsInTheLanguagesOrder();
+    void keysPageListsTheKeysOfTheLanguage_data();
+    void keysPageListsTheKeysOfTheLanguage();
 };
 
 void tst_Translations::languageFollowsTheEnvironment_data()
@@ -575,8 +609,8 @@ void tst_Translations::levellingModeReadsInTheLanguagesOrder_data()
     QTest::addColumn<QStringList>("fast");
     QTest::newRow("English") << "en" << QStringList { "Slow", "leveling" }
                              << QStringList { "Fast", "leveling" };
-    QTest::newRow("German") << "de" << QStringList { "Nivellieren", "langsam" }
-                            << QStringList { "Nivellieren", "schnell" };
+    QTest::newRow("German") << "de" << QStringList { "Niveaureg.", "langsam" }
+                            << QStringList { "Niveaureg.", "schnell" };
     QTest::newRow("Spanish") << "es" << QStringList { "Nivelación", "lenta" }
                              << QStringList { "Nivelación", "rápida" };
 }
@@ -599,6 +633,106 @@ void tst_Translations::levellingModeReadsInTheLanguagesOrder()
     QCOMPARE(shown(), fast);
     f->Reset1->trigger();
     QCOMPARE(shown(), slow);
+}
+
+void tst_Translations::keysPageListsTheKeysOfTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("altA"); // the menu that Alt+A opens
+    QTest::addColumn<QString>("events"); // the key of the chart's Events tab
+    QTest::newRow("English") << "en"
+                             << "Faults"
+                             << "Alt+E";
+    QTest::newRow("German") << "de"
+                            << "Ansicht"
+                            << "Alt+N";
+    QTest::newRow("Spanish") << "es"
+                             << "Archivo"
+                             << "Alt+E";
+}
+
+// F1 opens a page that lists, in the language in use, exactly the keys the menus and controls have, each
+// whole.
+void tst_Translations::keysPageListsTheKeysOfTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, altA);
+    QFETCH(QString, events);
+    QCOMPARE(InstallTranslations(QLocale(language)), language);
+    Model model;
+    TfrmMain *f = model.frm;
+    f->PressureChart1->trigger();
+    QVERIFY(f->pressureChart());
+    QApplication::setActiveWindow(f);
+    QTest::keyClick(f, Qt::Key_F1);
+    auto *page = f->findChild<QDialog *>(QStringLiteral("KeysPage"));
+    QVERIFY(page && page->isVisible());
+    auto *list = page->findChild<QTreeWidget *>(QStringLiteral("KeysList"));
+    QVERIFY(list);
+    QCOMPARE(list->accessibleName(), page->windowTitle());
+
+    QMap<QString, QStringList> sections; // "keys|what they do" rows by section
+    QStringList sectionOrder;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *section = list->topLevelItem(i);
+        sectionOrder << section->text(0);
+        for (int row = 0; row < section->childCount(); ++row)
+            sections[section->text(0)]
+                << section->child(row)->text(0) + QLatin1Char('|') + section->child(row)->text(1);
+    }
+    // The menus: a section each, in the menu bar's order, with exactly the keys their texts and shortcuts
+    // give.
+    const QList<QAction *> menus = f->menuBar()->actions();
+    for (qsizetype i = 0; i < menus.size(); ++i) {
+        const QString title = sectionOrder.value(i);
+        QVERIFY2(title.contains(QString(menus[i]->text()).remove(QLatin1Char('&'))), qPrintable(title));
+        const QKeySequence opens = QKeySequence::mnemonic(menus[i]->text());
+        QStringList expected { keyText(opens) + QLatin1Char('|')
+            + sections[title].value(0).section(QLatin1Char('|'), 1) };
+        menuKeys(expected, menus[i]->menu(), keyText(opens));
+        QCOMPARE(sections[title], expected);
+        if (keyText(opens) == QLatin1String("Alt+A"))
+            QVERIFY2(title.contains(altA), qPrintable(title));
+    }
+    // The diagram's controls in their Tab order, and the chart's keys, which the chart window has open.
+    const QStringList diagram = sections[sectionOrder.value(menus.size())];
+    QCOMPARE(diagram.value(2).section(QLatin1Char('|'), 1), f->btnStartEngine->text());
+    QVERIFY(diagram.value(2).startsWith(keyText(QKeySequence(Qt::Key_Space))));
+    QCOMPARE(diagram.value(5).section(QLatin1Char('|'), 1), f->rgrGear->title());
+    QCOMPARE(sectionOrder.value(menus.size() + 1), f->pressureChart()->windowTitle());
+    const QStringList chart = sections[f->pressureChart()->windowTitle()];
+    const auto listed = [&chart](const QString &keys) {
+        return std::any_of(chart.begin(), chart.end(),
+            [&keys](const QString &row) { return row.startsWith(keys + QLatin1Char('|')); });
+    };
+    QVERIFY2(listed(events), qPrintable(chart.join(QLatin1Char('\n'))));
+    const QTabBar *tabs = f->pressureChart()->findChild<QTabBar *>();
+    QVERIFY(tabs && tabs->count() > 1);
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        QVERIFY2(listed(keyText(QKeySequence::mnemonic(tabs->tabText(tab)))), qPrintable(tabs->tabText(tab)));
+    QVERIFY2(listed(keyText(QKeySequence::Save)), qPrintable(chart.join(QLatin1Char('\n'))));
+
+    // Every text whole, and the page on the screen.
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *section = list->topLevelItem(i);
+        for (int row = 0; row < section->childCount(); ++row) {
+            const QTreeWidgetItem *item = section->child(row);
+            for (int column = 0; column < list->columnCount(); ++column) {
+                const int needed = QFontMetrics(item->font(column)).horizontalAdvance(item->text(column))
+                    + margins + (column == 0 ? list->indentation() : 0);
+                QVERIFY2(list->columnWidth(column) >= needed, qPrintable(item->text(column)));
+            }
+        }
+    }
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    const QRect screen = page->screen()->availableGeometry(), frame = page->frameGeometry();
+    QVERIFY2(screen.contains(frame),
+        qPrintable(QStringLiteral("%1,%2 %3 x %4")
+                       .arg(frame.x())
+                       .arg(frame.y())
+                       .arg(frame.width())
+                       .arg(frame.height())));
 }
 
 int main(int argc, char *argv[])

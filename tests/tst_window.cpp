@@ -771,12 +771,19 @@ void tst_Window::controlsAtStart()
     QVERIFY(overlap == f->barSystemPressure || f->barSystemPressure->isAncestorOf(overlap));
 }
 
+// Tab runs in reading order: left to right along a line of controls, then the next line down.
 void tst_Window::focusOrder()
 {
     Model model;
     TfrmMain *f = model.frm;
     const QList<QWidget *> expected = { f->btnStartEngine, f->barAccPressure, f->barSystemPressure,
-        f->BootLoad, f->Doors, f->rgrGear, f->btnPushPedal, f->BrakePedal };
+        f->rgrGear, f->Doors, f->BootLoad, f->btnPushPedal, f->BrakePedal };
+    for (qsizetype i = 1; i < expected.size(); ++i) {
+        const QRect before = expected[i - 1]->geometry(), after = expected[i]->geometry();
+        const int rise = after.center().y() - before.center().y();
+        const bool sameLine = std::abs(rise) < std::min(before.height(), after.height()) / 2;
+        QVERIFY2(sameLine ? after.left() > before.left() : rise > 0, qPrintable(expected[i]->objectName()));
+    }
     QApplication::setActiveWindow(f);
     f->btnStartEngine->setFocus(Qt::OtherFocusReason);
     QList<QWidget *> visited;
@@ -810,8 +817,10 @@ void tst_Window::menus()
     QVERIFY(file[0]->isSeparator());
     QCOMPARE(caption(file[1]), QStringLiteral("Exit"));
     const QList<QAction *> help = f->Help1->actions();
-    QCOMPARE(help.size(), 1);
-    QCOMPARE(caption(help[0]), QStringLiteral("About"));
+    QCOMPARE(help.size(), 2);
+    QCOMPARE(caption(help[0]), QStringLiteral("Keys"));
+    QCOMPARE(help[0]->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(caption(help[1]), QStringLiteral("About"));
     // The faults: "No fault" apart from them above, the hidden one and its reveal apart below.
     QStringList faults;
     for (const QAction *action : f->Faults1->actions())
@@ -820,7 +829,7 @@ void tst_Window::menus()
         QStringList({ "No fault", "-", "Accumulators without nitrogen charge", "Pump drive failed",
             "Solenoid valve stuck", "Right height control valve jammed", "G-valve stuck open",
             "A hidden fault", "-", "Reveal the fault" }));
-    for (QAction *action : file + help + f->Faults1->actions())
+    for (QAction *action : file + help.mid(1) + f->Faults1->actions())
         QVERIFY(action->shortcut().isEmpty());
 }
 

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Brake: Soft</source>
-        <translation>Bremse: Sanft</translation>
+        <translation>Bremse: Leicht</translation>
     </message>
     <message>
         <source>Brake: Off</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>Solenoid Valve|When this valve is activated, it sends a &quot;signal pressure&quot; to the HCVs putting them in &quot;Fast Leveling&quot; mode.</source>
-        <translation>Magnetventil|Wird dieses Ventil betätigt, schickt es einen „Signaldruck“ an die Höhenregelventile und schaltet sie auf „schnelles Nivellieren“.</translation>
+        <translation>Magnetventil|Wird dieses Ventil betätigt, schickt es „Signaldruck“ an die Höhenregelventile und schaltet sie auf „schnelle Niveauregelung“.</translation>
     </message>
     <message>
         <source>Low Pressure Restrictor|Ensures that the fluid is not pressurized when it enters the return pipe.</source>
@@ -346,7 +346,7 @@
     </message>
     <message>
         <source>Acc.:</source>
-        <translation>Sp.:</translation>
+        <translation>Spch.:</translation>
     </message>
     <message>
         <source>System:</source>
@@ -410,7 +410,7 @@
     </message>
     <message>
         <source>Soft</source>
-        <translation>Sanft</translation>
+        <translation>Leicht</translation>
     </message>
     <message>
         <source>Off</source>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>Power brakes and levelling</source>
-        <translation>Hilfskraftbremse, Niveau</translation>
+        <translation>Servobremse, Niveauregelung</translation>
     </message>
     <message>
         <source>Power brakes</source>
@@ -539,13 +539,13 @@
     <message>
         <source>Fast
 leveling</source>
-        <translation>Nivellieren
+        <translation>Niveaureg.
 schnell</translation>
     </message>
     <message>
         <source>Slow
 leveling</source>
-        <translation>Nivellieren
+        <translation>Niveaureg.
 langsam</translation>
     </message>
     <message>
@@ -643,6 +643,42 @@ Ursache: %3</translation>
     <message>
         <source>&amp;Accumulators without nitrogen charge</source>
         <translation>&amp;Druckspeicher ohne Stickstofffüllung</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menü %1</translation>
+    </message>
+    <message>
+        <source>Opens the menu</source>
+        <translation>Öffnet das Menü</translation>
+    </message>
+    <message>
+        <source>The next control, in the order below</source>
+        <translation>Nächstes Bedienelement, in der Reihenfolge unten</translation>
+    </message>
+    <message>
+        <source>The control before</source>
+        <translation>Vorheriges Bedienelement</translation>
+    </message>
+    <message>
+        <source>Diagram</source>
+        <translation>Schaubild</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>What they do</source>
+        <translation>Wirkung</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Tasten</translation>
+    </message>
+    <message>
+        <source>Step to a &amp;gauge change</source>
+        <translation>Schritt bis zur &amp;Anzeigeänderung</translation>
     </message>
 </context>
 </TS>

@@ -28,15 +28,15 @@
     </message>
     <message>
         <source>Brake: Hard</source>
-        <translation>Freno: Firme</translation>
+        <translation>Freno: Fuerte</translation>
     </message>
     <message>
         <source>Brake: Soft</source>
-        <translation>Freno: Leve</translation>
+        <translation>Freno: Suave</translation>
     </message>
     <message>
         <source>Brake: Off</source>
-        <translation>Freno: Libre</translation>
+        <translation>Freno: Suelto</translation>
     </message>
     <message>
         <source>Pressure chart</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>Fault set or cleared</source>
-        <translation>Cambio de fallo</translation>
+        <translation>Fallo puesto/quitado</translation>
     </message>
     <message>
         <source>It is not a file that can be replaced.</source>
@@ -346,11 +346,11 @@
     </message>
     <message>
         <source>Acc.:</source>
-        <translation>Acum</translation>
+        <translation>Acum.:</translation>
     </message>
     <message>
         <source>System:</source>
-        <translation>Sist</translation>
+        <translation>Sist.:</translation>
     </message>
     <message>
         <source>Start engine</source>
@@ -406,15 +406,15 @@
     </message>
     <message>
         <source>Hard</source>
-        <translation>Firme</translation>
+        <translation>Fuerte</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation>Leve</translation>
+        <translation>Suave</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Libre</translation>
+        <translation>Suelto</translation>
     </message>
     <message>
         <source>Accumulator pressure</source>
@@ -434,7 +434,7 @@
     </message>
     <message>
         <source>Unpowered master circuit</source>
-        <translation>Circuito maestro sin servo</translation>
+        <translation>Cilindro maestro (sin servo)</translation>
     </message>
     <message>
         <source>Power brakes and levelling</source>
@@ -602,7 +602,7 @@ lenta</translation>
     </message>
     <message>
         <source>&amp;G-valve stuck open</source>
-        <translation>Válvula &amp;G atascada abierta</translation>
+        <translation>Válvula &amp;G bloqueada abierta</translation>
     </message>
     <message>
         <source>On a hard stop the rear brakes get full pressure.</source>
@@ -610,7 +610,7 @@ lenta</translation>
     </message>
     <message>
         <source>The G-valve is stuck open: on a hard stop it no longer holds back the rear wheels.</source>
-        <translation>La válvula G está atascada abierta: en una frenada fuerte ya no retiene las ruedas traseras.</translation>
+        <translation>La válvula G está bloqueada abierta: en una frenada fuerte ya no retiene las ruedas traseras.</translation>
     </message>
     <message>
         <source>No fault is set.</source>
@@ -643,6 +643,42 @@ Causa: %3</translation>
     <message>
         <source>&amp;Accumulators without nitrogen charge</source>
         <translation>&amp;Acumuladores sin carga de nitrógeno</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menú %1</translation>
+    </message>
+    <message>
+        <source>Opens the menu</source>
+        <translation>Abre el menú</translation>
+    </message>
+    <message>
+        <source>The next control, in the order below</source>
+        <translation>El control siguiente, en el orden de abajo</translation>
+    </message>
+    <message>
+        <source>The control before</source>
+        <translation>El control anterior</translation>
+    </message>
+    <message>
+        <source>Diagram</source>
+        <translation>Esquema</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>What they do</source>
+        <translation>Qué hacen</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Teclas</translation>
+    </message>
+    <message>
+        <source>Step to a &amp;gauge change</source>
+        <translation>Avanzar hasta un cambio de &amp;manómetro</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 
 #include "toolkit/timer.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -33,6 +34,40 @@ void setClock(Clock *clock)
 void Clock::setSlowdown(int factor)
 {
     slowdown_ = std::max(1, factor);
+}
+
+namespace {
+    // A step that finds nothing it looks for stops after this much model time, where it has moved the model.
+    constexpr quint32 StepReachMs = 1000;
+} // namespace
+
+void Clock::step(std::function<bool()> reached)
+{
+    if (!paused_)
+        return;
+    stepGoal_ = std::move(reached);
+    stepStartTick_ = tickCount();
+    pursueStep();
+}
+
+void Clock::pursueStep()
+{
+    // A move's timer tick or handler may come back here: the move under way goes on after it.
+    if (!stepGoal_ || pursuing_)
+        return;
+    pursuing_ = true;
+    while (stepGoal_) {
+        if (!paused_ || stepGoal_() || quint32(tickCount() - stepStartTick_) >= StepReachMs) {
+            stepGoal_ = nullptr;
+            break;
+        }
+        const Moved moved = stepOnce();
+        if (moved == Moved::Nothing)
+            stepGoal_ = nullptr;
+        else if (moved == Moved::WaitEnded)
+            break; // taken on when the handler pauses again or has left its sequence
+    }
+    pursuing_ = false;
 }
 
 // ---- RealClock ----
@@ -107,10 +142,10 @@ void RealClock::setPaused(bool paused)
     pauseChanged();
 }
 
-void RealClock::step()
+Clock::Moved RealClock::stepOnce()
 {
     if (!paused_)
-        return;
+        return Moved::Nothing;
     qint64 next = waits_.empty() ? -1 : waits_.back().dueModelNs;
     for (const TimerSlot &slot : timers_) {
         if (slot.timer->Enabled() && slot.timer->PacesModel() && !slot.ticking
@@ -118,11 +153,14 @@ void RealClock::step()
             next = slot.dueModelNs;
     }
     if (next < 0)
-        return; // nothing will ever change
+        return Moved::Nothing; // nothing will ever change
     modelAtChangeNs_ = std::max(modelAtChangeNs_, next);
+    Moved moved = Moved::Ticked;
     if (!waits_.empty() && waits_.back().dueModelNs <= modelAtChangeNs_) {
         waits_.back().ended = true;
         waits_.back().loop->quit();
+        moved = Moved::WaitEnded;
+        pursueStepWhenIdle();
     }
     std::vector<TTimer *> due;
     for (const TimerSlot &slot : timers_) {
@@ -134,6 +172,25 @@ void RealClock::step()
         if (alive)
             fireIfDue(timer);
     }
+    return moved;
+}
+
+void RealClock::pursueStepWhenIdle()
+{
+    if (idleWatched_)
+        return;
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher)
+        return;
+    idleWatched_ = true;
+    // Posted rather than run at once: the dispatcher is about to block inside its own event processing. A
+    // loop that a move's own timer tick or handler runs waits for input as usual.
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [this, dispatcher] {
+        if (stepAwaitsIdle())
+            QMetaObject::invokeMethod(
+                dispatcher, [this] { pursueStep(); }, Qt::QueuedConnection);
+    });
+    QObject::connect(dispatcher, &QObject::destroyed, [this] { idleWatched_ = false; });
 }
 
 void RealClock::abandonWaits()
@@ -168,6 +225,7 @@ void RealClock::waitWhilePaused(qint64 dueModelNs)
     QEventLoop loop;
     waits_.push_back({ dueModelNs, &loop, false, false });
     const std::size_t depth = waits_.size() - 1;
+    pursueStep();
     while (paused_ && !waits_[depth].ended && !waits_[depth].abandoned)
         loop.exec();
     const bool abandoned = waits_[depth].abandoned;
@@ -298,24 +356,28 @@ void VirtualClock::setPaused(bool paused)
     pauseChanged();
 }
 
-void VirtualClock::step()
+Clock::Moved VirtualClock::stepOnce()
 {
     if (!paused_)
-        return;
+        return Moved::Nothing;
     qint64 next = waits_.empty() ? -1 : waits_.back().dueUs;
     for (const TimerSlot &slot : timers_) {
         if (slot.timer->Enabled() && slot.timer->PacesModel() && (next < 0 || slot.dueUs < next))
             next = slot.dueUs;
     }
     if (next < 0)
-        return; // nothing will ever change
+        return Moved::Nothing; // nothing will ever change
     modelAtChangeUs_ = std::max(modelAtChangeUs_, next);
     nowAtChange_ = now_;
-    if (!waits_.empty() && waits_.back().dueUs <= modelAtChangeUs_)
+    Moved moved = Moved::Ticked;
+    if (!waits_.empty() && waits_.back().dueUs <= modelAtChangeUs_) {
         waits_.back().ended = true;
+        moved = Moved::WaitEnded;
+    }
     stepping_ = true;
     fireDueTimers();
     stepping_ = false;
+    return moved;
 }
 
 void VirtualClock::abandonWaits()
@@ -346,6 +408,7 @@ void VirtualClock::waitWhilePaused(qint64 dueUs)
 {
     waits_.push_back({ dueUs, false, false });
     const std::size_t depth = waits_.size() - 1;
+    pursueStep();
     while (paused_ && !waits_[depth].ended && !waits_[depth].abandoned) {
         if (actions_.empty()) {
             // Nothing scheduled could end the pause: the clock runs on as if resumed.
@@ -356,12 +419,20 @@ void VirtualClock::waitWhilePaused(qint64 dueUs)
         now_ = std::max(now_, nextEventTime());
         dispatchDue();
         flushQtEvents();
+        pursueStepWhenIdle();
     }
     const bool abandoned = waits_[depth].abandoned;
     waits_.pop_back();
     // Resumed: the rest of the pause passes as it does while the clock runs.
     if (!abandoned && modelNowUs() < dueUs)
         now_ = std::max(now_, virtualTimeOf(dueUs));
+}
+
+void VirtualClock::pursueStepWhenIdle()
+{
+    // A pause that the step ended lets its handler go on first.
+    if (waits_.empty() || !waits_.back().ended)
+        pursueStep();
 }
 
 void VirtualClock::processMessages()
@@ -449,6 +520,7 @@ void VirtualClock::advance(qint64 ms)
 {
     const qint64 target = now_ + std::max<qint64>(0, ms);
     for (;;) {
+        pursueStepWhenIdle();
         const qint64 next = nextEventTime();
         if (next < 0 || next > target)
             break;
@@ -463,6 +535,7 @@ bool VirtualClock::advanceUntil(const std::function<bool()> &done, qint64 maxMs)
 {
     const qint64 limit = now_ + maxMs;
     while (!done()) {
+        pursueStepWhenIdle();
         const qint64 next = nextEventTime();
         if (next < 0 || next > limit) {
             now_ = std::max(now_, limit);

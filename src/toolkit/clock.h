@@ -47,9 +47,20 @@ public:
     // again, everything goes on as if there had been no pause; a speed chosen meanwhile applies from then.
     bool paused() const { return paused_; }
     virtual void setPaused(bool paused) = 0;
+    // What one move of model time while paused did.
+    enum class Moved {
+        Nothing, // nothing is due ever again
+        Ticked, // timers ticked
+        WaitEnded, // the innermost pause under way ended: its handler goes on once the move has returned
+    };
     // While paused: moves model time on to its next change (the next timer tick, or the end of the innermost
     // pause under way, whichever comes first) and runs what is due then.
-    virtual void step() = 0;
+    virtual Moved stepOnce() = 0;
+    // While paused: moves model time on, one change after the other, until `reached` holds, a second of model
+    // time has passed, or nothing will change any more. A pause that a move ends lets its handler go on to
+    // its next pause, or out of its sequence, before the step looks again: the end of a pause is no step of
+    // its own unless the handler changes something after it. Resuming, a reset or the close ends the step.
+    virtual void step(std::function<bool()> reached);
     // Every pause under way ends now without the rest of its time and the clock runs: for the reset and the
     // close, after which the handlers that waited end.
     virtual void abandonWaits() = 0;
@@ -63,15 +74,24 @@ public:
 protected:
     void pauseChanged()
     {
+        if (!paused_)
+            stepGoal_ = nullptr;
         if (pauseObserver_)
             pauseObserver_();
     }
+    // Takes a step under way on: where a pause begins, and where the program waits for input.
+    void pursueStep();
+    // A step is under way and none of its moves is running: the program waits for input with it.
+    bool stepAwaitsIdle() const { return stepGoal_ && !pursuing_; }
 
     int slowdown_ = 1;
     bool paused_ = false;
 
 private:
     std::function<void()> pauseObserver_;
+    std::function<bool()> stepGoal_; // set while a step is under way
+    quint32 stepStartTick_ = 0;
+    bool pursuing_ = false;
 };
 
 Clock &clock();
@@ -114,7 +134,7 @@ public:
     void timerRemoved(TTimer *timer) override;
     void timerChanged(TTimer *timer) override;
     void setPaused(bool paused) override;
-    void step() override;
+    Moved stepOnce() override;
     void abandonWaits() override;
     void holdWhilePaused() override;
     // The Qt timer of a running timer went off: the timer ticks if its interval is over, and the Qt
@@ -143,6 +163,8 @@ private:
     void fireIfDue(TTimer *timer);
     // Processes messages until a step reaches the due time, the clock runs or the wait is abandoned.
     void waitWhilePaused(qint64 dueModelNs);
+    // A step under way goes on when the program next waits for input: its handler has left its sequence.
+    void pursueStepWhenIdle();
 
     TimeSource monotonicNs_;
     Sleeper sleepReal_;
@@ -150,6 +172,7 @@ private:
     qint64 modelAtChangeNs_ = 0;
     std::vector<TimerSlot> timers_;
     std::vector<Wait> waits_; // pauses that started while paused, innermost last
+    bool idleWatched_ = false;
 };
 
 // Time moves only when a test advances it or the code sleeps. Timer ticks, scheduled user actions
@@ -169,7 +192,7 @@ public:
     void timerRemoved(TTimer *timer) override;
     void timerChanged(TTimer *timer) override;
     void setPaused(bool paused) override;
-    void step() override;
+    Moved stepOnce() override;
     void abandonWaits() override;
     void holdWhilePaused() override;
 
@@ -222,6 +245,8 @@ private:
 
     // Runs scheduled actions until a step reaches the due time, the clock runs or the wait is abandoned.
     void waitWhilePaused(qint64 dueUs);
+    // Takes a step under way on where the message loop waits for the next event.
+    void pursueStepWhenIdle();
     TimerSlot *slotOf(TTimer *timer);
     // The first virtual millisecond at which model time reaches modelUs at the current speed.
     qint64 virtualTimeOf(qint64 modelUs) const;

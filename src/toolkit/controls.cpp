@@ -77,12 +77,16 @@ QRect TShape::figureBox() const
 
 void TShape::setWidth(int width)
 {
+    if (width != width_)
+        noteShownChange();
     width_ = width;
     applySize();
 }
 
 void TShape::setHeight(int height)
 {
+    if (height != height_)
+        noteShownChange();
     height_ = height;
     applySize();
 }
@@ -157,6 +161,7 @@ TCanvas *TPaintBox::CanvasForDrawing()
 {
     if (canvas_)
         return canvas_;
+    noteShownChange();
     repaint();
     return nullptr;
 }
@@ -181,6 +186,13 @@ TImage::TImage(QWidget *parent, QImage picture, QImage doublePicture)
     , doublePicture_(std::move(doublePicture))
 {
     presentAsGraphic();
+}
+
+bool TImage::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        noteShownChange();
+    return QWidget::event(event);
 }
 
 const QImage &TImage::pictureFor(qreal devicePixelRatio) const
@@ -209,6 +221,8 @@ TLabel::TLabel(QWidget *parent, const QString &caption, bool rightAligned)
 
 void TLabel::setCaption(const QString &caption)
 {
+    if (caption != text())
+        noteShownChange();
     QLabel::setText(caption);
     fitToText();
     emit captionChanged(caption);
@@ -269,6 +283,17 @@ TPanel::TPanel(QWidget *parent, TColor face, const QString &caption, TColor capt
     // The caption is painted, so it is told to assistive technology separately.
     if (!caption.isEmpty())
         setAccessibleName(caption);
+}
+
+void TPanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    constexpr int Clearance = 2; // on each side: no text touches the frame
+    if (caption_.isEmpty() || fontMetrics().horizontalAdvance(caption_) + 2 * Clearance <= width())
+        return;
+    QFont narrow = font();
+    narrow.setFamily(NarrowFontFamily);
+    setFont(narrow);
 }
 
 TPanel::~TPanel()
@@ -341,6 +366,7 @@ void TGraphicControl::setGeometry(const QRect &geometry)
 {
     if (geometry == geometry_)
         return;
+    noteShownChange();
     const QRect old = geometry_;
     geometry_ = geometry;
     if (!panel_)
@@ -490,6 +516,20 @@ QFont layoutFont(int pixelSize, bool bold)
 }
 
 // ---- hit testing ----
+
+namespace {
+    quint64 shownChangeCount = 0;
+} // namespace
+
+quint64 shownChanges()
+{
+    return shownChangeCount;
+}
+
+void noteShownChange()
+{
+    ++shownChangeCount;
+}
 
 const QEvent::Type HitAreaChanged = QEvent::Type(QEvent::registerEventType());
 

@@ -88,6 +88,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     QImage picture_;
@@ -124,8 +125,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// A panel with a raised one-pixel frame around a face in its colour, and an optional centred caption.
-// Over its frame it paints its graphic controls in creation order.
+// A panel with a raised one-pixel frame around a face in its colour, and an optional centred caption: one
+// that would reach the frame is set in the narrow cut of the font. Over its frame it paints its graphic
+// controls in creation order.
 class TPanel : public QWidget {
     Q_OBJECT
 public:
@@ -135,6 +137,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     friend class TGraphicControl;
@@ -218,6 +221,12 @@ private:
 QFont layoutFont(int pixelSize = 11, bool bold = false);
 // Its narrow cut, for a text that must fit a control's fixed room.
 extern const QString NarrowFontFamily;
+
+// Counts the changes of what the controls show: a graphic control moved, a shape resized, a caption changed,
+// a picture shown or hidden, a paint box redrawn by its program. A step of the paused model goes on until it
+// moves.
+quint64 shownChanges();
+void noteShownChange();
 
 // Sent to a component whose figure changed within an unchanged widget box (a shape that shrinks keeps its
 // box): what lies under a resting mouse may have changed although no widget moved or resized.

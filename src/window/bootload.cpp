@@ -173,6 +173,14 @@ void TfrmMain::BootLoadClick(QObject *)
     }
 }
 
+void TfrmMain::BringRamsToBootLoadItem()
+{
+    // Rams at rest at the item stay; a load still under way (chosen before a stop reset the group) gives way.
+    const auto item = SelectedItem<BootLoadItem>(BootLoad);
+    if (BootLoadLevel != std::int32_t(item) || !PistonsStandAt(item, PistonHeight))
+        BootLoadClick(BootLoad);
+}
+
 void TfrmMain::ShowPistons()
 {
     if (Faults.rightHCVMoves())

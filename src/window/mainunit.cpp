@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStatusBar>
+#include <utility>
 
 using namespace tk;
 
@@ -466,6 +467,16 @@ void TfrmMain::CreateLabels()
         label->setCaption(label->text()); // size to the text in the chosen font
         this->*row.member = label;
     }
+    // A gauge's caption that would reach its reading is set in the narrow cut of the font.
+    for (auto [caption, reading] :
+        { std::pair(Label5, lblAccumulatorPressure), std::pair(Label8, lblSystemPressure) }) {
+        if (caption->geometry().right() < reading->geometry().left())
+            continue;
+        QFont narrow = caption->font();
+        narrow.setFamily(NarrowFontFamily);
+        caption->setFont(narrow);
+        caption->setCaption(caption->text());
+    }
     struct BevelRow {
         TBevel *TfrmMain::*member;
         const char *name;
@@ -538,11 +549,11 @@ void TfrmMain::CreateControls()
         connect(reading, &TLabel::captionChanged, bar, describe);
     }
 
-    // Keyboard focus order; the boot load group comes before the doors and gear groups.
+    // Keyboard focus order: reading order, left to right along the top row, then down the left edge.
     // A radio group takes the focus through its buttons: Tab lands on the checked one.
     QList<QWidget *> focusOrder;
     for (QWidget *control : std::initializer_list<QWidget *> { btnStartEngine, barAccPressure,
-             barSystemPressure, BootLoad, Doors, rgrGear, btnPushPedal, BrakePedal }) {
+             barSystemPressure, rgrGear, Doors, BootLoad, btnPushPedal, BrakePedal }) {
         if (auto *group = qobject_cast<TRadioGroup *>(control)) {
             for (int i = 0; i < group->count(); ++i)
                 focusOrder << group->button(i);
@@ -635,9 +646,14 @@ void TfrmMain::CreateMenu()
     CreateFaultsMenu();
     Help1 = menuBar()->addMenu(tr("&Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
+    Keys1 = Help1->addAction(tr("&Keys"));
+    Keys1->setObjectName(QStringLiteral("Keys1"));
+    Keys1->setShortcut(QKeySequence(Qt::Key_F1));
+    Keys1->setShortcutContext(Qt::ApplicationShortcut); // the chart's window too
     About1 = Help1->addAction(tr("&About"));
     About1->setObjectName(QStringLiteral("About1"));
     connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(Exit1); });
+    connect(Keys1, &QAction::triggered, this, [this] { Keys1Click(Keys1); });
     connect(About1, &QAction::triggered, this, [this] { About1Click(About1); });
 }
 

@@ -104,11 +104,11 @@ public:
     tk::TMediaPlayer MediaPlayer1;
     tk::TTimer *TimerPump, *TimerBrake, *TimerBrakesOff, *PushBrakesTimer, *HCTimer;
     QMenu *File1, *Help1;
-    QAction *N1, *Exit1, *About1;
+    QAction *N1, *Exit1, *Keys1, *About1;
     QMenu *View1, *Speed1;
     QActionGroup *SpeedGroup;
     QAction *Normal1, *Half1, *Quarter1, *Reset1, *PressureChart1;
-    QAction *Pause1, *Step1;
+    QAction *Pause1, *Step1, *StepGauge1;
     QMenu *Faults1;
     QActionGroup *FaultGroup;
     std::array<QAction *, FaultCount + 1> FaultItems {}; // indexed by Fault, "No fault" first
@@ -132,15 +132,19 @@ public:
     void DisplayHint(QObject *Sender);
     void Exit1Click(QObject *Sender);
     void About1Click(QObject *Sender);
+    // Help > Keys: the keys of the menus and controls, as they are in the language in use.
+    void Keys1Click(QObject *Sender);
 
     // ---- View: speed, reset and the pressure chart ----
     void SpeedClick(QObject *Sender);
     // Shows the clock's speed in the status bar's speed field.
     void ShowSpeed();
     void Reset1Click(QObject *Sender);
-    // Pause (checked: the model stands still) and Step (while paused: on to the model's next change).
+    // Pause (checked: the model stands still) and Step (while paused: on to the picture's next change, or a
+    // gauge's).
     void Pause1Click(QObject *Sender);
     void Step1Click(QObject *Sender);
+    void StepGauge1Click(QObject *Sender);
     // The pause items and the speed field as the clock is now: paused or running.
     void ShowPause();
     // The model runs again, and every pause of a handler that waited ends now: for the reset and the close.
@@ -209,6 +213,8 @@ public:
     // Both ram pistons at PistonHeight.
     void ShowPistons();
     void BootLoadClick(QObject *Sender);
+    // Drives the rams to the boot-load item unless they rest there (the engine start does this).
+    void BringRamsToBootLoadItem();
     void HCTimerTimer(QObject *Sender);
     void MoveHighPressureHCBubbles();
     void ReverseHCBubbles();
@@ -305,4 +311,5 @@ private:
     tk::THintRouter *hintRouter_ = nullptr;
     bool closeSequenceRan_ = false;
     QPointer<QWidget> pressureChart_;
+    QPointer<QWidget> keysPage_;
 };

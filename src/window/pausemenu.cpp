@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
+#include <utility>
 
 namespace {
 
@@ -14,10 +15,9 @@ namespace {
 // still pause, resume and step the model, so that a class can freeze what goes on behind the box.
 class PauseKeysOverModalBoxes : public QObject {
 public:
-    PauseKeysOverModalBoxes(QAction *pause, QAction *step, QObject *parent)
+    PauseKeysOverModalBoxes(std::initializer_list<QAction *> items, QObject *parent)
         : QObject(parent)
-        , pause_(pause)
-        , step_(step)
+        , items_(items)
     {
         qApp->installEventFilter(this);
     }
@@ -28,11 +28,9 @@ protected:
     {
         if (event->type() != QEvent::KeyPress || !QApplication::activeModalWidget())
             return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->modifiers() != Qt::NoModifier)
-            return false;
-        for (QAction *item : { pause_, step_ }) {
-            if (item->shortcut() == QKeySequence(key->key())) {
+        const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+        for (QAction *item : items_) {
+            if (item->shortcut() == pressed) {
                 if (item->isEnabled())
                     item->trigger();
                 return true;
@@ -42,8 +40,25 @@ protected:
     }
 
 private:
-    QAction *pause_, *step_;
+    QList<QAction *> items_;
 };
+
+// A step goes on until the picture shows a change: a marker, a figure, a caption, a lamp.
+std::function<bool()> PictureChanged()
+{
+    return [before = tk::shownChanges()] { return tk::shownChanges() != before; };
+}
+
+// ... or until a gauge shows another pressure (a pressure may change a while before its gauge shows it).
+std::function<bool()> GaugeChanged(const TfrmMain &frm)
+{
+    const auto shown = [](const TfrmMain &frm) {
+        return std::pair(frm.lblAccumulatorPressure->text(), frm.lblSystemPressure->text());
+    };
+    return [frm = QPointer<const TfrmMain>(&frm), before = shown(frm), shown] {
+        return !frm || shown(*frm) != before;
+    };
+}
 
 } // namespace
 
@@ -57,14 +72,19 @@ void TfrmMain::CreatePauseItems()
     Step1 = View1->addAction(tr("S&tep"));
     Step1->setObjectName(QStringLiteral("Step1"));
     Step1->setShortcut(QKeySequence(Qt::Key_F6));
+    StepGauge1 = View1->addAction(tr("Step to a &gauge change"));
+    StepGauge1->setObjectName(QStringLiteral("StepGauge1"));
+    StepGauge1->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6));
     // The keys work wherever the focus is in the program, the chart's window included.
-    for (QAction *item : { Pause1, Step1 })
+    for (QAction *item : { Pause1, Step1, StepGauge1 })
         item->setShortcutContext(Qt::ApplicationShortcut);
     View1->addSeparator();
     connect(Pause1, &QAction::triggered, this, [this] { Pause1Click(Pause1); });
     connect(Step1, &QAction::triggered, this, [this] { Step1Click(Step1); });
+    connect(StepGauge1, &QAction::triggered, this, [this] { StepGauge1Click(StepGauge1); });
     Step1->setEnabled(false);
-    new PauseKeysOverModalBoxes(Pause1, Step1, this);
+    StepGauge1->setEnabled(false);
+    new PauseKeysOverModalBoxes({ Pause1, Step1, StepGauge1 }, this);
     // The items and the speed field follow the clock, also where a reset ends the pause.
     tk::clock().setPauseObserver([frm = QPointer<TfrmMain>(this)] {
         if (frm)
@@ -84,7 +104,14 @@ void TfrmMain::Step1Click(QObject *)
 {
     if (Closing || !tk::clock().paused())
         return;
-    tk::clock().step();
+    tk::clock().step(PictureChanged());
+}
+
+void TfrmMain::StepGauge1Click(QObject *)
+{
+    if (Closing || !tk::clock().paused())
+        return;
+    tk::clock().step(GaugeChanged(*this));
 }
 
 void TfrmMain::ShowPause()
@@ -92,6 +119,7 @@ void TfrmMain::ShowPause()
     const bool paused = tk::clock().paused();
     Pause1->setChecked(paused);
     Step1->setEnabled(paused);
+    StepGauge1->setEnabled(paused);
     ShowSpeed();
 }
 

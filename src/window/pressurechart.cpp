@@ -220,7 +220,8 @@ TPressureChart::TPressureChart(TfrmMain *frm)
     connect(scroll_, &tk::TTimer::OnTimer, this, &TPressureChart::refresh);
     // The scrolling follows model time: it stands still while paused, and moves on with each step.
     scroll_->setPacesModel(false);
-    connect(frm_->Step1, &QAction::triggered, this, &TPressureChart::refresh);
+    for (QAction *step : { frm_->Step1, frm_->StepGauge1 })
+        connect(step, &QAction::triggered, this, &TPressureChart::refresh);
     scroll_->setEnabled(true);
     // After the window's own handler has set the speed.
     for (QAction *speed : frm_->SpeedGroup->actions())

@@ -46,6 +46,11 @@ void StartEngine(TfrmMain &frm)
     if (frm.Interrupted(resets))
         return;
     frm.DoorsClick(&frm);
+    if (frm.Interrupted(resets))
+        return;
+    // The stop put the group on "Empty" and left the rams where they stood; a choice made while the engine
+    // stood changed only the group. The rams follow the item now, at the pace of the levelling just set.
+    frm.BringRamsToBootLoadItem();
 }
 
 void StopEngine(TfrmMain &frm)

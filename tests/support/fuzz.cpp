@@ -219,9 +219,15 @@ public:
         // A press reaches a button only when it is enabled and no modal dialog holds the window back; the
         // click that follows at once runs the handler with the engine as the press found it.
         TfrmMain *f = model->frm;
+        // The start drives the rams to the boot-load item it finds; the stop's reset of the group is no
+        // choice.
         QObject::connect(f->btnStartEngine, &QAbstractButton::pressed, f, [this, f] {
-            if (f->EngineRunning)
+            if (f->EngineRunning) {
                 stoppedOnce = true;
+                loadChosenRunning = -1;
+            } else {
+                loadChosenRunning = f->BootLoad->ItemIndex();
+            }
         });
         for (int item : { 0, 1 }) {
             QObject::connect(f->BrakePedal->button(item), &QAbstractButton::pressed, f, [this, f] {
@@ -254,9 +260,9 @@ public:
     PointerWatch pointer { model->frm };
     // The engine has been stopped once: from then on BootLoad is disabled while it stands.
     bool stoppedOnce = false;
-    // The boot load last chosen with the engine running. The group shows another item only when it was
-    // changed with the engine stopped (by the user, or by the engine stop's reset to "Empty"): the rams
-    // then lag behind the group until the next choice with the engine running.
+    // The boot load last chosen with the engine running, or found by the engine start (-1 after a stop). The
+    // group shows another item only when it was changed with the engine stopped (by the user, or by the
+    // engine stop's reset to "Empty"): the rams then lag behind the group until the next start or choice.
     int loadChosenRunning = 0;
     // "Hard" or "Soft" has been chosen with the engine running: that drop has no lower bound.
     bool brakedWithEngineRunning = false;
