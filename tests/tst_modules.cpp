@@ -168,13 +168,21 @@ void tst_Modules::aLoadedModuleOutlivesItsFile()
 
 void tst_Modules::aModuleCutShortIsRefused_data()
 {
+    QTest::addColumn<QString>("module"); // whose file is copied, cut short
+    QTest::addColumn<QByteArray>("function");
     QTest::addColumn<int>("percent"); // of the module's file that is left
     QTest::addColumn<int>("bytes"); // or a number of bytes, where percent is 0
-    QTest::newRow("the first bytes of its header") << 0 << 10;
-    QTest::newRow("its header only") << 0 << 64;
-    QTest::newRow("a tenth") << 10 << 0;
-    QTest::newRow("half") << 50 << 0;
-    QTest::newRow("all but its last byte") << 100 << -1;
+    const QString answer = QStringLiteral("corvane-test-answer");
+    const QByteArray answerFunction = "CorvaneTestAnswer";
+    QTest::newRow("the first bytes of its header") << answer << answerFunction << 0 << 10;
+    QTest::newRow("its header only") << answer << answerFunction << 0 << 64;
+    QTest::newRow("a tenth") << answer << answerFunction << 10 << 0;
+    QTest::newRow("half") << answer << answerFunction << 50 << 0;
+    QTest::newRow("all but its last byte") << answer << answerFunction << 100 << -1;
+    QTest::newRow("the chart, half") << QString::fromLatin1(PressureChartModule)
+                                     << QByteArray(CreatePressureChartFunction) << 50 << 0;
+    QTest::newRow("the sound, half") << QString::fromLatin1(tk::SoundModule)
+                                     << QByteArray(tk::CreateSoundEffectFunction) << 50 << 0;
 }
 
 // A module whose file was cut short (a broken copy, a full disk during an upgrade) is refused with a reason
@@ -182,20 +190,23 @@ void tst_Modules::aModuleCutShortIsRefused_data()
 // program.
 void tst_Modules::aModuleCutShortIsRefused()
 {
+    QFETCH(QString, module);
+    QFETCH(QByteArray, function);
     QFETCH(int, percent);
     QFETCH(int, bytes);
-    QFile whole(tk::ModulePath(QStringLiteral("corvane-test-answer")));
+    QFile whole(tk::ModulePath(module));
     QVERIFY(whole.open(QIODevice::ReadOnly));
     const QByteArray contents = whole.readAll();
     const qsizetype kept = percent > 0 ? contents.size() * percent / 100 + bytes : bytes;
-    const QString module = QStringLiteral("corvane-test-cut-%1-%2").arg(percent).arg(bytes);
-    const QString path = QStringLiteral(CORVANE_BUILD_DIR "/lib%1.so").arg(module);
+    // A copy under a name of its own: the suites running beside this one load the real modules.
+    const QString copy = QStringLiteral("%1-cut-%2-%3").arg(module).arg(percent).arg(bytes);
+    const QString path = QStringLiteral(CORVANE_BUILD_DIR "/lib%1.so").arg(copy);
     QFile cut(path);
     QVERIFY(cut.open(QIODevice::WriteOnly) && cut.write(contents.left(kept)) == kept);
     cut.close();
     const auto remove = qScopeGuard([&] { QFile::remove(path); });
     QString error;
-    QVERIFY(!tk::ModuleFunction(module, "CorvaneTestAnswer", &error));
+    QVERIFY(!tk::ModuleFunction(copy, function.constData(), &error));
     QVERIFY2(error.contains(QStringLiteral("is damaged")), qPrintable(error));
 }
 
