@@ -177,20 +177,20 @@ Clock::Moved RealClock::stepOnce()
 
 void RealClock::pursueStepWhenIdle()
 {
-    if (idleWatched_)
-        return;
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    if (!dispatcher)
+    if (!dispatcher || dispatcher == watchedDispatcher_)
         return;
-    idleWatched_ = true;
+    watchedDispatcher_ = dispatcher;
+    if (!idleWatch_)
+        idleWatch_ = std::make_unique<QObject>();
     // Posted rather than run at once: the dispatcher is about to block inside its own event processing. A
     // loop that a move's own timer tick or handler runs waits for input as usual.
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [this, dispatcher] {
+    QObject *watch = idleWatch_.get();
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, watch, [this, watch] {
         if (stepAwaitsIdle())
             QMetaObject::invokeMethod(
-                dispatcher, [this] { pursueStep(); }, Qt::QueuedConnection);
+                watch, [this] { pursueStep(); }, Qt::QueuedConnection);
     });
-    QObject::connect(dispatcher, &QObject::destroyed, [this] { idleWatched_ = false; });
 }
 
 void RealClock::abandonWaits()

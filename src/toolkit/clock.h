@@ -1,8 +1,12 @@
 // The one source of time: timers, sleeps, tick counts and message processing.
 #pragma once
 
+#include <QAbstractEventDispatcher>
+#include <QObject>
+#include <QPointer>
 #include <QtGlobal>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QDialog;
@@ -172,7 +176,10 @@ private:
     qint64 modelAtChangeNs_ = 0;
     std::vector<TimerSlot> timers_;
     std::vector<Wait> waits_; // pauses that started while paused, innermost last
-    bool idleWatched_ = false;
+    // The receiver of the event dispatcher's signals and of the step's posted continuation: gone with the
+    // clock, so that neither reaches a clock that no longer exists.
+    std::unique_ptr<QObject> idleWatch_;
+    QPointer<QAbstractEventDispatcher> watchedDispatcher_;
 };
 
 // Time moves only when a test advances it or the code sleeps. Timer ticks, scheduled user actions
