@@ -65,6 +65,8 @@ public:
     // its next pause, or out of its sequence, before the step looks again: the end of a pause is no step of
     // its own unless the handler changes something after it. Resuming, a reset or the close ends the step.
     virtual void step(std::function<bool()> reached);
+    // A step has not yet reached what it looks for: it goes on when the program next waits for input.
+    bool stepUnderWay() const { return static_cast<bool>(stepGoal_); }
     // Every pause under way ends now without the rest of its time and the clock runs: for the reset and the
     // close, after which the handlers that waited end.
     virtual void abandonWaits() = 0;

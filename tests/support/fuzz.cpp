@@ -468,12 +468,14 @@ private:
         }
     }
 
-    // Time passes; while paused with nothing scheduled to come, nothing of the model may move meanwhile.
+    // Time passes; while paused with nothing scheduled to come and no step under way (a step goes on when the
+    // program next waits for input), nothing of the model may move meanwhile.
     void advance(Session &session, int ms)
     {
         Model &model = *session.model;
         const TfrmMain *f = model.frm;
-        const bool frozen = model.clock.paused() && !model.clock.hasScheduledActions();
+        const bool frozen
+            = model.clock.paused() && !model.clock.hasScheduledActions() && !model.clock.stepUnderWay();
         const std::vector<QPoint> markers = session.markerPositions();
         const int acc = f->AccPressure, system = f->SystemPressure, pistons = f->RightRamPiston->Height();
         model.clock.advance(ms);
