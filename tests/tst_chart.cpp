@@ -53,7 +53,7 @@ constexpr double MarkRoom = 8;
 // A session that leaves a mark of each kind (a fault set and cleared: two), two seconds or more apart, and
 // both pressures equal at full charge for a while.
 const QStringList EveryMark { "start", "wait:3500", "fault:5", "wait:2000", "fault:0", "wait:2000", "brake:0",
-    "wait:4000", "brake:1", "wait:4000", "brake:2", "wait:4000", "stop", "wait:3000" };
+    "wait:4000", "brake:1", "wait:4000", "brake:2", "wait:4000", "stop", "wait:20000", "push", "wait:1500" };
 
 QTextStream &operator<<(QTextStream &out, const QColor &color)
 {
@@ -445,6 +445,13 @@ private slots:
 
     void pointingReadsTheNearestSample_data();
     void pointingReadsTheNearestSample();
+    void marksStandApartAndNameThemselves_data();
+    void marksStandApartAndNameThemselves();
+    void spanShowsTheLastSeconds_data();
+    void spanShowsTheLastSeconds();
+    void pushesOfTheBrakesAreMarked();
+    void onePassIsOneSample_data();
+    void onePassIsOneSample();
     void chartLeavesTheHistoryAsItFoundIt();
     void barIsTheChartsUnitOnly();
     void screenReaderReadsTheChart();
@@ -952,7 +959,7 @@ void tst_Chart::savedTableReadsBackAsTheHistory()
     expected.push_back({ tk::GetTickCount(), expected.back().acc, expected.back().system });
     QCOMPARE(read.samples, expected);
     QCOMPARE(read.marks, std::vector(history.marks().begin(), history.marks().end()));
-    QCOMPARE(read.marks.size(), std::size_t(10));
+    QCOMPARE(read.marks.size(), std::size_t(11));
     QCOMPARE(entriesOf(folder.path()), QStringList { "pressures.csv" });
 }
 
@@ -996,17 +1003,28 @@ void tst_Chart::savedTableIsInTheChartsUnit()
 void tst_Chart::savedPictureIsTheChartAsDrawn_data()
 {
     QTest::addColumn<bool>("eventsShown");
-    QTest::newRow("chart shown") << false;
-    QTest::newRow("events shown") << true;
+    QTest::addColumn<bool>("atQuarterSpeed");
+    QTest::newRow("chart shown") << false << false;
+    QTest::newRow("events shown") << true << false;
+    // The history may have run at several speeds: the picture says nothing of the one chosen now, and is
+    // the chart as drawn at normal speed.
+    QTest::newRow("saved at Quarter speed") << false << true;
 }
 
 void tst_Chart::savedPictureIsTheChartAsDrawn()
 {
     QFETCH(bool, eventsShown);
+    QFETCH(bool, atQuarterSpeed);
     SilentModel model;
     perform(model, EveryMark);
     TPressureChart *chart = openChartWindow(model.frm);
     const QImage asDrawn = chart->chartView()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (atQuarterSpeed) {
+        model.frm->Quarter1->trigger();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(chart->chartView()->grab().toImage().convertToFormat(QImage::Format_RGB32) != asDrawn);
+    }
     if (eventsShown)
         chart->findChild<QTabWidget *>()->setCurrentWidget(chart->eventTable());
     QTemporaryDir folder;
@@ -1015,6 +1033,11 @@ void tst_Chart::savedPictureIsTheChartAsDrawn()
     const QImage saved(path);
     QCOMPARE(saved.size(), asDrawn.size());
     QVERIFY(saved.convertToFormat(QImage::Format_RGB32) == asDrawn);
+    if (atQuarterSpeed) { // and the window goes on showing the speed
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(chart->timeAxis()->titleText().contains(QLatin1String("Quarter speed")));
+    }
 }
 
 void tst_Chart::failedSaveSaysSoAndLeavesNothing_data()
@@ -1271,6 +1294,197 @@ void tst_Chart::pointingReadsTheNearestSample()
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(chart->chartView()->viewport(), &leave);
     QVERIFY(chart->reading()->text().startsWith(QLatin1String("Now: ")));
+}
+
+void tst_Chart::marksStandApartAndNameThemselves_data()
+{
+    QTest::addColumn<bool>("quarterSpeed");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<bool>("thenPause");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("Hard, a fault and Off at one paused moment")
+        << false << QStringList { "start", "wait:5000" } << true
+        << QStringList { "brake:0", "fault:5", "brake:2" };
+    QTest::newRow("Hard, Off and the stop a real second apart at Quarter speed")
+        << true
+        << QStringList { "start", "wait:40000", "brake:0", "wait:1000", "brake:2", "wait:1000", "stop",
+               "wait:1000", "start", "wait:1000" }
+        << false << QStringList {};
+    QTest::newRow("the engine started with a fault")
+        << false << QStringList { "fault:5", "start", "wait:3000" } << false << QStringList {};
+}
+
+// Marks made close together are stacked on the chart so that none covers another; each one, pointed at, reads
+// as its event with the pressures it found.
+void tst_Chart::marksStandApartAndNameThemselves()
+{
+    QFETCH(bool, quarterSpeed);
+    QFETCH(QStringList, before);
+    QFETCH(bool, thenPause);
+    QFETCH(QStringList, after);
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    if (quarterSpeed)
+        f->Quarter1->trigger();
+    perform(model, before);
+    if (thenPause)
+        f->Pause1->trigger();
+    perform(model, after);
+    TPressureChart *chart = openChartWindow(f);
+    QChart *qchart = chart->chartView()->chart();
+
+    struct Drawn {
+        Event event;
+        QPointF value;
+        QPointF centre;
+    };
+    std::vector<Drawn> drawn;
+    double largest = 0;
+    for (std::size_t kind = 0; kind < TPressureChart::MarkKinds; ++kind) {
+        QScatterSeries *series = chart->markSeries(kind);
+        largest = std::max(largest, series->markerSize());
+        for (const QPointF &value : series->points())
+            drawn.push_back({ Event(kind), value, qchart->mapToPosition(value, series) });
+    }
+    QCOMPARE(drawn.size(), f->PressureHistory.marks().size());
+    QVERIFY(drawn.size() >= 2);
+    QStringList problems;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        if (!qchart->plotArea().contains(drawn[i].centre))
+            problems << QStringLiteral("%1 outside the plot").arg(PressureEventName(drawn[i].event));
+        for (std::size_t j = 0; j < i; ++j) {
+            const QPointF apart = drawn[i].centre - drawn[j].centre;
+            if (std::max(std::abs(apart.x()), std::abs(apart.y())) < largest)
+                problems << QStringLiteral("%1 covers %2")
+                                .arg(PressureEventName(drawn[i].event), PressureEventName(drawn[j].event));
+        }
+        moveMouse(chart->chartView()->viewport(), viewportPointOf(chart, drawn[i].value));
+        const QString reading = chart->reading()->text();
+        if (!reading.startsWith(PressureEventName(drawn[i].event) + QStringLiteral(" at ")))
+            problems << QStringLiteral("pointed at %1, the line reads \"%2\"")
+                            .arg(PressureEventName(drawn[i].event), reading);
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void tst_Chart::spanShowsTheLastSeconds_data()
+{
+    QTest::addColumn<int>("span");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("10 s") << 10 << "Pressures over the last 10 seconds";
+    QTest::newRow("30 s") << 30 << "Pressures over the last 30 seconds";
+    QTest::newRow("60 s") << 60 << "Pressures over the last minute";
+}
+
+// The span is chosen in its box: the time axis, the lines and the marks show that many seconds of model time
+// back from now, and the next chart opens with the same span.
+void tst_Chart::spanShowsTheLastSeconds()
+{
+    QFETCH(int, span);
+    QFETCH(QString, title);
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(model, { "wait:45000" });
+    perform(model, EveryMark);
+    TPressureChart *chart = openChartWindow(f);
+    QComboBox *box = chart->spanChoice();
+    box->setFocus();
+    for (int presses = 0; box->currentData().toInt() != span && presses < 3; ++presses)
+        QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(chart->spanSeconds(), span);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(chart->chartView()->chart()->title(), title);
+    const QValueAxis *time = chart->timeAxis();
+    QVERIFY2(time->min() <= -span && time->min() > -span * 1.05, qPrintable(QString::number(time->min())));
+    QVERIFY2(time->max() >= 0 && time->max() < span * 0.05, qPrintable(QString::number(time->max())));
+    QCOMPARE(chart->systemSeries()->points().constFirst().x(), double(-span));
+
+    const quint32 now = tk::GetTickCount();
+    const auto &marks = f->PressureHistory.marks();
+    const auto inSpan = std::count_if(marks.begin(), marks.end(), [&](const TPressureHistory::Mark &m) {
+        return TPressureHistory::age(m.atMs, now) <= quint32(span) * 1000;
+    });
+    qsizetype drawn = 0;
+    for (std::size_t kind = 0; kind < TPressureChart::MarkKinds; ++kind) {
+        drawn += chart->markSeries(kind)->count();
+        for (const QPointF &mark : chart->markSeries(kind)->points())
+            QVERIFY(mark.x() >= -span && mark.x() <= 0);
+    }
+    QCOMPARE(drawn, qsizetype(inSpan));
+    QVERIFY(inSpan > 0);
+    if (span < 60)
+        QVERIFY(inSpan < qsizetype(marks.size()));
+
+    chart->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    chart = openChartWindow(f);
+    QCOMPARE(chart->spanSeconds(), span);
+    QCOMPARE(chart->spanChoice()->currentData().toInt(), span);
+}
+
+// Each push of the brakes with the engine stopped that lowers a pressure is marked with the pressures it
+// found; a push that finds both at their floor is not.
+void tst_Chart::pushesOfTheBrakesAreMarked()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    perform(model, { "start", "wait:20000", "stop", "wait:20000" });
+    std::vector<TPressureHistory::Mark> expected;
+    for (int push = 0; push < 6; ++push) {
+        if (f->AccPressure > f->Faults.staticPressure() || f->SystemPressure > 0)
+            expected.push_back(
+                { tk::GetTickCount(), Event::BrakesPushed, f->AccPressure, f->SystemPressure });
+        perform(model, { "push", "wait:1500" });
+    }
+    QCOMPARE(expected.size(), std::size_t(4)); // 1000 psi in the system: four pushes of 300 psi take it to 0
+    std::vector<TPressureHistory::Mark> pushes;
+    std::copy_if(f->PressureHistory.marks().begin(), f->PressureHistory.marks().end(),
+        std::back_inserter(pushes),
+        [](const TPressureHistory::Mark &m) { return m.event == Event::BrakesPushed; });
+    QCOMPARE(pushes, expected);
+    TPressureChart *chart = openChartWindow(f);
+    QScatterSeries *marks = chart->markSeries(std::size_t(Event::BrakesPushed));
+    QCOMPARE(marks->count(), 4);
+    QCOMPARE(marks->name(), QStringLiteral("Brakes pushed"));
+}
+
+void tst_Chart::onePassIsOneSample_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    const QStringList full { "start", "wait:20000" };
+    const QStringList bledDown = full + QStringList { "stop", "wait:20000" };
+    QTest::newRow("build-up") << full;
+    QTest::newRow("bleed-down") << bledDown;
+    QTest::newRow("pushes") << bledDown + QStringList { "push", "wait:1500", "push", "wait:1500" };
+    QTest::newRow("braking with the engine stopped") << bledDown + QStringList { "brake:0", "wait:3000" };
+}
+
+// The pressures that one step of a sequence changes together are one sample, even when the tick count moves
+// on between them, as it does on the wall clock: the chart never shows one pressure lowered and the other
+// not.
+void tst_Chart::onePassIsOneSample()
+{
+    QFETCH(QStringList, steps);
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    quint32 base = 0;
+    QObject::connect(&f->PressureHistory, &TPressureHistory::OnChange, f,
+        [&model, &base] { model.clock.setTickBase(++base); });
+    perform(model, steps);
+    const auto &samples = f->PressureHistory.samples();
+    QVERIFY(samples.size() >= 10);
+    QStringList problems;
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        if (samples[i].atMs - samples[i - 1].atMs <= 1)
+            problems << QStringLiteral("%1/%2 psi, 1 ms later %3/%4 psi")
+                            .arg(samples[i - 1].acc)
+                            .arg(samples[i - 1].system)
+                            .arg(samples[i].acc)
+                            .arg(samples[i].system);
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 // A history that recorded nothing for over a minute still holds what came before; the chart, its table, its

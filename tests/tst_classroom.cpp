@@ -119,9 +119,16 @@ QString mismatch(const TPressureChart &chart, const TPressureHistory &history)
         return QStringLiteral("the accumulator series");
     if (chart.systemSeries()->points() != expectedSteps(history, now, &TPressureHistory::Sample::system))
         return QStringLiteral("the system series");
+    // Each mark at its moment; on the system line unless the chart stacked it clear of another.
+    const auto &placed = chart.placedMarks();
+    if (!std::equal(placed.begin(), placed.end(), history.marks().begin(), history.marks().end(),
+            [now](const TPressureChart::PlacedMark &shown, const TPressureHistory::Mark &mark) {
+                return shown.mark == mark && shown.at.x() == -double(now - mark.atMs) / 1000.0;
+            }))
+        return QStringLiteral("the placed marks");
     std::array<QList<QPointF>, TPressureChart::MarkKinds> marks;
-    for (const TPressureHistory::Mark &mark : history.marks())
-        marks[std::size_t(mark.event)] << QPointF(-double(now - mark.atMs) / 1000.0, mark.system);
+    for (const TPressureChart::PlacedMark &shown : placed)
+        marks[std::size_t(shown.mark.event)] << shown.at;
     for (std::size_t kind = 0; kind < TPressureChart::MarkKinds; ++kind) {
         if (chart.markSeries(kind)->points() != marks[kind])
             return QStringLiteral("the marks of kind %1").arg(kind);

@@ -166,6 +166,22 @@
         <source>CSV table, decimal point &apos;.&apos;, comma between fields (*.csv)</source>
         <translation>CSV-Tabelle, Dezimalpunkt &apos;.&apos;, Komma zwischen Feldern (*.csv)</translation>
     </message>
+    <message>
+        <source>Pressures over the last %1 seconds</source>
+        <translation>Drücke der letzten %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>S&amp;pan:</source>
+        <translation>&amp;Zeitraum:</translation>
+    </message>
+    <message>
+        <source>%1 at %2 s: accumulator %3, system %4</source>
+        <translation>%1 bei %2 s: Druckspeicher %3, System %4</translation>
+    </message>
+    <message>
+        <source>Brakes pushed</source>
+        <translation>Pedal getreten</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -166,6 +166,22 @@
         <source>CSV table, decimal point &apos;.&apos;, comma between fields (*.csv)</source>
         <translation>Tabla CSV, punto decimal &apos;.&apos;, coma entre campos (*.csv)</translation>
     </message>
+    <message>
+        <source>Pressures over the last %1 seconds</source>
+        <translation>Presiones de los últimos %1 segundos</translation>
+    </message>
+    <message>
+        <source>S&amp;pan:</source>
+        <translation>&amp;Intervalo:</translation>
+    </message>
+    <message>
+        <source>%1 at %2 s: accumulator %3, system %4</source>
+        <translation>%1 en %2 s: acumulador %3, sistema %4</translation>
+    </message>
+    <message>
+        <source>Brakes pushed</source>
+        <translation>Freno pisado</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

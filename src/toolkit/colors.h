@@ -39,6 +39,7 @@ constexpr TColor clMidGray = rgb(150, 150, 150);
 constexpr TColor clOceanBlue = rgb(0, 114, 178);
 constexpr TColor clAmber = rgb(230, 159, 0);
 constexpr TColor clReddishPurple = rgb(204, 121, 167);
+constexpr TColor clLeafGreen = rgb(68, 170, 0);
 
 constexpr TColor clBtnFace = 0xFF00000F;
 constexpr TColor clWindowText = 0xFF000008;

@@ -169,6 +169,7 @@ void ApplyWithEngineRunning(TfrmMain &frm, const ApplyingItem &item, unsigned ch
 
 void ApplyWithEngineStopped(TfrmMain &frm, const ApplyingItem &item)
 {
+    const TfrmMain::OnePressureSample sample(frm);
     const std::int32_t charge = frm.Faults.staticPressure();
     if (frm.AccPressure > (item.guardedAtCharge ? charge : 0)) {
         // The accumulator does not fall below its static charge, and braking never adds stored pressure: an

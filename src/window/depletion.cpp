@@ -16,18 +16,27 @@ constexpr int SystemFloor = 0;
 constexpr int LampsOnBelow = 500;
 constexpr quint32 ReturnFlowMs = 1000;
 
+bool AccumulatorsAboveCharge(const TfrmMain &frm)
+{
+    return frm.AccPressure > frm.Faults.staticPressure();
+}
+
+bool SystemAboveFloor(const TfrmMain &frm)
+{
+    return frm.SystemPressure > SystemFloor;
+}
+
 void DepleteAccumulators(TfrmMain &frm)
 {
-    const std::int32_t charge = frm.Faults.staticPressure();
-    if (frm.AccPressure <= charge)
+    if (!AccumulatorsAboveCharge(frm))
         return; // left alone, displays included
-    frm.AccPressure = std::max(frm.AccPressure - PushDrop, charge);
+    frm.AccPressure = std::max(frm.AccPressure - PushDrop, frm.Faults.staticPressure());
     frm.ShowAccPressure();
 }
 
 void DepleteSystem(TfrmMain &frm)
 {
-    if (frm.SystemPressure <= SystemFloor)
+    if (!SystemAboveFloor(frm))
         return; // left alone, lamps and displays included
     frm.SystemPressure = std::max(frm.SystemPressure - PushDrop, SystemFloor);
     // Lit again on every such push, whatever the lamps show.
@@ -42,8 +51,13 @@ void TfrmMain::btnPushPedalClick(QObject *)
 {
     if (EngineRunning || Closing)
         return;
-    DepleteAccumulators(*this);
-    DepleteSystem(*this);
+    if (AccumulatorsAboveCharge(*this) || SystemAboveFloor(*this))
+        MarkPressureEvent(TPressureHistory::Event::BrakesPushed);
+    {
+        const OnePressureSample sample(*this);
+        DepleteAccumulators(*this);
+        DepleteSystem(*this);
+    }
     // The used fluid runs back to the reservoir for the next second.
     PushStartTime = std::int32_t(GetTickCount());
     PushBrakesTimer->setEnabled(true);

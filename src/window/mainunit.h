@@ -68,6 +68,8 @@ public:
     TPressureHistory PressureHistory;
     // The unit the pressure chart shows, kept from one opening of the chart to the next.
     PressureUnit ChartUnit = PressureUnit::Psi;
+    // The span of model time the chart shows, in seconds, kept likewise.
+    int ChartSpanSeconds = 60;
     // Set when the close sequence begins: a click it lets through starts no timer and steps no pipe.
     bool Closing = false;
     // Choices counted per group while the engine runs. A handler that finds its group's count changed after
@@ -181,6 +183,19 @@ public:
     // Notes both pressures and an event in the history at the current model time.
     void RecordPressures();
     void MarkPressureEvent(TPressureHistory::Event event);
+    // The pressures that one step of a handler changes together are one sample of the history, even when
+    // the tick count moves on between them: while a hold lives, showing a pressure leaves the recording to
+    // its end.
+    class OnePressureSample {
+    public:
+        explicit OnePressureSample(TfrmMain &frm);
+        ~OnePressureSample();
+        OnePressureSample(const OnePressureSample &) = delete;
+        OnePressureSample &operator=(const OnePressureSample &) = delete;
+
+    private:
+        TfrmMain &frm_;
+    };
 
     // ---- Flow markers ----
     void MoveBubbles(TList *list, QWidget *panel, FlowDirection direction)
@@ -312,4 +327,6 @@ private:
     bool closeSequenceRan_ = false;
     QPointer<QWidget> pressureChart_;
     QPointer<QWidget> keysPage_;
+    int pressureSampleHolds_ = 0;
+    bool pressureSampleWanted_ = false;
 };

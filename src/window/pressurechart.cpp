@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -44,8 +45,24 @@ namespace {
 using Event = TPressureHistory::Event;
 
 constexpr int ScrollIntervalMs = 500;
-constexpr double WindowSeconds = TPressureHistory::WindowMs / 1000.0;
-constexpr double TimeTickSeconds = 10;
+
+// The spans the chart can show, with the tick interval of the time axis at each.
+struct SpanRow {
+    int seconds;
+    double tickSeconds;
+};
+constexpr SpanRow SpanRows[] = { { 10, 1 }, { 30, 5 }, { 60, 10 } };
+static_assert(std::size(SpanRows) == std::size(TPressureChart::SpanChoices));
+
+const SpanRow &spanRowOf(int seconds)
+{
+    const auto row = std::find_if(std::begin(SpanRows), std::end(SpanRows),
+        [seconds](const SpanRow &r) { return r.seconds == seconds; });
+    return row != std::end(SpanRows) ? *row : std::end(SpanRows)[-1];
+}
+
+// Marks that would cover each other are stacked, up to this many places above and below the first.
+constexpr int StackPlaces = 6;
 // The pressure axis shows 0 to 3000 psi, and reaches down in steps of 500 when braking has taken a
 // pressure below zero.
 constexpr int AxisTopPsi = 3000;
@@ -69,7 +86,18 @@ const MarkStyle MarkStyles[] = {
     { QScatterSeries::MarkerShapeStar, tk::toQColor(tk::clViolet), 16.0 / 11.0 },
     { QScatterSeries::MarkerShapeCircle, tk::toQColor(tk::clMidGray), 1.0 },
     { QScatterSeries::MarkerShapeRotatedRectangle, tk::toQColor(tk::clReddishPurple), 1.0 },
+    { QScatterSeries::MarkerShapePentagon, tk::toQColor(tk::clLeafGreen), 1.0 },
 };
+static_assert(std::size(MarkStyles) == TPressureChart::MarkKinds);
+
+// The width of the widest mark at the opening size, in pixels.
+double largestMarkSize()
+{
+    return MarkSize
+        * std::max_element(std::begin(MarkStyles), std::end(MarkStyles), [](const auto &a, const auto &b) {
+              return a.size < b.size;
+          })->size;
+}
 
 // The accumulator's area lets the grid show through.
 QColor translucent(tk::TColor color)
@@ -109,10 +137,18 @@ QString timeAxisTitle(int slowdown)
     return QStringLiteral("<div align=\"center\">%1</div>").arg(title);
 }
 
-// The chart's x of a moment: seconds before now, the minute's start for anything older.
-double secondsBefore(quint32 atMs, quint32 nowMs)
+// The chart's x of a moment: seconds before now, the span's start for anything older.
+double secondsBefore(quint32 atMs, quint32 nowMs, int spanSeconds)
 {
-    return -std::min(double(TPressureHistory::age(atMs, nowMs)) / 1000.0, WindowSeconds);
+    return -std::min(double(TPressureHistory::age(atMs, nowMs)) / 1000.0, double(spanSeconds));
+}
+
+QString chartTitle(int spanSeconds)
+{
+    if (spanSeconds == TPressureHistory::WindowMs / 1000)
+        return translated(QT_TRANSLATE_NOOP("PressureChart", "Pressures over the last minute"));
+    return translated(QT_TRANSLATE_NOOP("PressureChart", "Pressures over the last %1 seconds"))
+        .arg(spanSeconds);
 }
 
 // Numbers as the user's language writes them, without grouping, as the gauges show them.
@@ -198,6 +234,7 @@ TPressureChart::TPressureChart(TfrmMain *frm)
     , pressureAxis_(new QValueAxis)
     , scroll_(new tk::TTimer(this, ScrollIntervalMs))
     , events_(new TPressureEventTable(frm->PressureHistory, this))
+    , spanSeconds_(spanRowOf(frm->ChartSpanSeconds).seconds)
 {
     static const bool accessibleAsWindow = (QAccessible::installFactory(&chartWindowAccessible), true);
     Q_UNUSED(accessibleAsWindow);
@@ -226,6 +263,7 @@ TPressureChart::TPressureChart(TfrmMain *frm)
     // After the window's own handler has set the speed.
     for (QAction *speed : frm_->SpeedGroup->actions())
         connect(speed, &QAction::triggered, this, [this] { showTimeAxisTitle(); });
+    showSpan();
     setUnit(unit_);
 }
 
@@ -256,14 +294,12 @@ void TPressureChart::createChart()
         axis->setTickAnchor(0);
         axis->setLabelFormat(QStringLiteral("%d"));
     }
-    timeAxis_->setTickInterval(TimeTickSeconds);
     chart_->addAxis(timeAxis_, Qt::AlignBottom);
     chart_->addAxis(pressureAxis_, Qt::AlignLeft);
     for (QAbstractSeries *series : chart_->series()) {
         series->attachAxis(timeAxis_);
         series->attachAxis(pressureAxis_);
     }
-    chart_->setTitle(translated(QT_TRANSLATE_NOOP("PressureChart", "Pressures over the last minute")));
     // Each legend entry draws the series' own mark, line or area.
     chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     chart_->legend()->setAlignment(Qt::AlignRight);
@@ -314,6 +350,15 @@ void TPressureChart::createControls()
     connect(unitChoice_, &QComboBox::activated, this,
         [this](int index) { setUnit(PressureUnit(unitChoice_->itemData(index).toInt())); });
 
+    spanChoice_ = new QComboBox;
+    spanChoice_->setObjectName(QStringLiteral("ChartSpan"));
+    for (const SpanRow &row : SpanRows)
+        spanChoice_->addItem(QStringLiteral("%1 s").arg(numberLocale().toString(row.seconds)), row.seconds);
+    auto *spanLabel = new QLabel(translated(QT_TRANSLATE_NOOP("PressureChart", "S&pan:")));
+    spanLabel->setBuddy(spanChoice_);
+    connect(spanChoice_, &QComboBox::activated, this,
+        [this](int index) { setSpanSeconds(spanChoice_->itemData(index).toInt()); });
+
     eventTable_ = new QTableView;
     eventTable_->setObjectName(QStringLiteral("PressureEvents"));
     eventTable_->setModel(events_);
@@ -338,6 +383,9 @@ void TPressureChart::createControls()
     auto *bar = new QHBoxLayout;
     bar->addWidget(saveButton);
     bar->addStretch();
+    bar->addWidget(spanLabel);
+    bar->addWidget(spanChoice_);
+    bar->addSpacing(12);
     bar->addWidget(unitLabel);
     bar->addWidget(unitChoice_);
     auto *layout = new QVBoxLayout(this);
@@ -376,6 +424,21 @@ void TPressureChart::setUnit(PressureUnit unit)
     refresh();
 }
 
+void TPressureChart::setSpanSeconds(int seconds)
+{
+    spanSeconds_ = spanRowOf(seconds).seconds;
+    frm_->ChartSpanSeconds = spanSeconds_; // the next chart opens with it too
+    showSpan();
+    refresh();
+}
+
+void TPressureChart::showSpan()
+{
+    spanChoice_->setCurrentIndex(spanChoice_->findData(spanSeconds_));
+    timeAxis_->setTickInterval(spanRowOf(spanSeconds_).tickSeconds);
+    chart_->setTitle(chartTitle(spanSeconds_));
+}
+
 void TPressureChart::refresh()
 {
     const quint32 now = tk::GetTickCount();
@@ -384,10 +447,11 @@ void TPressureChart::refresh()
     // Steps: a pressure holds its value until the next sample, then jumps.
     QList<QPointF> accPoints, systemPoints;
     int lowest = 0;
-    const auto samples = history.lastMinuteSamples(now);
+    const quint32 spanMs = quint32(spanSeconds_) * 1000;
+    const auto samples = history.samplesWithin(now, spanMs);
     const auto y = [this](std::int32_t psi) { return inUnit(psi, unit_); };
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        const double x = secondsBefore(samples[i].atMs, now);
+        const double x = secondsBefore(samples[i].atMs, now, spanSeconds_);
         if (i > 0) {
             accPoints << QPointF(x, y(samples[i - 1].acc));
             systemPoints << QPointF(x, y(samples[i - 1].system));
@@ -403,11 +467,9 @@ void TPressureChart::refresh()
     acc_->replace(accPoints);
     system_->replace(systemPoints);
 
-    std::array<QList<QPointF>, MarkKinds> markPoints;
-    for (const TPressureHistory::Mark &mark : history.lastMinuteMarks(now))
-        markPoints[std::size_t(mark.event)] << QPointF(secondsBefore(mark.atMs, now), y(mark.system));
-    for (std::size_t kind = 0; kind < MarkKinds; ++kind)
-        marks_[kind]->replace(markPoints[kind]);
+    shownMarks_.clear();
+    for (const TPressureHistory::Mark &mark : history.marksWithin(now, spanMs))
+        shownMarks_.push_back({ mark, QPointF(secondsBefore(mark.atMs, now, spanSeconds_), y(mark.system)) });
 
     lowestPsi_ = lowest < 0 ? -AxisStepPsi * std::ceil(-lowest / double(AxisStepPsi)) : 0;
     fitAxes();
@@ -424,18 +486,53 @@ void TPressureChart::refresh()
 void TPressureChart::fitAxes()
 {
     const QRectF plot = chart_->plotArea();
-    const double largest
-        = std::max_element(std::begin(MarkStyles), std::end(MarkStyles), [](const auto &a, const auto &b) {
-              return a.size < b.size;
-          })->size;
-    const double room = MarkSize * largest * scale_ / 2 + 1; // pixels on each side
+    const double room = largestMarkSize() * scale_ / 2 + 1; // pixels on each side
     const auto fit = [room](QValueAxis *axis, double low, double high, double pixels) {
         const double margin = pixels > 4 * room ? (high - low) * room / (pixels - 2 * room) : 0;
         if (std::abs(axis->min() - (low - margin)) > 1e-9 || std::abs(axis->max() - (high + margin)) > 1e-9)
             axis->setRange(low - margin, high + margin);
     };
-    fit(timeAxis_, -WindowSeconds, 0, plot.width());
+    fit(timeAxis_, -spanSeconds_, 0, plot.width());
     fit(pressureAxis_, inUnit(lowestPsi_, unit_), inUnit(AxisTopPsi, unit_), plot.height());
+    placeMarks();
+}
+
+void TPressureChart::placeMarks()
+{
+    const QRectF plot = chart_->plotArea();
+    const double pitch = largestMarkSize() * scale_ + 1; // pixels from one mark's centre to the next
+    std::vector<QPointF> taken; // centres on the chart
+    const auto fits = [&](const QPointF &centre) {
+        const bool inside
+            = centre.y() - pitch / 2 >= plot.top() - 1 && centre.y() + pitch / 2 <= plot.bottom() + 1;
+        return inside && std::none_of(taken.begin(), taken.end(), [&](const QPointF &other) {
+            return std::abs(other.x() - centre.x()) < pitch && std::abs(other.y() - centre.y()) < pitch;
+        });
+    };
+    std::array<QList<QPointF>, MarkKinds> points;
+    placedMarks_.clear();
+    for (const PlacedMark &shown : shownMarks_) {
+        // On its spot if that is free, else the nearest free place above or below it, upwards first.
+        if (plot.isEmpty()) { // not laid out yet: nothing to measure by
+            points[std::size_t(shown.mark.event)] << shown.at;
+            placedMarks_.push_back(shown);
+            continue;
+        }
+        const QPointF spot = chart_->mapToPosition(shown.at, system_);
+        QPointF centre = spot;
+        for (int place = 1; place <= 2 * StackPlaces && !fits(centre); ++place) {
+            const int steps = (place + 1) / 2 * (place % 2 ? -1 : 1);
+            centre = spot + QPointF(0, steps * pitch);
+        }
+        if (!fits(centre))
+            centre = spot; // no room left: it covers another where it belongs
+        taken.push_back(centre);
+        const QPointF at(shown.at.x(), chart_->mapToValue(centre, system_).y());
+        points[std::size_t(shown.mark.event)] << at;
+        placedMarks_.push_back({ shown.mark, at });
+    }
+    for (std::size_t kind = 0; kind < MarkKinds; ++kind)
+        marks_[kind]->replace(points[kind]);
 }
 
 void TPressureChart::showTimeAxisTitle()
@@ -490,20 +587,28 @@ void TPressureChart::pointAt(const QPoint &viewportPos)
 {
     pointer_ = viewportPos;
     pointed_.reset();
+    pointedMark_.reset();
     const QPointF inChart = chart_->mapFromScene(view_->mapToScene(viewportPos));
     const quint32 now = tk::GetTickCount();
-    const auto samples = frm_->PressureHistory.lastMinuteSamples(now);
-    if (chart_->plotArea().contains(inChart) && !samples.empty()) {
+    const auto samples = frm_->PressureHistory.samplesWithin(now, quint32(spanSeconds_) * 1000);
+    // A mark under the pointer is read first; the latest of several.
+    const double reach = largestMarkSize() * scale_ / 2;
+    for (const PlacedMark &placed : placedMarks_) {
+        const QPointF centre = chart_->mapToPosition(placed.at, system_);
+        if (std::abs(centre.x() - inChart.x()) <= reach && std::abs(centre.y() - inChart.y()) <= reach)
+            pointedMark_ = placed.mark;
+    }
+    if (!pointedMark_ && chart_->plotArea().contains(inChart) && !samples.empty()) {
         // The sample whose moment on the chart lies nearest the pointer's.
         const double x = chart_->mapToValue(inChart, system_).x();
-        const auto distance = [x, now](const TPressureHistory::Sample &s) {
-            return std::abs(secondsBefore(s.atMs, now) - x);
+        const auto distance = [this, x, now](const TPressureHistory::Sample &s) {
+            return std::abs(secondsBefore(s.atMs, now, spanSeconds_) - x);
         };
         pointed_ = *std::min_element(samples.begin(), samples.end(),
             [&](const auto &a, const auto &b) { return distance(a) < distance(b); });
     }
     showReading();
-    if (pointed_)
+    if (pointed_ || pointedMark_)
         QToolTip::showText(view_->viewport()->mapToGlobal(viewportPos), reading_->text(), view_->viewport());
     else
         QToolTip::hideText();
@@ -512,8 +617,13 @@ void TPressureChart::pointAt(const QPoint &viewportPos)
 void TPressureChart::showReading()
 {
     QString text;
-    if (pointed_) {
-        const double x = secondsBefore(pointed_->atMs, tk::GetTickCount());
+    if (pointedMark_) {
+        const double x = secondsBefore(pointedMark_->atMs, tk::GetTickCount(), spanSeconds_);
+        text = translated(QT_TRANSLATE_NOOP("PressureChart", "%1 at %2 s: accumulator %3, system %4"))
+                   .arg(PressureEventName(pointedMark_->event), numberLocale().toString(x, 'f', 1),
+                       pressureText(pointedMark_->acc, unit_), pressureText(pointedMark_->system, unit_));
+    } else if (pointed_) {
+        const double x = secondsBefore(pointed_->atMs, tk::GetTickCount(), spanSeconds_);
         text = translated(QT_TRANSLATE_NOOP("PressureChart", "%1 s: accumulator %2, system %3"))
                    .arg(numberLocale().toString(x, 'f', 1), pressureText(pointed_->acc, unit_),
                        pressureText(pointed_->system, unit_));
@@ -558,6 +668,20 @@ QImage TPressureChart::picture() const
     return view_->grab().toImage();
 }
 
+QImage TPressureChart::savedPicture()
+{
+    const auto layOut = [this] {
+        chart_->layout()->activate();
+        fitAxes();
+    };
+    timeAxis_->setTitleText(timeAxisTitle(1));
+    layOut();
+    const QImage image = picture();
+    showTimeAxisTitle();
+    layOut();
+    return image;
+}
+
 bool TPressureChart::SaveTo(const FileChoice &file)
 {
     const QString &path = file.path;
@@ -566,7 +690,7 @@ bool TPressureChart::SaveTo(const FileChoice &file)
         const QByteArray csv = PressureHistoryCsv(frm_->PressureHistory, tk::GetTickCount(), unit_);
         error = WriteFileWhole(path, [&csv](QIODevice &file) { return file.write(csv) == csv.size(); });
     } else {
-        const QImage image = picture();
+        const QImage image = savedPicture();
         error = WriteFileWhole(path, [&image](QIODevice &file) { return image.save(&file, "PNG"); });
     }
     if (error.isEmpty())

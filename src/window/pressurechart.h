@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QAreaSeries;
 class QChart;
@@ -44,15 +45,21 @@ public:
     static constexpr QSize OpeningSize { 760, 460 };
     static constexpr QSize SmallestSize { 640, 400 };
 
-    // Rebuilds the series from the history: x is seconds before now (-60 to 0), y the pressure in the unit.
+    // Rebuilds the series from the history: x is seconds before now (-span to 0), y the pressure in the unit.
     void refresh();
+
+    // The chart shows the last 10, 30 or 60 seconds of model time.
+    static constexpr int SpanChoices[] = { 10, 30, 60 };
+    int spanSeconds() const { return spanSeconds_; }
+    void setSpanSeconds(int seconds);
+    QComboBox *spanChoice() const { return spanChoice_; }
 
     // The accumulator's area is filled beneath this line.
     QLineSeries *accSeries() const { return acc_; }
     QAreaSeries *accArea() const { return accArea_; }
     QLineSeries *systemSeries() const { return system_; }
     // One series of marks per kind of event, in the order of TPressureHistory::Event.
-    static constexpr std::size_t MarkKinds = 6;
+    static constexpr std::size_t MarkKinds = 7;
     QScatterSeries *markSeries(std::size_t kind) const { return marks_[kind]; }
     QValueAxis *pressureAxis() const { return pressureAxis_; }
     QValueAxis *timeAxis() const { return timeAxis_; }
@@ -61,6 +68,13 @@ public:
     QLabel *reading() const { return reading_; }
     QComboBox *unitChoice() const { return unitChoice_; }
     QAction *saveAction() const { return save_; }
+    // Where each mark is drawn, in the chart's values: on the system line at its moment, or above or below
+    // that spot when an earlier mark sits there, so that each stays in sight and can be pointed at.
+    struct PlacedMark {
+        TPressureHistory::Mark mark;
+        QPointF at;
+    };
+    const std::vector<PlacedMark> &placedMarks() const { return placedMarks_; }
 
     PressureUnit unit() const { return unit_; }
     void setUnit(PressureUnit unit);
@@ -89,6 +103,9 @@ public:
     bool SaveTo(const FileChoice &file);
     // The chart as drawn, at the screen's pixel ratio.
     QImage picture() const;
+    // The chart as a saved picture shows it: its time axis says nothing of the speed, which may have changed
+    // while the history was recorded.
+    QImage savedPicture();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -103,7 +120,10 @@ private:
     // The axes' ranges: the data's range plus room for half a mark on every side, so that a mark at 0 psi
     // or made just now is drawn whole.
     void fitAxes();
+    // Puts the marks of the span on the chart, each clear of the ones before it.
+    void placeMarks();
     void showTimeAxisTitle();
+    void showSpan();
     void pointAt(const QPoint &viewportPos);
     void showReading();
     QString suggestedPath() const;
@@ -122,6 +142,11 @@ private:
     QTableView *eventTable_ = nullptr;
     QLabel *reading_ = nullptr;
     QComboBox *unitChoice_ = nullptr;
+    QComboBox *spanChoice_ = nullptr;
+    int spanSeconds_;
+    // The marks of the span with their places on the system line, oldest first.
+    std::vector<PlacedMark> shownMarks_;
+    std::vector<PlacedMark> placedMarks_;
     QAction *save_ = nullptr;
     // The theme's fonts, which the scale multiplies.
     struct {
@@ -131,5 +156,6 @@ private:
     double lowestPsi_ = 0; // the pressure axis's bottom before the room for the marks
     std::optional<QPoint> pointer_; // over the chart, in the view's viewport
     std::optional<TPressureHistory::Sample> pointed_;
+    std::optional<TPressureHistory::Mark> pointedMark_;
     QString lastFolder_;
 };

@@ -19,7 +19,9 @@ const char *const EventNames[] = {
     QT_TRANSLATE_NOOP("PressureChart", "Brake: Soft"),
     QT_TRANSLATE_NOOP("PressureChart", "Brake: Off"),
     QT_TRANSLATE_NOOP("PressureChart", "Fault set or cleared"),
+    QT_TRANSLATE_NOOP("PressureChart", "Brakes pushed"),
 };
+static_assert(std::size(EventNames) == std::size_t(Event::BrakesPushed) + 1);
 
 QString translated(const char *text)
 {

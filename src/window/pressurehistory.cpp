@@ -24,20 +24,20 @@ void TPressureHistory::mark(quint32 nowMs, Event event, std::int32_t acc, std::i
     changedAt(nowMs);
 }
 
-TPressureHistory::Samples TPressureHistory::lastMinuteSamples(quint32 nowMs) const
+TPressureHistory::Samples TPressureHistory::samplesWithin(quint32 nowMs, quint32 spanMs) const
 {
-    // The oldest sample stays while the next one is still inside the minute: it holds the pressures
-    // from the minute's start up to that next one.
+    // The oldest sample stays while the next one is still inside the span: it holds the pressures
+    // from the span's start up to that next one.
     auto first = samples_.begin();
-    while (samples_.end() - first >= 2 && age(first[1].atMs, nowMs) >= WindowMs)
+    while (samples_.end() - first >= 2 && age(first[1].atMs, nowMs) >= spanMs)
         ++first;
     return { first, samples_.end() };
 }
 
-TPressureHistory::Marks TPressureHistory::lastMinuteMarks(quint32 nowMs) const
+TPressureHistory::Marks TPressureHistory::marksWithin(quint32 nowMs, quint32 spanMs) const
 {
     auto first = marks_.begin();
-    while (first != marks_.end() && age(first->atMs, nowMs) > WindowMs)
+    while (first != marks_.end() && age(first->atMs, nowMs) > spanMs)
         ++first;
     return { first, marks_.end() };
 }

@@ -23,8 +23,17 @@ public:
         friend bool operator==(const Sample &, const Sample &) = default;
     };
     // The brake marks come in the order of the brake group's items. A fault's mark says that one was set,
-    // changed or cleared, never which.
-    enum class Event { EngineStarted, EngineStopped, BrakeHard, BrakeSoft, BrakeOff, FaultChanged };
+    // changed or cleared, never which. A push of the brakes with the engine stopped is marked where it
+    // lowered a pressure.
+    enum class Event {
+        EngineStarted,
+        EngineStopped,
+        BrakeHard,
+        BrakeSoft,
+        BrakeOff,
+        FaultChanged,
+        BrakesPushed
+    };
     // The pressures are those just before the event took effect: the chart puts the mark on the system
     // line where the event found it.
     struct Mark {
@@ -46,8 +55,12 @@ public:
     // What trim(nowMs) would leave, read without changing the history.
     using Samples = std::ranges::subrange<std::deque<Sample>::const_iterator>;
     using Marks = std::ranges::subrange<std::deque<Mark>::const_iterator>;
-    Samples lastMinuteSamples(quint32 nowMs) const;
-    Marks lastMinuteMarks(quint32 nowMs) const;
+    Samples lastMinuteSamples(quint32 nowMs) const { return samplesWithin(nowMs, WindowMs); }
+    Marks lastMinuteMarks(quint32 nowMs) const { return marksWithin(nowMs, WindowMs); }
+    // The same for the last spanMs (at most the minute): the samples begin with the one that holds at the
+    // span's start.
+    Samples samplesWithin(quint32 nowMs, quint32 spanMs) const;
+    Marks marksWithin(quint32 nowMs, quint32 spanMs) const;
     // Milliseconds from a moment of the history to nowMs, right across a wrap of the tick count.
     static quint32 age(quint32 atMs, quint32 nowMs) { return nowMs - atMs; }
 

@@ -51,8 +51,11 @@ void TfrmMain::ApplyStartState()
 
     ShowEngineState();
     ShowLevellingMode(FastLevelling);
-    ShowAccPressure();
-    ShowSystemPressure();
+    {
+        const OnePressureSample sample(*this);
+        ShowAccPressure();
+        ShowSystemPressure();
+    }
     if (WarningLampsOff)
         SwitchWarningLampsOff();
     else

@@ -132,15 +132,18 @@ void TfrmMain::btnStartEngineClick(QObject *)
 void TfrmMain::BleedDown()
 {
     while (AccPressure > Faults.staticPressure()) {
-        AccPressure -= PressureStep;
-        ShowAccPressure();
         int pauseMs = 0; // the pause comes only with a step of the system pressure
-        if (SystemPressure > Faults.staticPressure()) {
-            SystemPressure -= PressureStep;
-            if (SystemPressure <= LampsOffAbove && WarningLampsOff)
-                SwitchWarningLampsOn();
-            ShowSystemPressure();
-            pauseMs = BleedDownPauseMs;
+        {
+            const OnePressureSample sample(*this);
+            AccPressure -= PressureStep;
+            ShowAccPressure();
+            if (SystemPressure > Faults.staticPressure()) {
+                SystemPressure -= PressureStep;
+                if (SystemPressure <= LampsOffAbove && WarningLampsOff)
+                    SwitchWarningLampsOn();
+                ShowSystemPressure();
+                pauseMs = BleedDownPauseMs;
+            }
         }
         if (!Yield(pauseMs))
             return;
@@ -151,8 +154,11 @@ void TfrmMain::TimerPumpTimer(QObject *)
 {
     if (!Faults.pumpsDriven())
         return; // the engine turns, the pumps stand: no pulse, no flow, no pressure
-    RaiseAccPressure(*this);
-    RaiseSystemPressure(*this);
+    {
+        const OnePressureSample sample(*this);
+        RaiseAccPressure(*this);
+        RaiseSystemPressure(*this);
+    }
     PulsePumps(*this);
     StepPipes(*this, SupplyFlow);
     // Full accumulators, as this very tick found them, spill back to the reservoir.

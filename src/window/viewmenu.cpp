@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <utility>
 
 using namespace tk;
 
@@ -163,7 +164,24 @@ void TfrmMain::ClosePressureChart()
 
 void TfrmMain::RecordPressures()
 {
+    if (pressureSampleHolds_ > 0) {
+        pressureSampleWanted_ = true;
+        return;
+    }
     PressureHistory.record(GetTickCount(), ShownAccPressure, ShownSystemPressure);
+}
+
+TfrmMain::OnePressureSample::OnePressureSample(TfrmMain &frm)
+    : frm_(frm)
+{
+    ++frm_.pressureSampleHolds_;
+}
+
+TfrmMain::OnePressureSample::~OnePressureSample()
+{
+    if (--frm_.pressureSampleHolds_ > 0 || !std::exchange(frm_.pressureSampleWanted_, false))
+        return;
+    frm_.RecordPressures();
 }
 
 void TfrmMain::MarkPressureEvent(TPressureHistory::Event event)
