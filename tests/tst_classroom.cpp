@@ -459,27 +459,35 @@ void tst_Classroom::resetMatchesAFreshWindow()
 void tst_Classroom::resetEndsARunningLoop_data()
 {
     QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<bool>("paused"); // the trigger is chosen while paused
     QTest::addColumn<QString>("trigger");
     QTest::addColumn<int>("resetAfterMs");
     QTest::addColumn<bool>("withSound");
     QTest::addColumn<bool>("messageBox");
-    QTest::newRow("bleed-down") << QStringList { "start", "wait:3500" } << "stop" << 350 << false << false;
+    QTest::newRow("bleed-down") << QStringList { "start", "wait:3500" } << false << "stop" << 350 << false
+                                << false;
     QTest::newRow("brake application")
-        << QStringList { "start", "wait:3500" } << "brake:1" << 50 << false << false;
-    QTest::newRow("levelling passes") << QStringList {} << "start" << 0 << false << false;
-    QTest::newRow("doors closed, slow levelling")
-        << QStringList { "start", "gear:1", "doors:1", "wait:300" } << "doors:0" << 0 << false << false;
-    QTest::newRow("boot load") << QStringList { "start", "gear:1", "wait:1000" } << "load:2" << 700 << false
-                               << false;
+        << QStringList { "start", "wait:3500" } << false << "brake:1" << 50 << false << false;
+    QTest::newRow("levelling passes") << QStringList {} << false << "start" << 0 << false << false;
+    QTest::newRow("doors closed, slow levelling") << QStringList { "start", "gear:1", "doors:1", "wait:300" }
+                                                  << false << "doors:0" << 0 << false << false;
+    QTest::newRow("boot load") << QStringList { "start", "gear:1", "wait:1000" } << false << "load:2" << 700
+                               << false << false;
     QTest::newRow("gear-click pauses")
-        << QStringList { "start", "wait:500" } << "gear:1" << 100 << true << false;
+        << QStringList { "start", "wait:500" } << false << "gear:1" << 100 << true << false;
     QTest::newRow("message box open")
-        << QStringList { "start", "doors:1", "wait:500" } << "gear:1" << 10 << false << true;
+        << QStringList { "start", "doors:1", "wait:500" } << false << "gear:1" << 10 << false << true;
+    // The gear's clicks wait for the model to move on: a reset meanwhile ends the shift there.
+    QTest::newRow("gear clicks held by a pause, D/R")
+        << QStringList { "start", "wait:500" } << true << "gear:1" << 10 << true << false;
+    QTest::newRow("gear clicks held by a pause, P/N")
+        << QStringList { "start", "gear:1", "wait:3500" } << true << "gear:0" << 10 << true << false;
 }
 
 void tst_Classroom::resetEndsARunningLoop()
 {
     QFETCH(QStringList, setup);
+    QFETCH(bool, paused);
     QFETCH(QString, trigger);
     QFETCH(int, resetAfterMs);
     QFETCH(bool, withSound);
@@ -487,6 +495,8 @@ void tst_Classroom::resetEndsARunningLoop()
     SilentModel model(withSound);
     TfrmMain *f = model.frm;
     perform(model, setup);
+    if (paused)
+        f->Pause1->trigger();
     bool handlerReturned = false;
     bool resetInsideHandler = false;
     bool boxOpenAtReset = false;

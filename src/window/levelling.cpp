@@ -119,9 +119,14 @@ void TfrmMain::rgrGearClick(QObject *Sender)
     if (!EngineRunning || Closing)
         return;
     const unsigned choice = ++GearChoices;
+    const unsigned resets = ResetCount;
     // The engine start applies the gear silently.
     if (Sender != btnStartEngine)
         PlayGearClicks(MediaPlayer1);
+    // The clicks wait while paused: a reset, the close, an engine stop or a later shift chosen meanwhile
+    // owns the outcome.
+    if (Interrupted(resets) || !EngineRunning || choice != GearChoices)
+        return;
     if (SelectedItem<GearItem>(rgrGear) == GearItem::Park) {
         GearInPark = true;
         GearShiftWireColor = clRed;
