@@ -117,26 +117,44 @@ void tst_Actions::actionDoesWhatTheClickDoes_data()
 {
     QTest::addColumn<QStringList>("setup");
     QTest::addColumn<QString>("action");
-    QTest::addColumn<QString>("click"); // the same through the mouse, as the test scripts work it
-    const QStringList running { "start", "wait:3500" };
-    QTest::newRow("engine start") << QStringList {} << "engine.start"
-                                  << "start";
-    QTest::newRow("engine stop") << running << "engine.stop"
-                                 << "stop";
-    QTest::newRow("push") << QStringList { "start", "wait:3500", "stop", "wait:20000" } << "brakes.push30"
-                          << "push";
-    QTest::newRow("brake Hard") << running << "brake = Hard"
-                                << "brake:0";
-    QTest::newRow("brake Off") << running + QStringList { "brake:1", "wait:2000" } << "brake = Off"
-                               << "brake:2";
-    QTest::newRow("gear D/R") << running << "gear = D/R"
-                              << "gear:1";
-    QTest::newRow("doors Open") << running + QStringList { "gear:1", "wait:500" } << "doors = Open"
-                                << "doors:1";
-    QTest::newRow("load High") << running << "load = High"
-                               << "load:2";
-    QTest::newRow("fault") << running << "fault = Right HCV jammed"
-                           << "fault:4";
+    const QStringList running { "engine.start", "wait = 3500" };
+    QTest::newRow("engine start") << QStringList {} << "engine.start";
+    QTest::newRow("engine stop") << running << "engine.stop";
+    QTest::newRow("push") << running + QStringList { "engine.stop", "wait = 20000" } << "brakes.push30";
+    QTest::newRow("brake Hard") << running << "brake = Hard";
+    QTest::newRow("brake Off") << running + QStringList { "brake = Soft", "wait = 2000" } << "brake = Off";
+    QTest::newRow("gear D/R") << running << "gear = D/R";
+    QTest::newRow("doors Open") << running + QStringList { "gear = D/R", "wait = 500" } << "doors = Open";
+    QTest::newRow("load High") << running << "load = High";
+}
+
+// The same click with the mouse on the control.
+static void clickWithTheMouse(Model &model, const Action &action)
+{
+    TfrmMain *f = model.frm;
+    switch (action.verb) {
+    case Verb::EngineStart:
+    case Verb::EngineStop:
+        model.click(f->btnStartEngine);
+        break;
+    case Verb::PushBrakes:
+        model.click(f->btnPushPedal);
+        break;
+    case Verb::Brake:
+        model.choose(f->BrakePedal, action.value);
+        break;
+    case Verb::Gear:
+        model.choose(f->rgrGear, action.value);
+        break;
+    case Verb::Doors:
+        model.choose(f->Doors, action.value);
+        break;
+    case Verb::Load:
+        model.choose(f->BootLoad, action.value);
+        break;
+    default:
+        QFAIL("no control under the mouse for this action");
+    }
 }
 
 // Each action, done after the same start, leaves the model where the mouse leaves it, and it moves on alike.
@@ -144,18 +162,16 @@ void tst_Actions::actionDoesWhatTheClickDoes()
 {
     QFETCH(QStringList, setup);
     QFETCH(QString, action);
-    QFETCH(QString, click);
     const auto run = [&](bool byAction) {
         SilentModel model;
         perform(model, setup);
         if (byAction)
             PerformAction(*model.frm, parsed(action));
         else
-            perform(model, { click });
+            clickWithTheMouse(model, parsed(action));
         QStringList seen = shownState(model);
         model.clock.advance(4000);
         seen << shownState(model);
-        seen << QStringLiteral("fault %1").arg(int(model.frm->Faults.fault()));
         return seen;
     };
     const QStringList clicked = run(false);

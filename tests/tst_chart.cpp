@@ -52,8 +52,9 @@ constexpr double MarkRoom = 8;
 
 // A session that leaves a mark of each kind (a fault set and cleared: two), two seconds or more apart, and
 // both pressures equal at full charge for a while.
-const QStringList EveryMark { "start", "wait:3500", "fault:5", "wait:2000", "fault:0", "wait:2000", "brake:0",
-    "wait:4000", "brake:1", "wait:4000", "brake:2", "wait:4000", "stop", "wait:20000", "push", "wait:1500" };
+const QStringList EveryMark { "engine.start", "wait = 3500", "fault = G-valve stuck open", "wait = 2000",
+    "fault = None", "wait = 2000", "brake = Hard", "wait = 4000", "brake = Soft", "wait = 4000",
+    "brake = Off", "wait = 4000", "engine.stop", "wait = 20000", "brakes.push30", "wait = 1500" };
 
 QTextStream &operator<<(QTextStream &out, const QColor &color)
 {
@@ -544,7 +545,7 @@ void tst_Chart::bothPressuresShowWhereTheyAgree()
 {
     SilentModel model;
     TfrmMain *f = model.frm;
-    perform(model, { "start", "wait:10000" });
+    perform(model, { "engine.start", "wait = 10000" });
     const QWidget *chart = openChart(f);
     QChart *qchart = chartOf(chart);
     auto *system = seriesNamed(chart, QStringLiteral("System"));
@@ -583,7 +584,7 @@ void tst_Chart::marksAndLinesLieInsideThePlot()
     for (int click = 0; click < 4; ++click)
         model.click(f->btnPushPedal);
     QCOMPARE(f->SystemPressure, 0);
-    perform(model, { "wait:1000", "brake:0" }); // a mark at 0 psi, now
+    perform(model, { "wait = 1000", "brake = Hard" }); // a mark at 0 psi, now
     const QWidget *chart = openChart(f);
     QChart *qchart = chartOf(chart);
     auto *marks = static_cast<QScatterSeries *>(seriesNamed(chart, QStringLiteral("Brake: Hard")));
@@ -672,7 +673,7 @@ void tst_Chart::numbersReadInTheLanguage()
     QCOMPARE(InstallTranslations(QLocale(language)), language);
     SilentModel model;
     TfrmMain *f = model.frm;
-    perform(model, { "start", "wait:1000" });
+    perform(model, { "engine.start", "wait = 1000" });
     auto *chart = qobject_cast<TPressureChart *>(openChart(f));
     QVERIFY(chart);
     chart->setUnit(PressureUnit::Bar);
@@ -733,7 +734,7 @@ void tst_Chart::textGrowsWithTheWindow()
 void tst_Chart::engineStopMarkedWhereTheStopFoundThePressure_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("engine stopped") << "stop";
+    QTest::newRow("engine stopped") << "engine.stop";
     QTest::newRow("reset") << "reset";
 }
 
@@ -744,11 +745,11 @@ void tst_Chart::engineStopMarkedWhereTheStopFoundThePressure()
     QFETCH(QString, how);
     SilentModel model;
     TfrmMain *f = model.frm;
-    perform(model, { "start", "wait:3500" });
+    perform(model, { "engine.start", "wait = 3500" });
     if (how == QLatin1String("reset"))
         f->Reset1->trigger();
     else
-        perform(model, { "stop" });
+        perform(model, { "engine.stop" });
     model.clock.advance(2000);
     QCOMPARE(f->SystemPressure, 1000);
     const TPressureHistory::Mark &stop = f->PressureHistory.marks().back();
@@ -771,16 +772,16 @@ void tst_Chart::axisFollowsPressuresFarBelowZero()
     TfrmMain *f = model.frm;
     model.click(f->btnPushPedal);
     model.click(f->btnPushPedal);
-    perform(model, { "start", "brake:0" });
+    perform(model, { "engine.start", "brake = Hard" });
     QCOMPARE(f->SystemPressure, -100);
     f->PressureChart1->trigger();
     auto *chart = qobject_cast<TPressureChart *>(f->pressureChart());
     QVERIFY(chart);
     QCoreApplication::sendPostedEvents();
-    perform(model, { "stop", "wait:100", "start", "wait:3000" });
+    perform(model, { "engine.stop", "wait = 100", "engine.start", "wait = 3000" });
     for (int application = 0; application < 16 && f->SystemPressure > -3100; ++application)
-        perform(model, { application % 2 ? "brake:1" : "brake:0" });
-    perform(model, { "wait:200" }); // a pump tick shows the drops on the gauges, and so on the chart
+        perform(model, { application % 2 ? "brake = Soft" : "brake = Hard" });
+    perform(model, { "wait = 200" }); // a pump tick shows the drops on the gauges, and so on the chart
     QVERIFY(f->SystemPressure <= -3000);
     QCOMPARE(f->lblSystemPressure->text().toInt(), f->SystemPressure);
     QCoreApplication::processEvents();
@@ -838,7 +839,7 @@ void tst_Chart::pausedChartStandsStillAndStepsWithTheModel()
     SilentModel model;
     TfrmMain *f = model.frm;
     TPressureChart *chart = openChartWindow(f);
-    perform(model, { "start", "gear:1", "wait:400" }); // slow levelling: only the build-up ticks
+    perform(model, { "engine.start", "gear = D/R", "wait = 400" }); // slow levelling: only the build-up ticks
     f->Pause1->trigger();
     const QList<QPointF> paused = chart->systemSeries()->points();
     model.clock.advance(60'000);
@@ -870,7 +871,7 @@ void tst_Chart::chartShowsWhatTheGaugesShow()
     QFETCH(bool, paused);
     SilentModel model;
     TfrmMain *f = model.frm;
-    perform(model, { "start", "wait:1850" }); // 1900 psi
+    perform(model, { "engine.start", "wait = 1850" }); // 1900 psi
     TPressureChart *chart = openChartWindow(f);
     const auto agree = [&] {
         const QPointF acc = chart->accSeries()->points().back(),
@@ -902,7 +903,7 @@ void tst_Chart::chartShowsWhatTheGaugesShow()
         });
         model.clock.scheduleAfter(20, [f] { f->Pause1->trigger(); });
     }
-    perform(model, { "brake:0" });
+    perform(model, { "brake = Hard" });
     disagreements += !agree();
     model.clock.advance(paused ? 20 : 0);
     int lowestShown = f->lblAccumulatorPressure->text().toInt();
@@ -939,7 +940,7 @@ void tst_Chart::savedTableReadsBackAsTheHistory()
     TfrmMain *f = model.frm;
     f->MediaPlayer1.Close();
     perform(model, EveryMark);
-    perform(model, { "start", "wait:2000", "brake:0", "wait:100" });
+    perform(model, { "engine.start", "wait = 2000", "brake = Hard", "wait = 100" });
     f->Reset1->trigger(); // a mark and a sample at the same moment
     model.clock.advance(700);
     TPressureChart *chart = openChartWindow(f);
@@ -967,7 +968,7 @@ void tst_Chart::savedTableReadsBackAsTheHistory()
 void tst_Chart::savedTableStartsWhereTheChartDoes()
 {
     SilentModel model;
-    perform(model, { "start", "wait:3500", "wait:70000" }); // full since 3 s: no sample since
+    perform(model, { "engine.start", "wait = 3500", "wait = 70000" }); // full since 3 s: no sample since
     TPressureChart *chart = openChartWindow(model.frm);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("pressures.csv"));
@@ -1062,7 +1063,7 @@ void tst_Chart::failedSaveSaysSoAndLeavesNothing()
     const QStringList before = entriesOf(folder.path());
     const QString path = name.isEmpty() || QDir::isAbsolutePath(name) ? name : folder.filePath(name);
     SilentModel model;
-    perform(model, { "start", "wait:1000" });
+    perform(model, { "engine.start", "wait = 1000" });
     TPressureChart *chart = openChartWindow(model.frm);
     const SaveOutcome outcome = saveWithCtrlS(model, chart, path);
     QCOMPARE(outcome.asked, 1);
@@ -1139,7 +1140,7 @@ void tst_Chart::failingDeviceFailsTheSave()
     if (::stat("/dev/full", &status) != 0 || !S_ISCHR(status.st_mode))
         QSKIP("this system has no /dev/full");
     SilentModel model;
-    perform(model, { "start", "wait:1000" });
+    perform(model, { "engine.start", "wait = 1000" });
     TPressureChart *chart = openChartWindow(model.frm);
     const SaveOutcome outcome = saveWithCtrlS(model, chart, { device, csv });
     QVERIFY2(
@@ -1191,7 +1192,7 @@ void tst_Chart::fileDialogAsksAboutTheFileItWrites()
     }
 
     SilentModel model;
-    perform(model, { "start", "wait:1000" });
+    perform(model, { "engine.start", "wait = 1000" });
     TPressureChart *chart = openChartWindow(model.frm);
     // The dialog opens in the scratch folder.
     chart->AskFileName = [ask = chart->AskFileName, &folder](const QString &suggested) {
@@ -1279,7 +1280,7 @@ void tst_Chart::pointingReadsTheNearestSample()
     QFETCH(bool, bar);
     QFETCH(QString, reading);
     SilentModel model;
-    perform(model, { "start", "wait:3000" });
+    perform(model, { "engine.start", "wait = 3000" });
     model.clock.advance(7000 - model.clock.now() % 200); // the next tick lands exactly 7 s after the last
     TPressureChart *chart = openChartWindow(model.frm);
     if (bar)
@@ -1303,15 +1304,16 @@ void tst_Chart::marksStandApartAndNameThemselves_data()
     QTest::addColumn<bool>("thenPause");
     QTest::addColumn<QStringList>("after");
     QTest::newRow("Hard, a fault and Off at one paused moment")
-        << false << QStringList { "start", "wait:5000" } << true
-        << QStringList { "brake:0", "fault:5", "brake:2" };
+        << false << QStringList { "engine.start", "wait = 5000" } << true
+        << QStringList { "brake = Hard", "fault = G-valve stuck open", "brake = Off" };
     QTest::newRow("Hard, Off and the stop a real second apart at Quarter speed")
         << true
-        << QStringList { "start", "wait:40000", "brake:0", "wait:1000", "brake:2", "wait:1000", "stop",
-               "wait:1000", "start", "wait:1000" }
+        << QStringList { "engine.start", "wait = 40000", "brake = Hard", "wait = 1000", "brake = Off",
+               "wait = 1000", "engine.stop", "wait = 1000", "engine.start", "wait = 1000" }
         << false << QStringList {};
     QTest::newRow("the engine started with a fault")
-        << false << QStringList { "fault:5", "start", "wait:3000" } << false << QStringList {};
+        << false << QStringList { "fault = G-valve stuck open", "engine.start", "wait = 3000" } << false
+        << QStringList {};
 }
 
 // Marks made close together are stacked on the chart so that none covers another; each one, pointed at, reads
@@ -1384,7 +1386,7 @@ void tst_Chart::spanShowsTheLastSeconds()
     QFETCH(QString, title);
     SilentModel model;
     TfrmMain *f = model.frm;
-    perform(model, { "wait:45000" });
+    perform(model, { "wait = 45000" });
     perform(model, EveryMark);
     TPressureChart *chart = openChartWindow(f);
     QComboBox *box = chart->spanChoice();
@@ -1430,13 +1432,13 @@ void tst_Chart::pushesOfTheBrakesAreMarked()
 {
     SilentModel model;
     TfrmMain *f = model.frm;
-    perform(model, { "start", "wait:20000", "stop", "wait:20000" });
+    perform(model, { "engine.start", "wait = 20000", "engine.stop", "wait = 20000" });
     std::vector<TPressureHistory::Mark> expected;
     for (int push = 0; push < 6; ++push) {
         if (f->AccPressure > f->Faults.staticPressure() || f->SystemPressure > 0)
             expected.push_back(
                 { tk::GetTickCount(), Event::BrakesPushed, f->AccPressure, f->SystemPressure });
-        perform(model, { "push", "wait:1500" });
+        perform(model, { "brakes.push30", "wait = 1500" });
     }
     QCOMPARE(expected.size(), std::size_t(4)); // 1000 psi in the system: four pushes of 300 psi take it to 0
     std::vector<TPressureHistory::Mark> pushes;
@@ -1453,12 +1455,14 @@ void tst_Chart::pushesOfTheBrakesAreMarked()
 void tst_Chart::onePassIsOneSample_data()
 {
     QTest::addColumn<QStringList>("steps");
-    const QStringList full { "start", "wait:20000" };
-    const QStringList bledDown = full + QStringList { "stop", "wait:20000" };
+    const QStringList full { "engine.start", "wait = 20000" };
+    const QStringList bledDown = full + QStringList { "engine.stop", "wait = 20000" };
     QTest::newRow("build-up") << full;
     QTest::newRow("bleed-down") << bledDown;
-    QTest::newRow("pushes") << bledDown + QStringList { "push", "wait:1500", "push", "wait:1500" };
-    QTest::newRow("braking with the engine stopped") << bledDown + QStringList { "brake:0", "wait:3000" };
+    QTest::newRow("pushes") << bledDown
+            + QStringList { "brakes.push30", "wait = 1500", "brakes.push30", "wait = 1500" };
+    QTest::newRow("braking with the engine stopped")
+        << bledDown + QStringList { "brake = Hard", "wait = 3000" };
 }
 
 // The pressures that one step of a sequence changes together are one sample, even when the tick count moves
@@ -1494,8 +1498,9 @@ void tst_Chart::chartLeavesTheHistoryAsItFoundIt()
 {
     SilentModel model;
     TfrmMain *f = model.frm;
-    perform(
-        model, { "start", "wait:3500", "brake:0", "wait:500", "brake:2", "wait:1000", "stop", "wait:3000" });
+    perform(model,
+        { "engine.start", "wait = 3500", "brake = Hard", "wait = 500", "brake = Off", "wait = 1000",
+            "engine.stop", "wait = 3000" });
     model.clock.advance(65'000);
     const TPressureHistory &history = f->PressureHistory;
     const std::deque samples = history.samples();
@@ -1533,7 +1538,7 @@ void tst_Chart::chartLeavesTheHistoryAsItFoundIt()
     QVERIFY(history.marks() == marks);
 
     const QSignalSpy changes(&history, &TPressureHistory::OnChange);
-    perform(model, { "brake:0" }); // with the engine stopped: a mark and falling pressures
+    perform(model, { "brake = Hard" }); // with the engine stopped: a mark and falling pressures
     QVERIFY(changes.count() >= 2);
     QCOMPARE(chart->markSeries(std::size_t(TPressureHistory::Event::BrakeHard))->count(), 1);
     QCOMPARE(chart->eventTable()->model()->rowCount(), 1);
@@ -1544,7 +1549,7 @@ void tst_Chart::barIsTheChartsUnitOnly()
 {
     SilentModel model;
     TfrmMain *f = model.frm;
-    perform(model, { "start", "wait:3500", "brake:0", "wait:100" });
+    perform(model, { "engine.start", "wait = 3500", "brake = Hard", "wait = 100" });
     TPressureChart *chart = openChartWindow(f);
     const QList<QPointF> psi = chart->systemSeries()->points();
     QComboBox *unit = chart->unitChoice();
@@ -1579,7 +1584,7 @@ void tst_Chart::screenReaderReadsTheChart()
 {
     SilentModel model;
     TfrmMain *f = model.frm;
-    perform(model, { "start", "wait:3500", "brake:0", "wait:1000" });
+    perform(model, { "engine.start", "wait = 3500", "brake = Hard", "wait = 1000" });
     TPressureChart *chart = openChartWindow(f);
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(chart);
     QVERIFY(window);
@@ -1613,7 +1618,7 @@ void tst_Chart::screenReaderReadsTheChart()
     // A minute later the marks have left the history and the table; a new one comes in.
     model.clock.advance(60'000);
     QCOMPARE(cells(), QStringList());
-    perform(model, { "brake:1" });
+    perform(model, { "brake = Soft" });
     QCOMPARE(cells(), (QStringList { "-0.2|Brake: Soft|2500|2500" })); // read after its 0.2 s application
 }
 

@@ -260,7 +260,8 @@ void tst_Classroom::pauseAndStepKeysWorkWhereverTheFocusIs()
 {
     SilentModel model;
     TfrmMain *f = model.frm;
-    perform(model, { "start", "gear:1", "wait:400" }); // the build-up under way, only its timer ticking
+    perform(model,
+        { "engine.start", "gear = D/R", "wait = 400" }); // the build-up under way, only its timer ticking
     QApplication::setActiveWindow(f);
     QVERIFY(QTest::qWaitForWindowActive(f));
     QRadioButton *light = f->BootLoad->button(1);
@@ -332,7 +333,7 @@ void tst_Classroom::releaseWindowIsOneSecondOfModelTime()
     SilentModel model;
     TfrmMain *f = model.frm;
     action(f, qPrintable(speed))->trigger();
-    perform(model, { "brake:0", "wait:100" });
+    perform(model, { "brake = Hard", "wait = 100" });
     const std::vector<int> before = model.markerPositions(Pipe::FrontRatTrapToReservoir1);
     const qint64 released = model.clock.now();
     model.choose(f->BrakePedal, BrakeItem::Off);
@@ -353,12 +354,14 @@ void tst_Classroom::speedChangeInsideALoopTakesEffectFromTheNextPause_data()
     QTest::addColumn<qint64>("handlerMs");
     // The change is made in the message processing after the first pause: the first pause at normal speed,
     // every later one at the new speed.
-    QTest::newRow("slow boot load, to quarter") << QStringList { "start", "gear:1", "wait:1000" } << "load:2"
-                                                << "Quarter1" << 300 << 11 << qint64(300 + 10 * 1200);
-    QTest::newRow("bleed-down, to half") << QStringList { "start", "wait:3500" } << "stop"
+    QTest::newRow("slow boot load, to quarter")
+        << QStringList { "engine.start", "gear = D/R", "wait = 1000" } << "load = High"
+        << "Quarter1" << 300 << 11 << qint64(300 + 10 * 1200);
+    QTest::newRow("bleed-down, to half") << QStringList { "engine.start", "wait = 3500" } << "engine.stop"
                                          << "Half1" << 100 << 15 << qint64(100 + 14 * 200);
-    QTest::newRow("soft application, to quarter") << QStringList { "start", "wait:3500" } << "brake:1"
-                                                  << "Quarter1" << 40 << 4 << qint64(40 + 3 * 160);
+    QTest::newRow("soft application, to quarter")
+        << QStringList { "engine.start", "wait = 3500" } << "brake = Soft"
+        << "Quarter1" << 40 << 4 << qint64(40 + 3 * 160);
 }
 
 void tst_Classroom::speedChangeInsideALoopTakesEffectFromTheNextPause()
@@ -436,11 +439,13 @@ void tst_Classroom::resetMatchesAFreshWindow_data()
 {
     QTest::addColumn<QStringList>("session");
     QTest::newRow("at rest") << QStringList {};
-    QTest::newRow("after a busy session") << QStringList { "start", "wait:3500", "brake:0", "wait:300",
-        "doors:1", "wait:200", "load:2", "wait:1500", "brake:2", "wait:300", "doors:0", "gear:1", "wait:800",
-        "load:1", "wait:2000", "brake:1", "wait:250" };
-    QTest::newRow("engine stopped after depletion") << QStringList { "start", "wait:3500", "doors:1",
-        "load:1", "wait:500", "stop", "brake:0", "brake:2", "wait:1500" };
+    QTest::newRow("after a busy session")
+        << QStringList { "engine.start", "wait = 3500", "brake = Hard", "wait = 300", "doors = Open",
+               "wait = 200", "load = High", "wait = 1500", "brake = Off", "wait = 300", "doors = Closed",
+               "gear = D/R", "wait = 800", "load = Light", "wait = 2000", "brake = Soft", "wait = 250" };
+    QTest::newRow("engine stopped after depletion")
+        << QStringList { "engine.start", "wait = 3500", "doors = Open", "load = Light", "wait = 500",
+               "engine.stop", "brake = Hard", "brake = Off", "wait = 1500" };
 }
 
 void tst_Classroom::resetMatchesAFreshWindow()
@@ -464,24 +469,26 @@ void tst_Classroom::resetEndsARunningLoop_data()
     QTest::addColumn<int>("resetAfterMs");
     QTest::addColumn<bool>("withSound");
     QTest::addColumn<bool>("messageBox");
-    QTest::newRow("bleed-down") << QStringList { "start", "wait:3500" } << false << "stop" << 350 << false
-                                << false;
+    QTest::newRow("bleed-down") << QStringList { "engine.start", "wait = 3500" } << false << "engine.stop"
+                                << 350 << false << false;
     QTest::newRow("brake application")
-        << QStringList { "start", "wait:3500" } << false << "brake:1" << 50 << false << false;
-    QTest::newRow("levelling passes") << QStringList {} << false << "start" << 0 << false << false;
-    QTest::newRow("doors closed, slow levelling") << QStringList { "start", "gear:1", "doors:1", "wait:300" }
-                                                  << false << "doors:0" << 0 << false << false;
-    QTest::newRow("boot load") << QStringList { "start", "gear:1", "wait:1000" } << false << "load:2" << 700
-                               << false << false;
+        << QStringList { "engine.start", "wait = 3500" } << false << "brake = Soft" << 50 << false << false;
+    QTest::newRow("levelling passes") << QStringList {} << false << "engine.start" << 0 << false << false;
+    QTest::newRow("doors closed, slow levelling")
+        << QStringList { "engine.start", "gear = D/R", "doors = Open", "wait = 300" } << false
+        << "doors = Closed" << 0 << false << false;
+    QTest::newRow("boot load") << QStringList { "engine.start", "gear = D/R", "wait = 1000" } << false
+                               << "load = High" << 700 << false << false;
     QTest::newRow("gear-click pauses")
-        << QStringList { "start", "wait:500" } << false << "gear:1" << 100 << true << false;
-    QTest::newRow("message box open")
-        << QStringList { "start", "doors:1", "wait:500" } << false << "gear:1" << 10 << false << true;
+        << QStringList { "engine.start", "wait = 500" } << false << "gear = D/R" << 100 << true << false;
+    QTest::newRow("message box open") << QStringList { "engine.start", "doors = Open", "wait = 500" } << false
+                                      << "gear = D/R" << 10 << false << true;
     // The gear's clicks wait for the model to move on: a reset meanwhile ends the shift there.
     QTest::newRow("gear clicks held by a pause, D/R")
-        << QStringList { "start", "wait:500" } << true << "gear:1" << 10 << true << false;
+        << QStringList { "engine.start", "wait = 500" } << true << "gear = D/R" << 10 << true << false;
     QTest::newRow("gear clicks held by a pause, P/N")
-        << QStringList { "start", "gear:1", "wait:3500" } << true << "gear:0" << 10 << true << false;
+        << QStringList { "engine.start", "gear = D/R", "wait = 3500" } << true << "gear = P/N" << 10 << true
+        << false;
 }
 
 void tst_Classroom::resetEndsARunningLoop()
@@ -518,12 +525,12 @@ void tst_Classroom::modelRunsOnAfterAReset()
 {
     SilentModel model;
     TfrmMain *f = model.frm;
-    perform(model, { "start", "wait:3500", "doors:1", "wait:200" });
+    perform(model, { "engine.start", "wait = 3500", "doors = Open", "wait = 200" });
     model.clock.scheduleAfter(150, [f] { f->Reset1->trigger(); });
-    perform(model, { "stop" }); // reset during the bleed-down
+    perform(model, { "engine.stop" }); // reset during the bleed-down
     const std::vector<std::vector<int>> atRest = model.allMarkerPositions();
     const qint64 start = model.clock.now();
-    perform(model, { "start" });
+    perform(model, { "engine.start" });
     QVERIFY(model.clock.advanceUntil([f] { return f->AccPressure == 2500; }, 10000));
     QCOMPARE(model.clock.now() - start, qint64(3000));
     QVERIFY(f->FastLevelling && f->HCTimer->Enabled());
@@ -612,14 +619,14 @@ void tst_Classroom::lastSampleFollowsChangesWithinOneMillisecond()
     TfrmMain *f = model.frm;
     for (int push = 0; push < 4; ++push)
         model.click(f->btnPushPedal);
-    perform(model, { "wait:1000", "start", "wait:3000" });
+    perform(model, { "wait = 1000", "engine.start", "wait = 3000" });
     QCOMPARE(f->AccPressure, 2500);
     QCOMPARE(f->SystemPressure, 1500);
     f->PressureChart1->trigger();
     auto *chart = qobject_cast<TPressureChart *>(f->pressureChart());
     QVERIFY(chart);
     const quint32 stop = tk::GetTickCount();
-    perform(model, { "stop" });
+    perform(model, { "engine.stop" });
     // Five passes with a pause while the system pressure falls, then ten at the same moment.
     QCOMPARE(tk::GetTickCount() - stop, 500u);
     QCOMPARE(f->lblAccumulatorPressure->text(), QStringLiteral("1000"));
@@ -636,8 +643,9 @@ void tst_Classroom::marksForEngineAndBrake()
     SilentModel model;
     TfrmMain *f = model.frm;
     const quint32 start = tk::GetTickCount();
-    perform(
-        model, { "start", "wait:3500", "brake:0", "wait:500", "brake:2", "wait:2000", "stop", "brake:1" });
+    perform(model,
+        { "engine.start", "wait = 3500", "brake = Hard", "wait = 500", "brake = Off", "wait = 2000",
+            "engine.stop", "brake = Soft" });
     std::vector<std::vector<qint64>> marks;
     for (const TPressureHistory::Mark &mark : f->PressureHistory.marks())
         marks.push_back({ qint64(mark.atMs - start), qint64(mark.event), mark.system });
@@ -672,7 +680,7 @@ void tst_Classroom::chartShowsTheHistory()
 {
     SilentModel model;
     TfrmMain *f = model.frm;
-    perform(model, { "start", "wait:1000" });
+    perform(model, { "engine.start", "wait = 1000" });
     f->PressureChart1->trigger();
     auto *chart = qobject_cast<TPressureChart *>(f->pressureChart());
     QVERIFY(chart && chart->isVisible() && chart->isWindow() && !chart->isModal());
@@ -681,20 +689,21 @@ void tst_Classroom::chartShowsTheHistory()
 
     // Every pressure change redraws at once: right after the last change the series match the history of
     // this moment.
-    perform(model, { "wait:200" }); // a pump tick
+    perform(model, { "wait = 200" }); // a pump tick
     QVERIFY2(
         mismatch(*chart, f->PressureHistory).isEmpty(), qPrintable(mismatch(*chart, f->PressureHistory)));
     QCOMPARE(chart->accSeries()->points().back(), QPointF(0, 1600));
-    perform(model, { "wait:3000", "brake:0" }); // a brake choice: its drop shows with the next pump tick
+    perform(
+        model, { "wait = 3000", "brake = Hard" }); // a brake choice: its drop shows with the next pump tick
     QVERIFY2(
         mismatch(*chart, f->PressureHistory).isEmpty(), qPrintable(mismatch(*chart, f->PressureHistory)));
     QCOMPARE(chart->systemSeries()->points().back(), QPointF(0, 2500));
-    perform(model, { "wait:200" });
+    perform(model, { "wait = 200" });
     QCOMPARE(chart->systemSeries()->points().back(), QPointF(0, 2100));
     QCOMPARE(f->lblSystemPressure->text(), QStringLiteral("2100"));
     QCOMPARE(chart->markSeries(std::size_t(Event::BrakeHard))->count(), 1);
     f->Quarter1->trigger();
-    perform(model, { "brake:2", "wait:1000", "stop", "wait:2000" });
+    perform(model, { "brake = Off", "wait = 1000", "engine.stop", "wait = 2000" });
     chart->refresh();
     QVERIFY2(
         mismatch(*chart, f->PressureHistory).isEmpty(), qPrintable(mismatch(*chart, f->PressureHistory)));
@@ -703,7 +712,7 @@ void tst_Classroom::chartShowsTheHistory()
     chart->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     f->Normal1->trigger();
-    perform(model, { "start", "wait:1000" });
+    perform(model, { "engine.start", "wait = 1000" });
     f->PressureChart1->trigger();
     chart = qobject_cast<TPressureChart *>(f->pressureChart());
     QVERIFY(chart);
@@ -713,7 +722,8 @@ void tst_Classroom::chartShowsTheHistory()
     QCOMPARE(chart->markSeries(std::size_t(Event::EngineStopped))->count(), 1);
     QCOMPARE(chart->markSeries(std::size_t(Event::EngineStarted))->count(), 2);
     // Braking below zero widens the pressure axis downwards.
-    perform(model, { "brake:0", "brake:1", "brake:0", "brake:1", "brake:0", "wait:200" });
+    perform(model,
+        { "brake = Hard", "brake = Soft", "brake = Hard", "brake = Soft", "brake = Hard", "wait = 200" });
     QVERIFY(f->SystemPressure < 0);
     QCOMPARE(f->lblSystemPressure->text().toInt(), f->SystemPressure); // the gauges show it, so the chart
     // Its lowest label, a multiple of 500, lies at or below the pressure, with only a mark's room beneath it.
@@ -765,7 +775,7 @@ void tst_Classroom::closingTheChartFreesIt()
     QVERIFY(!QObject::disconnect(&f->PressureHistory, &TPressureHistory::OnChange, nullptr, nullptr));
     QVERIFY(f->findChildren<QChartView *>().isEmpty());
     // The history goes on without a chart, and the chart's timer left the clock with it.
-    perform(model, { "start", "wait:1000", "stop" });
+    perform(model, { "engine.start", "wait = 1000", "engine.stop" });
     QCOMPARE(f->PressureHistory.samples().back().acc, 1000);
 }
 
@@ -785,7 +795,7 @@ void tst_Classroom::chartReopenedBeforeItsDeletionStaysOpen()
     QVERIFY(closed.isNull());
     QVERIFY(reopened && reopened->isVisible());
     QCOMPARE(f->pressureChart(), reopened.data());
-    perform(model, { "start", "wait:1000" });
+    perform(model, { "engine.start", "wait = 1000" });
     auto *chart = qobject_cast<TPressureChart *>(reopened.data());
     QVERIFY2(
         mismatch(*chart, f->PressureHistory).isEmpty(), qPrintable(mismatch(*chart, f->PressureHistory)));

@@ -143,15 +143,15 @@ void tst_Faults::noNitrogenChargeLightsTheLampsAt500()
 
 void tst_Faults::noNitrogenChargeFloorsBraking_data()
 {
-    QTest::addColumn<QString>("action"); // "push": Push brakes 30 times; "hard"/"soft": the brake item
+    QTest::addColumn<QString>("action"); // the brake item is chosen after "Off" each time
     QTest::addColumn<int>("times");
     QTest::addColumn<int>("acc");
     QTest::addColumn<int>("endAcc");
 
-    QTest::newRow("push: 300 a click, down to 0") << "push" << 2 << 500 << 0;
-    QTest::newRow("push: 900 to 0 in three") << "push" << 3 << 900 << 0;
-    QTest::newRow("hard, engine stopped: 100 a choice to 0") << "hard" << 3 << 200 << 0;
-    QTest::newRow("soft, engine stopped: 50 a choice to 0") << "soft" << 3 << 100 << 0;
+    QTest::newRow("push: 300 a click, down to 0") << "brakes.push30" << 2 << 500 << 0;
+    QTest::newRow("push: 900 to 0 in three") << "brakes.push30" << 3 << 900 << 0;
+    QTest::newRow("hard, engine stopped: 100 a choice to 0") << "brake = Hard" << 3 << 200 << 0;
+    QTest::newRow("soft, engine stopped: 50 a choice to 0") << "brake = Soft" << 3 << 100 << 0;
 }
 
 void tst_Faults::noNitrogenChargeFloorsBraking()
@@ -167,12 +167,9 @@ void tst_Faults::noNitrogenChargeFloorsBraking()
     f->Faults.takeEffect();
     setPressures(f, acc, 2500);
     for (int i = 0; i < times; ++i) {
-        if (action == QLatin1String("push")) {
-            model.click(f->btnPushPedal);
-        } else {
-            model.choose(f->BrakePedal, BrakeItem::Off);
-            model.choose(f->BrakePedal, action == QLatin1String("hard") ? BrakeItem::Hard : BrakeItem::Soft);
-        }
+        if (action.startsWith(QLatin1String("brake =")))
+            perform(model, { "brake = Off" });
+        perform(model, { action });
     }
     QCOMPARE(f->AccPressure, endAcc);
 }
@@ -502,17 +499,21 @@ void tst_Faults::faultChosenWhilePausedWaitsForTime_data()
         "stepShows"); // the first step after the choice shows a change: its effect, or a tick
 
     QTest::newRow("no charge at rest: the bleed-down to 0") << QStringList {} << 1 << true;
-    QTest::newRow("charge back at 0 psi") << QStringList { "fault:1", "wait:250" } << 0 << false;
-    QTest::newRow("pump drive failed in the build-up") << QStringList { "start", "wait:1000" } << 2 << true;
-    QTest::newRow("pump drive back") << QStringList { "fault:2", "start", "wait:1000" } << 0 << true;
+    QTest::newRow("charge back at 0 psi")
+        << QStringList { "fault = No nitrogen charge", "wait = 250" } << 0 << false;
+    QTest::newRow("pump drive failed in the build-up")
+        << QStringList { "engine.start", "wait = 1000" } << 2 << true;
+    QTest::newRow("pump drive back") << QStringList { "fault = Pump drive failed", "engine.start",
+        "wait = 1000" } << 0 << true;
     QTest::newRow("solenoid stuck in fast levelling: released")
-        << QStringList { "start", "wait:3500" } << 3 << true;
+        << QStringList { "engine.start", "wait = 3500" } << 3 << true;
     QTest::newRow("solenoid freed: fast levelling again")
-        << QStringList { "fault:3", "start", "wait:3500" } << 0 << true;
-    QTest::newRow("right valve freed: the right piston joins the left")
-        << QStringList { "start", "wait:3500", "fault:4", "load:2", "wait:2000" } << 0 << true;
+        << QStringList { "fault = Solenoid stuck", "engine.start", "wait = 3500" } << 0 << true;
+    QTest::newRow("right valve freed: the right piston joins the left") << QStringList { "engine.start",
+        "wait = 3500", "fault = Right HCV jammed", "load = High", "wait = 2000" }
+                                                                        << 0 << true;
     QTest::newRow("G-valve stuck under a held \"Hard\"")
-        << QStringList { "start", "wait:3500", "brake:0", "wait:500" } << 5 << true;
+        << QStringList { "engine.start", "wait = 3500", "brake = Hard", "wait = 500" } << 5 << true;
 }
 
 // A fault chosen while paused is taken at once in the menu and the chart's mark, and what it sets going waits
@@ -542,7 +543,7 @@ void tst_Faults::faultChosenWhilePausedWaitsForTime()
             });
             model.clock.scheduleAfter(1, [&, f] {
                 QVERIFY(f->FaultItems.at(fault)->isChecked());
-                QCOMPARE(faultMarks(f), 1 + int(setup.filter(QStringLiteral("fault:")).size()));
+                QCOMPARE(faultMarks(f), 1 + int(setup.filter(QStringLiteral("fault =")).size()));
             });
             model.clock.scheduleAfter(LongMs, [&, f, before] {
                 QCOMPARE(shownState(model), before);

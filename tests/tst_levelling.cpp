@@ -154,28 +154,29 @@ void tst_Levelling::decisionTable_data()
     QTest::addColumn<int>("messages");
 
     using namespace tk;
-    const QStringList slowStart { "gear:1", "start" }; // D/R, doors closed
+    const QStringList slowStart { "gear = D/R", "engine.start" }; // D/R, doors closed
     QTest::newRow("doors open, slow before") << slowStart << "doors" << 1 << "slow" << false << false << true
                                              << clRed << clBlack << "fast" << true << true << 0;
-    QTest::newRow("doors open, fast before") << QStringList { "start" } << "doors" << 1 << "fast" << false
-                                             << true << true << clRed << clRed << "none" << true << true << 0;
+    QTest::newRow("doors open, fast before")
+        << QStringList { "engine.start" } << "doors" << 1 << "fast" << false << true << true << clRed << clRed
+        << "none" << true << true << 0;
     QTest::newRow("doors closed, gear in P/N")
-        << QStringList { "start", "doors:1" } << "doors" << 0 << "park" << true << true << false << clBlack
-        << clRed << "none" << true << true << 0;
+        << QStringList { "engine.start", "doors = Open" } << "doors" << 0 << "park" << true << true << false
+        << clBlack << clRed << "none" << true << true << 0;
     QTest::newRow("doors closed, gear in D/R")
-        << QStringList { "gear:1", "start", "doors:1" } << "doors" << 0 << "drive" << true << false << false
-        << clBlack << clBlack << "slow" << false << false << 0;
+        << QStringList { "gear = D/R", "engine.start", "doors = Open" } << "doors" << 0 << "drive" << true
+        << false << false << clBlack << clBlack << "slow" << false << false << 0;
     QTest::newRow("gear P/N, slow before") << slowStart << "gear" << 0 << "slow" << true << true << false
                                            << clBlack << clRed << "fast" << true << true << 0;
     QTest::newRow("gear P/N, fast before")
-        << QStringList { "gear:1", "start", "doors:1" } << "gear" << 0 << "fast" << false << true << true
-        << clRed << clRed << "none" << true << true << 0;
+        << QStringList { "gear = D/R", "engine.start", "doors = Open" } << "gear" << 0 << "fast" << false
+        << true << true << clRed << clRed << "none" << true << true << 0;
     QTest::newRow("gear D/R, doors closed")
-        << QStringList { "start" } << "gear" << 1 << "closed" << true << false << false << clBlack << clBlack
-        << "slow" << false << false << 0;
+        << QStringList { "engine.start" } << "gear" << 1 << "closed" << true << false << false << clBlack
+        << clBlack << "slow" << false << false << 0;
     QTest::newRow("gear D/R, doors open: message")
-        << QStringList { "start", "doors:1" } << "gear" << 1 << "open" << false << false << true << clRed
-        << clBlack << "none" << true << false << 1;
+        << QStringList { "engine.start", "doors = Open" } << "gear" << 1 << "open" << false << false << true
+        << clRed << clBlack << "none" << true << false << 1;
 }
 
 void tst_Levelling::decisionTable()
@@ -231,16 +232,16 @@ void tst_Levelling::resultingMode_data()
     QTest::addColumn<bool>("hcTimer");
 
     QTest::newRow("stopped after open doors and D/R")
-        << QStringList { "start", "doors:1", "gear:1", "stop" } << false << false;
-    QTest::newRow("running, Closed, D/R") << QStringList { "gear:1", "start" } << false << false;
-    QTest::newRow("running, Closed, P/N") << QStringList { "start" } << true << true;
-    QTest::newRow("running, Open, P/N") << QStringList { "start", "doors:1" } << true << true;
+        << QStringList { "engine.start", "doors = Open", "gear = D/R", "engine.stop" } << false << false;
+    QTest::newRow("running, Closed, D/R") << QStringList { "gear = D/R", "engine.start" } << false << false;
+    QTest::newRow("running, Closed, P/N") << QStringList { "engine.start" } << true << true;
+    QTest::newRow("running, Open, P/N") << QStringList { "engine.start", "doors = Open" } << true << true;
     QTest::newRow("running, Open, D/R, doors opened last")
-        << QStringList { "gear:1", "start", "doors:1" } << true << true;
+        << QStringList { "gear = D/R", "engine.start", "doors = Open" } << true << true;
     QTest::newRow("running, Open, D/R, gear shifted last")
-        << QStringList { "start", "doors:1", "gear:1" } << true << false;
+        << QStringList { "engine.start", "doors = Open", "gear = D/R" } << true << false;
     QTest::newRow("gear shifted last, then P/N: stays without trembling")
-        << QStringList { "start", "doors:1", "gear:1", "gear:0" } << true << false;
+        << QStringList { "engine.start", "doors = Open", "gear = D/R", "gear = P/N" } << true << false;
 }
 
 void tst_Levelling::resultingMode()
@@ -293,14 +294,14 @@ void tst_Levelling::engineStartInDriveWithDoorsRecordedOpen()
 {
     SilentModel model;
     TfrmMain *f = model.frm;
-    perform(model, { "start", "doors:1", "stop" });
+    perform(model, { "engine.start", "doors = Open", "engine.stop" });
     // The stop showed the groups as P/N and Closed but kept the doors recorded open.
     QCOMPARE(SelectedItem<DoorsItem>(f->Doors), DoorsItem::Closed);
     QVERIFY(!f->DoorsClosed);
-    perform(model, { "gear:1" });
+    perform(model, { "gear = D/R" });
     QCOMPARE(model.clock.modalsClosedByDefault(), 0);
 
-    perform(model, { "start" });
+    perform(model, { "engine.start" });
 
     // The gear judged the doors as recorded; then the doors handler closed them and levelled slowly.
     QCOMPARE(model.clock.modalsClosedByDefault(), 1);
@@ -313,7 +314,8 @@ void tst_Levelling::clicksWithEngineStopped_data()
 {
     QTest::addColumn<QStringList>("before");
     QTest::newRow("fresh window") << QStringList {};
-    QTest::newRow("after a run with the doors open") << QStringList { "start", "doors:1", "stop" };
+    QTest::newRow("after a run with the doors open")
+        << QStringList { "engine.start", "doors = Open", "engine.stop" };
 }
 
 void tst_Levelling::clicksWithEngineStopped()
@@ -330,7 +332,7 @@ void tst_Levelling::clicksWithEngineStopped()
     const int messages = model.clock.modalsClosedByDefault();
     const auto positions = model.allMarkerPositions();
 
-    perform(model, { "doors:1", "gear:1", "doors:0", "gear:0", "gear:1" });
+    perform(model, { "doors = Open", "gear = D/R", "doors = Closed", "gear = P/N", "gear = D/R" });
 
     QVERIFY(model.clock.sleeps().empty());
     QCOMPARE(model.clock.modalsClosedByDefault(), messages);
@@ -348,7 +350,7 @@ void tst_Levelling::messageBoxWhileSignalTrembles()
 {
     SilentModel model;
     TfrmMain *f = model.frm;
-    perform(model, { "start", "doors:1" }); // HCTimer ticks from now on, every 100 ms
+    perform(model, { "engine.start", "doors = Open" }); // HCTimer ticks from now on, every 100 ms
     const qint64 start = model.clock.now();
 
     struct Sample {
@@ -369,7 +371,7 @@ void tst_Levelling::messageBoxWhileSignalTrembles()
         if (QMessageBox *box = openMessageBox())
             model.click(box->button(QMessageBox::Ok));
     });
-    perform(model, { "gear:1" });
+    perform(model, { "gear = D/R" });
 
     QCOMPARE(model.clock.modalsClosedByDefault(), 0); // our click closed it
     QCOMPARE(model.clock.now(), start + 420);
@@ -406,10 +408,10 @@ void tst_Levelling::gearClickSound()
     QVERIFY(model.frm->MediaPlayer1.IsOpen()); // the window opened the built click sound
     if (!withSound)
         f->MediaPlayer1.Close();
-    perform(model, { "start" });
+    perform(model, { "engine.start" });
     model.clock.clearSleeps();
 
-    perform(model, { "gear:1" });
+    perform(model, { "gear = D/R" });
 
     QCOMPARE(model.clock.sleeps(), pauses);
     QVERIFY(!f->GearInPark);
@@ -420,7 +422,7 @@ void tst_Levelling::trembling()
 {
     SilentModel model;
     TfrmMain *f = model.frm;
-    perform(model, { "start" }); // fast levelling: P/N, doors closed
+    perform(model, { "engine.start" }); // fast levelling: P/N, doors closed
     QVERIFY(f->HCTimer->Enabled());
     const int signal1Top = model.markerPositions(Pipe::SolenoidSignal1).at(0);
     const int restrictorTop = model.markerPositions(Pipe::AccToHPRestrictor).at(0);
@@ -451,7 +453,7 @@ void tst_Levelling::doorOpenedDuringSlowLevelling()
 {
     SilentModel model;
     TfrmMain *f = model.frm;
-    perform(model, { "start" }); // fast: P/N, doors closed
+    perform(model, { "engine.start" }); // fast: P/N, doors closed
     bool doorOpened = false;
     MessageProbe opener([&] {
         if (!doorOpened && !f->FastLevelling) { // inside the slow passes of the shift to D/R
@@ -460,7 +462,7 @@ void tst_Levelling::doorOpenedDuringSlowLevelling()
         }
     });
     PassCounter drainPasses(model, DrainOnlyPipes);
-    perform(model, { "gear:1" });
+    perform(model, { "gear = D/R" });
     opener.stop();
     drainPasses.stop();
 
@@ -482,23 +484,23 @@ void tst_Levelling::laterChoiceWins_data()
     QTest::addColumn<bool>("hcTimer");
 
     QTest::newRow("P/N again within the clicks of a shift to D/R")
-        << QStringList { "start" } << true << "gear:1"
-        << "gear:0" << true;
+        << QStringList { "engine.start" } << true << "gear = D/R"
+        << "gear = P/N" << true;
     QTest::newRow("P/N again before a silent shift to D/R applies")
-        << QStringList { "start" } << false << "gear:1"
-        << "gear:0" << true;
+        << QStringList { "engine.start" } << false << "gear = D/R"
+        << "gear = P/N" << true;
     QTest::newRow("D/R again during the passes of a shift to P/N")
-        << QStringList { "gear:1", "start" } << false << "gear:0"
-        << "gear:1" << false;
+        << QStringList { "gear = D/R", "engine.start" } << false << "gear = P/N"
+        << "gear = D/R" << false;
     QTest::newRow("doors opened again while closing them in D/R")
-        << QStringList { "gear:1", "start", "doors:1" } << false << "doors:0"
-        << "doors:1" << true;
+        << QStringList { "gear = D/R", "engine.start", "doors = Open" } << false << "doors = Closed"
+        << "doors = Open" << true;
     QTest::newRow("doors closed again during the passes of opening them")
-        << QStringList { "gear:1", "start" } << false << "doors:1"
-        << "doors:0" << false;
+        << QStringList { "gear = D/R", "engine.start" } << false << "doors = Open"
+        << "doors = Closed" << false;
     QTest::newRow("gear to P/N while closing the doors in D/R")
-        << QStringList { "gear:1", "start", "doors:1" } << false << "doors:0"
-        << "gear:0" << true;
+        << QStringList { "gear = D/R", "engine.start", "doors = Open" } << false << "doors = Closed"
+        << "gear = P/N" << true;
 }
 
 // A second choice that arrives while the first one's handler processes messages is the one the window shows:
@@ -572,9 +574,10 @@ void tst_Levelling::levellingFlowDirections_data()
         { "back from the right HCV", Pipe::SolenoidSignal4, -2 },
     };
     for (const Row &row : FastRows)
-        QTest::addRow("fast: %s", row.name) << QStringList {} << "start" << row.pipe << row.step;
+        QTest::addRow("fast: %s", row.name) << QStringList {} << "engine.start" << row.pipe << row.step;
     for (const Row &row : SlowRows)
-        QTest::addRow("slow: %s", row.name) << QStringList { "start" } << "gear:1" << row.pipe << row.step;
+        QTest::addRow("slow: %s", row.name)
+            << QStringList { "engine.start" } << "gear = D/R" << row.pipe << row.step;
 }
 
 void tst_Levelling::levellingFlowDirections()

@@ -29,18 +29,22 @@ struct Sequence {
 };
 
 const Sequence Sequences[] = {
-    { "build-up", {}, "start", false, &TfrmMain::TimerPump, &TfrmMain::TimerPumpTimer, false, 15, 200, 3000 },
-    { "bleed-down", { "start", "wait:3500" }, "stop", false, nullptr, nullptr, false, 15, 100, 1500 },
-    { "\"Hard\" vibration", { "start", "wait:3500" }, "brake:0", false, &TfrmMain::TimerBrake,
+    { "build-up", {}, "engine.start", false, &TfrmMain::TimerPump, &TfrmMain::TimerPumpTimer, false, 15, 200,
+        3000 },
+    { "bleed-down", { "engine.start", "wait = 3500" }, "engine.stop", false, nullptr, nullptr, false, 15, 100,
+        1500 },
+    { "\"Hard\" vibration", { "engine.start", "wait = 3500" }, "brake = Hard", false, &TfrmMain::TimerBrake,
         &TfrmMain::TimerBrakeTimer, false, 20, 50, 1000 },
-    { "release window", { "start", "wait:3500", "brake:0", "wait:500" }, "brake:2", false,
+    { "release window", { "engine.start", "wait = 3500", "brake = Hard", "wait = 500" }, "brake = Off", false,
         &TfrmMain::TimerBrakesOff, &TfrmMain::TimerBrakesOffTimer, true, 4, 200, 1000 },
-    { "push brakes", {}, "push", false, &TfrmMain::PushBrakesTimer, &TfrmMain::PushBrakesTimerTimer, true, 4,
-        200, 1000 },
-    { "slow boot load", { "start", "gear:1", "wait:1000" }, "load:2", false, nullptr, nullptr, false, 11, 300,
-        3300 },
-    { "fast boot load", { "start", "wait:3500" }, "load:2", false, nullptr, nullptr, false, 11, 20, 220 },
-    { "levelling clicks", { "start", "wait:500" }, "gear:1", true, nullptr, nullptr, false, 2, 180, 360 },
+    { "push brakes", {}, "brakes.push30", false, &TfrmMain::PushBrakesTimer, &TfrmMain::PushBrakesTimerTimer,
+        true, 4, 200, 1000 },
+    { "slow boot load", { "engine.start", "gear = D/R", "wait = 1000" }, "load = High", false, nullptr,
+        nullptr, false, 11, 300, 3300 },
+    { "fast boot load", { "engine.start", "wait = 3500" }, "load = High", false, nullptr, nullptr, false, 11,
+        20, 220 },
+    { "levelling clicks", { "engine.start", "wait = 500" }, "gear = D/R", true, nullptr, nullptr, false, 2,
+        180, 360 },
 };
 
 struct Outcome {
@@ -140,14 +144,16 @@ struct Choices {
 };
 
 const Choices ChoiceCases[] = {
-    { "engine started", {}, { "start" } },
-    { "engine stopped, then started again", { "start", "wait:3500" }, { "stop", "start" } },
-    { "\"Hard\" during the build-up", { "start", "wait:1000" }, { "brake:0" } },
-    { "released and \"Soft\" at once", { "start", "wait:3500", "brake:0", "wait:500" },
-        { "brake:2", "brake:1" } },
-    { "high load, then D/R", { "start", "wait:3500" }, { "load:2", "gear:1" } },
-    { "slow load, then doors open", { "start", "gear:1", "wait:3500" }, { "load:1", "doors:1", "load:2" } },
-    { "brakes pushed, then the engine started", {}, { "push", "start" } },
+    { "engine started", {}, { "engine.start" } },
+    { "engine stopped, then started again", { "engine.start", "wait = 3500" },
+        { "engine.stop", "engine.start" } },
+    { "\"Hard\" during the build-up", { "engine.start", "wait = 1000" }, { "brake = Hard" } },
+    { "released and \"Soft\" at once", { "engine.start", "wait = 3500", "brake = Hard", "wait = 500" },
+        { "brake = Off", "brake = Soft" } },
+    { "high load, then D/R", { "engine.start", "wait = 3500" }, { "load = High", "gear = D/R" } },
+    { "slow load, then doors open", { "engine.start", "gear = D/R", "wait = 3500" },
+        { "load = Light", "doors = Open", "load = High" } },
+    { "brakes pushed, then the engine started", {}, { "brakes.push30", "engine.start" } },
 };
 
 constexpr qint64 SettleMs = 10'000; // every sequence of the choices is over by then
@@ -159,7 +165,7 @@ const QSet<QString> &runningPictures()
 {
     static const QSet<QString> names = [] {
         SilentModel model;
-        perform(model, { "start", "wait:3500" });
+        perform(model, { "engine.start", "wait = 3500" });
         const QStringList before = shownPicture(model);
         QSet<QString> moved;
         for (int tick = 0; tick < 20; ++tick) { // a trembling comes back where it was
@@ -222,19 +228,24 @@ struct Walk {
 };
 
 const Walk Walks[] = {
-    { "build-up", {}, "start", false, 300, false, 8, 0 },
-    { "build-up, to the gauges", {}, "start", false, 300, true, 8, 100 },
-    { "bleed-down", { "start", "wait:3500" }, "stop", false, 250, false, 8, 0 },
-    { "bleed-down, to the gauges", { "start", "wait:3500" }, "stop", false, 250, true, 8, -100 },
-    { "\"Hard\" application and vibration", { "start", "wait:3500" }, "brake:0", false, 0, false, 12, 0 },
-    { "\"Soft\" application", { "start", "wait:3500" }, "brake:1", false, 0, false, 6, 0 },
-    { "release window", { "start", "wait:3500", "brake:0", "wait:500" }, "brake:2", false, 100, false, 6, 0 },
-    { "slow boot load", { "start", "gear:1", "wait:1000" }, "load:2", false, 700, false, 8, 0 },
-    { "fast boot load", { "start", "wait:3500" }, "load:2", false, 30, false, 8, 0 },
-    { "boot load after a restart", { "start", "load:2", "wait:3500", "stop", "wait:3000" }, "start", false,
+    { "build-up", {}, "engine.start", false, 300, false, 8, 0 },
+    { "build-up, to the gauges", {}, "engine.start", false, 300, true, 8, 100 },
+    { "bleed-down", { "engine.start", "wait = 3500" }, "engine.stop", false, 250, false, 8, 0 },
+    { "bleed-down, to the gauges", { "engine.start", "wait = 3500" }, "engine.stop", false, 250, true, 8,
+        -100 },
+    { "\"Hard\" application and vibration", { "engine.start", "wait = 3500" }, "brake = Hard", false, 0,
+        false, 12, 0 },
+    { "\"Soft\" application", { "engine.start", "wait = 3500" }, "brake = Soft", false, 0, false, 6, 0 },
+    { "release window", { "engine.start", "wait = 3500", "brake = Hard", "wait = 500" }, "brake = Off", false,
+        100, false, 6, 0 },
+    { "slow boot load", { "engine.start", "gear = D/R", "wait = 1000" }, "load = High", false, 700, false, 8,
+        0 },
+    { "fast boot load", { "engine.start", "wait = 3500" }, "load = High", false, 30, false, 8, 0 },
+    { "boot load after a restart",
+        { "engine.start", "load = High", "wait = 3500", "engine.stop", "wait = 3000" }, "engine.start", false,
         30, false, 8, 0 },
-    { "levelling clicks", { "start", "wait:500" }, "gear:1", true, 100, false, 3, 0 },
-    { "push brakes", {}, "push", false, 0, false, 3, 0 },
+    { "levelling clicks", { "engine.start", "wait = 500" }, "gear = D/R", true, 100, false, 3, 0 },
+    { "push brakes", {}, "brakes.push30", false, 0, false, 3, 0 },
 };
 
 QImage pictureOf(const Model &model)
@@ -377,7 +388,7 @@ void tst_Pause::stepToAGaugeStopsAfterASecond()
 {
     SilentModel model;
     TfrmMain *f = model.frm;
-    perform(model, { "start", "wait:3500" });
+    perform(model, { "engine.start", "wait = 3500" });
     f->Pause1->trigger();
     const quint32 before = tk::GetTickCount();
     const QString acc = f->lblAccumulatorPressure->text();
@@ -395,7 +406,7 @@ void tst_Pause::keysPauseAndStepBehindAMessageBox()
 {
     SilentModel model;
     TfrmMain *f = model.frm;
-    perform(model, { "start", "doors:1", "wait:400" });
+    perform(model, { "engine.start", "doors = Open", "wait = 400" });
     int pressureWhenPaused = 0;
     bool boxSeen = false;
     model.clock.scheduleAfter(100, [&] {
@@ -424,7 +435,7 @@ void tst_Pause::keysPauseAndStepBehindAMessageBox()
         if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
             box->accept();
     });
-    perform(model, { "gear:1" });
+    perform(model, { "gear = D/R" });
     QVERIFY(boxSeen);
     QCOMPARE(model.clock.modalsClosedByDefault(), 0);
     QCOMPARE(model.clock.pausesEndedByDefault(), 0);
@@ -445,7 +456,7 @@ void tst_Pause::resetAndCloseEndAPauseInsideAWait()
     SilentModel model;
     TfrmMain *f = model.frm;
     model.clock.setSlowdown(2);
-    perform(model, { "start", "wait:8000" });
+    perform(model, { "engine.start", "wait = 8000" });
     // Paused in the bleed-down's third step; the reset or the close comes long after, and ends the wait at
     // once.
     model.clock.scheduleAfter(250, [f] { f->Pause1->trigger(); });
@@ -456,7 +467,7 @@ void tst_Pause::resetAndCloseEndAPauseInsideAWait()
             model.frm->Reset1->trigger();
     });
     const qint64 before = model.clock.now();
-    perform(model, { "stop" });
+    perform(model, { "engine.stop" });
     QCOMPARE(model.clock.now() - before, LongStretchMs); // no part of the bleed-down ran after it
     QVERIFY(!tk::clock().paused());
     QCOMPARE(model.clock.pausesEndedByDefault(), 0);
@@ -475,7 +486,7 @@ void tst_Pause::otherKeysReachTheMessageBox()
 {
     SilentModel model;
     TfrmMain *f = model.frm;
-    perform(model, { "start", "doors:1", "wait:400" });
+    perform(model, { "engine.start", "doors = Open", "wait = 400" });
     bool answered = false;
     model.clock.scheduleAfter(100, [&] {
         QWidget *box = QApplication::activeModalWidget();
@@ -486,7 +497,7 @@ void tst_Pause::otherKeysReachTheMessageBox()
         QTest::keyClick(box, Qt::Key_Return);
         answered = !box->isVisible();
     });
-    perform(model, { "gear:1" });
+    perform(model, { "gear = D/R" });
     QVERIFY(answered);
     QCOMPARE(model.clock.modalsClosedByDefault(), 0);
 }

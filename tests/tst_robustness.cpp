@@ -74,40 +74,42 @@ struct LoopCase {
 const std::vector<LoopCase> &loopCases()
 {
     static const std::vector<LoopCase> cases = {
-        { "bleed-down of the engine stop", { "start", "wait:3200" }, false, "stop", 250,
+        { "bleed-down of the engine stop", { "engine.start", "wait = 3200" }, false, "engine.stop", 250,
             [](const TfrmMain *f) {
                 return !f->EngineRunning && f->AccPressure > 1000 && f->AccPressure < 2500;
             } },
-        { "Soft application", { "start" }, false, "brake:1", 50,
+        { "Soft application", { "engine.start" }, false, "brake = Soft", 50,
             [](const TfrmMain *f) {
                 return SelectedItem<BrakeItem>(f->BrakePedal) == BrakeItem::Soft && !f->TimerBrake->Enabled();
             } },
-        { "Hard application", { "start" }, false, "brake:0", -1,
+        { "Hard application", { "engine.start" }, false, "brake = Hard", -1,
             [](const TfrmMain *f) {
                 return SelectedItem<BrakeItem>(f->BrakePedal) == BrakeItem::Hard && f->AccPressure == 500
                     && !f->TimerBrake->Enabled();
             } },
-        { "fast levelling at engine start", {}, false, "start", -1,
+        { "fast levelling at engine start", {}, false, "engine.start", -1,
             [](const TfrmMain *f) {
                 return f->EngineRunning && f->FastLevelling && !f->HCTimer->Enabled();
             } },
-        { "fast levelling on opening a door", { "gear:1", "start" }, false, "doors:1", -1,
+        { "fast levelling on opening a door", { "gear = D/R", "engine.start" }, false, "doors = Open", -1,
             [](const TfrmMain *f) { return f->FastLevelling && !f->HCTimer->Enabled(); } },
-        { "slow levelling on a shift to D/R", { "start" }, false, "gear:1", -1,
+        { "slow levelling on a shift to D/R", { "engine.start" }, false, "gear = D/R", -1,
             [](const TfrmMain *f) { return f->SlowLevelling && !f->GearInPark; } },
-        { "slow levelling on closing the doors in D/R", { "gear:1", "start", "doors:1" }, false, "doors:0",
-            -1, [](const TfrmMain *f) { return f->SlowLevelling && f->DoorsClosed; } },
-        { "boot load Empty to High in slow levelling", { "gear:1", "start" }, false, "load:2", 700,
+        { "slow levelling on closing the doors in D/R", { "gear = D/R", "engine.start", "doors = Open" },
+            false, "doors = Closed", -1,
+            [](const TfrmMain *f) { return f->SlowLevelling && f->DoorsClosed; } },
+        { "boot load Empty to High in slow levelling", { "gear = D/R", "engine.start" }, false, "load = High",
+            700,
             [](const TfrmMain *f) {
                 const int height = f->RightRamPiston->Height();
                 return f->SlowLevelling && height > 0 && height < 22 && f->BootLoadLevel == 0;
             } },
         // The pauses block; the close arrives with the message processing that follows them.
-        { "gear clicks' pauses, shift to D/R", { "start" }, true, "gear:1", 100,
+        { "gear clicks' pauses, shift to D/R", { "engine.start" }, true, "gear = D/R", 100,
             [](const TfrmMain *f) { return f->GearInPark && f->FastLevelling; } },
-        { "gear clicks' pauses, shift to P/N", { "gear:1", "start" }, true, "gear:0", 100,
+        { "gear clicks' pauses, shift to P/N", { "gear = D/R", "engine.start" }, true, "gear = P/N", 100,
             [](const TfrmMain *f) { return f->GearInPark && f->FastLevelling && !f->HCTimer->Enabled(); } },
-        { "message box of D/R with open doors", { "start", "doors:1" }, false, "gear:1", 250,
+        { "message box of D/R with open doors", { "engine.start", "doors = Open" }, false, "gear = D/R", 250,
             [](const TfrmMain *f) {
                 const QMessageBox *box = openMessageBox();
                 return f->GearInPark && box && box->text() == QStringLiteral("Driving with open doors....?");
@@ -145,16 +147,16 @@ const std::vector<NestedClickCase> &nestedClickCases()
     static const std::vector<NestedClickCase> cases = {
         // The passes of fast levelling at engine start run on, but the stopped engine's solenoid must
         // not tremble afterwards.
-        { "engine stop inside the fast levelling of engine start", {}, "start",
+        { "engine stop inside the fast levelling of engine start", {}, "engine.start",
             [](Model &model) { return [f = model.frm] { return f->EngineRunning && f->FastLevelling; }; },
-            [](const TfrmMain *) { return true; }, "stop", false, false, false,
+            [](const TfrmMain *) { return true; }, "engine.stop", false, false, false,
             [](const TfrmMain *f) { return f->GearInPark && f->DoorsClosed; } },
         // Engine start with D/R and doors closed: the doors handler disables the trembling, processes
         // messages and then would enter slow levelling. A door opened in that message processing is the
         // later choice: the open doors keep the solenoid energised and the signal trembling. The gear
         // handler's slow levelling makes four drain passes; the round after them is the doors handler's
         // message processing, just before its own slow levelling.
-        { "door opened before the slow levelling of engine start", { "gear:1" }, "start",
+        { "door opened before the slow levelling of engine start", { "gear = D/R" }, "engine.start",
             [](Model &model) {
                 auto drain
                     = std::make_shared<std::vector<std::vector<int>>>(positionsOf(model, DrainOnlyPipes));
@@ -168,15 +170,15 @@ const std::vector<NestedClickCase> &nestedClickCases()
                 };
             },
             [](const TfrmMain *f) { return f->SlowLevelling && f->DoorsClosed && !f->HCTimer->Enabled(); },
-            "doors:1", true, true, true,
+            "doors = Open", true, true, true,
             [](const TfrmMain *f) {
                 return !f->DoorsClosed && !f->GearInPark && f->InteriorLightsOn->isVisible();
             } },
         // The same through the engine stop: stopping in D/R resets the gear group to P/N, so an engine start
         // clicked in the stop's message processing enters fast levelling; the start, being later, keeps it.
-        { "engine start inside the stop", { "start", "gear:1" }, "stop",
+        { "engine start inside the stop", { "engine.start", "gear = D/R" }, "engine.stop",
             [](Model &model) { return [f = model.frm] { return !f->EngineRunning; }; },
-            [](const TfrmMain *) { return true; }, "start", true, true, true,
+            [](const TfrmMain *) { return true; }, "engine.start", true, true, true,
             [](const TfrmMain *f) { return f->GearInPark && f->DoorsClosed; } },
     };
     return cases;
@@ -363,7 +365,7 @@ void tst_Robustness::closeDuringSoftApplication()
         topAtClose = marker->Top();
     });
 
-    perform(model, { "brake:1" }); // Soft
+    perform(model, { "brake = Soft" }); // Soft
 
     QVERIFY(f->FormClosed);
     QCOMPARE(topAtClose, 10 + 2 * oneStep(FlowDirection::Down));
@@ -385,7 +387,7 @@ void tst_Robustness::closeDuringSlowLoad()
         heightAtClose = f->RightRamPiston->Height();
     });
 
-    perform(model, { "load:2" }); // High
+    perform(model, { "load = High" }); // High
 
     QVERIFY(f->FormClosed);
     QCOMPARE(heightAtClose, 4);
@@ -402,13 +404,13 @@ void tst_Robustness::closeDuringLevelling_data()
     QTest::addColumn<bool>("closeWhenFast"); // close in the first round that finds this mode
 
     QTest::newRow("fast passes at engine start, doors selected open")
-        << QStringList { "doors:1" } << QStringList { "start" } << true;
+        << QStringList { "doors = Open" } << QStringList { "engine.start" } << true;
     QTest::newRow("slow passes on a shift to D/R")
-        << QStringList { "start" } << QStringList { "gear:1" } << false;
-    QTest::newRow("slow passes on closing the doors in D/R")
-        << QStringList { "gear:1", "start", "doors:1" } << QStringList { "doors:0" } << false;
+        << QStringList { "engine.start" } << QStringList { "gear = D/R" } << false;
+    QTest::newRow("slow passes on closing the doors in D/R") << QStringList { "gear = D/R", "engine.start",
+        "doors = Open" } << QStringList { "doors = Closed" } << false;
     QTest::newRow("slow passes at engine stop, before the bleed-down")
-        << QStringList { "start" } << QStringList { "stop" } << false;
+        << QStringList { "engine.start" } << QStringList { "engine.stop" } << false;
 }
 
 void tst_Robustness::closeDuringLevelling()
@@ -439,7 +441,7 @@ void tst_Robustness::closeDuringLevelling()
     QCOMPARE(roundsAfterClose, 0); // no pass after the close
     QVERIFY(!f->HCTimer->Enabled());
     QCOMPARE(f->AccPressure, 2000);
-    if (action == QStringList { "start" })
+    if (action == QStringList { "engine.start" })
         QCOMPARE(f->DoorsClosed, doorsClosed); // the doors were never applied
     model.clock.advance(1000);
     QVERIFY(atClose);
@@ -495,15 +497,16 @@ void tst_Robustness::queuedClickAfterCloseStartsNothing_data()
     QTest::addColumn<QStringList>("setup");
     QTest::addColumn<QString>("queued");
 
-    QTest::newRow("Start engine") << QStringList {} << "start";
-    QTest::newRow("Push brakes") << QStringList {} << "push";
-    QTest::newRow("brake Off") << QStringList { "brake:0" } << "brake:2";
-    QTest::newRow("brake Hard, engine running") << QStringList { "start" } << "brake:0";
-    QTest::newRow("doors Open, engine running") << QStringList { "gear:1", "start" } << "doors:1";
-    QTest::newRow("load High, engine running") << QStringList { "start" } << "load:2";
-    QTest::newRow("Stop engine") << QStringList { "start", "wait:1000" } << "stop";
-    QTest::newRow("View > Pressure chart") << QStringList { "start" } << "chart";
-    QTest::newRow("View > Reset") << QStringList { "start" } << "reset";
+    QTest::newRow("Start engine") << QStringList {} << "engine.start";
+    QTest::newRow("Push brakes") << QStringList {} << "brakes.push30";
+    QTest::newRow("brake Off") << QStringList { "brake = Hard" } << "brake = Off";
+    QTest::newRow("brake Hard, engine running") << QStringList { "engine.start" } << "brake = Hard";
+    QTest::newRow("doors Open, engine running")
+        << QStringList { "gear = D/R", "engine.start" } << "doors = Open";
+    QTest::newRow("load High, engine running") << QStringList { "engine.start" } << "load = High";
+    QTest::newRow("Stop engine") << QStringList { "engine.start", "wait = 1000" } << "engine.stop";
+    QTest::newRow("View > Pressure chart") << QStringList { "engine.start" } << "chart.open";
+    QTest::newRow("View > Reset") << QStringList { "engine.start" } << "view.reset";
 }
 
 // A click still queued when the window closes runs in the close sequence's message processing: it starts
@@ -521,13 +524,8 @@ void tst_Robustness::queuedClickAfterCloseStartsNothing()
     bool delivered = false;
     model.clock.scheduleAfter(0, [&] {
         delivered = !f->FormClosed && !enabledTimers(f).contains(QStringLiteral("TimerPump"));
-        if (queued == QLatin1String("push"))
-            model.click(f->btnPushPedal);
-        else if (queued == QLatin1String("chart"))
-            f->PressureChart1->trigger();
-        else if (queued == QLatin1String("reset"))
-            f->Reset1->trigger();
-        else if (queued == QLatin1String("start") || queued == QLatin1String("stop"))
+        // The engine button is clicked in whatever state the close has left the engine.
+        if (queued.startsWith(QLatin1String("engine.")))
             model.click(f->btnStartEngine);
         else
             perform(model, { queued });
@@ -586,12 +584,12 @@ void tst_Robustness::badSoundFile()
     QVERIFY(!f->MediaPlayer1.IsOpen());
     QVERIFY(!f->MediaPlayer1.Play());
 
-    perform(model, { "start" });
+    perform(model, { "engine.start" });
     model.clock.clearSleeps();
-    perform(model, { "gear:1" });
+    perform(model, { "gear = D/R" });
     QCOMPARE(model.clock.sleeps(), std::vector<int>());
     QVERIFY(!f->GearInPark && f->SlowLevelling);
-    perform(model, { "gear:0" });
+    perform(model, { "gear = P/N" });
     QCOMPARE(model.clock.sleeps(), std::vector<int>());
     QVERIFY(f->GearInPark && f->FastLevelling && f->HCTimer->Enabled());
 }
@@ -604,10 +602,10 @@ void tst_Robustness::playableSoundWithoutAudioDevice()
     Model model;
     TfrmMain *f = model.frm;
     QVERIFY(f->MediaPlayer1.IsOpen()); // the built sound, opened by the window
-    perform(model, { "start" });
+    perform(model, { "engine.start" });
     model.clock.clearSleeps();
 
-    perform(model, { "gear:1", "gear:0", "gear:1" });
+    perform(model, { "gear = D/R", "gear = P/N", "gear = D/R" });
 
     QCOMPARE(model.clock.sleeps(), std::vector<int>({ 180, 180, 180, 180, 180, 180 }));
     QVERIFY(!f->GearInPark && f->SlowLevelling);
@@ -622,10 +620,10 @@ void tst_Robustness::closedAtOnce_data()
 
     QTest::newRow("never shown") << false << QStringList() << false;
     QTest::newRow("shown") << true << QStringList() << false;
-    QTest::newRow("engine started") << true << QStringList { "start" } << false;
+    QTest::newRow("engine started") << true << QStringList { "engine.start" } << false;
     QTest::newRow("engine started, just before the first pump tick")
-        << true << QStringList { "start", "wait:199" } << false;
-    QTest::newRow("engine started, pressure chart open") << true << QStringList { "start" } << true;
+        << true << QStringList { "engine.start", "wait = 199" } << false;
+    QTest::newRow("engine started, pressure chart open") << true << QStringList { "engine.start" } << true;
 }
 
 // A window closed before any timer ticked: the close frees everything and nothing runs afterwards.
@@ -684,15 +682,18 @@ void tst_Robustness::scriptedSession()
 {
     Model model;
     TfrmMain *f = model.frm;
-    perform(model, { "start", "wait:3200" });
+    perform(model, { "engine.start", "wait = 3200" });
     QCOMPARE(f->AccPressure, 2500);
-    perform(model, { "brake:0", "wait:300", "brake:1", "wait:300", "brake:2", "wait:1200" });
+    perform(
+        model, { "brake = Hard", "wait = 300", "brake = Soft", "wait = 300", "brake = Off", "wait = 1200" });
     QCOMPARE(enabledTimers(f), QStringList({ QStringLiteral("TimerPump"), QStringLiteral("HCTimer") }));
-    perform(model, { "doors:1", "gear:1", "doors:0", "load:1", "load:2", "gear:0", "load:0", "wait:3200" });
+    perform(model,
+        { "doors = Open", "gear = D/R", "doors = Closed", "load = Light", "load = High", "gear = P/N",
+            "load = Empty", "wait = 3200" });
     QCOMPARE(f->AccPressure, 2500);
     QCOMPARE(f->RightRamPiston->Height(), 0);
     QVERIFY(f->FastLevelling);
-    perform(model, { "stop", "brake:0", "brake:2", "wait:1200" });
+    perform(model, { "engine.stop", "brake = Hard", "brake = Off", "wait = 1200" });
     QCOMPARE(f->AccPressure, 1000);
     QCOMPARE(enabledTimers(f), QStringList());
 

@@ -12,7 +12,7 @@ namespace {
 struct Sequence {
     const char *name;
     QStringList setup; // at normal speed, before the trigger
-    QString trigger; // a step of perform(), or "push" for "Push brakes 30 times"
+    QString trigger; // a step of perform()
     bool withSound;
     tk::TTimer *TfrmMain::*timer;
     void (TfrmMain::*tick)(QObject *Sender); // the timer's handler
@@ -23,20 +23,24 @@ struct Sequence {
 };
 
 const Sequence Sequences[] = {
-    { "build-up", {}, "start", false, &TfrmMain::TimerPump, &TfrmMain::TimerPumpTimer, false, 15, 200, 3000 },
-    { "bleed-down", { "start", "wait:3500" }, "stop", false, nullptr, nullptr, false, 15, 100, 1500 },
-    { "\"Hard\" vibration", { "start", "wait:3500" }, "brake:0", false, &TfrmMain::TimerBrake,
+    { "build-up", {}, "engine.start", false, &TfrmMain::TimerPump, &TfrmMain::TimerPumpTimer, false, 15, 200,
+        3000 },
+    { "bleed-down", { "engine.start", "wait = 3500" }, "engine.stop", false, nullptr, nullptr, false, 15, 100,
+        1500 },
+    { "\"Hard\" vibration", { "engine.start", "wait = 3500" }, "brake = Hard", false, &TfrmMain::TimerBrake,
         &TfrmMain::TimerBrakeTimer, false, 20, 50, 1000 },
-    { "\"Soft\" application", { "start", "wait:3500" }, "brake:1", false, nullptr, nullptr, false, 4, 40,
-        160 },
-    { "release window", { "start", "wait:3500", "brake:0", "wait:500" }, "brake:2", false,
+    { "\"Soft\" application", { "engine.start", "wait = 3500" }, "brake = Soft", false, nullptr, nullptr,
+        false, 4, 40, 160 },
+    { "release window", { "engine.start", "wait = 3500", "brake = Hard", "wait = 500" }, "brake = Off", false,
         &TfrmMain::TimerBrakesOff, &TfrmMain::TimerBrakesOffTimer, true, 4, 200, 1000 },
-    { "push brakes", {}, "push", false, &TfrmMain::PushBrakesTimer, &TfrmMain::PushBrakesTimerTimer, true, 4,
-        200, 1000 },
-    { "slow boot load", { "start", "gear:1", "wait:1000" }, "load:2", false, nullptr, nullptr, false, 11, 300,
-        3300 },
-    { "fast boot load", { "start", "wait:3500" }, "load:2", false, nullptr, nullptr, false, 11, 20, 220 },
-    { "levelling clicks", { "start", "wait:500" }, "gear:1", true, nullptr, nullptr, false, 2, 180, 360 },
+    { "push brakes", {}, "brakes.push30", false, &TfrmMain::PushBrakesTimer, &TfrmMain::PushBrakesTimerTimer,
+        true, 4, 200, 1000 },
+    { "slow boot load", { "engine.start", "gear = D/R", "wait = 1000" }, "load = High", false, nullptr,
+        nullptr, false, 11, 300, 3300 },
+    { "fast boot load", { "engine.start", "wait = 3500" }, "load = High", false, nullptr, nullptr, false, 11,
+        20, 220 },
+    { "levelling clicks", { "engine.start", "wait = 500" }, "gear = D/R", true, nullptr, nullptr, false, 2,
+        180, 360 },
 };
 
 // A speed from the trigger on, and changes at fractions of the sequence's model time.
@@ -103,10 +107,7 @@ Outcome run(const Sequence &sequence, const Schedule &schedule)
         slowdown = newSlowdown;
     }
     model.clock.clearSleeps();
-    if (sequence.trigger == QLatin1String("push"))
-        model.click(f->btnPushPedal);
-    else
-        perform(model, { sequence.trigger });
+    perform(model, { sequence.trigger });
     if (sequence.timer) {
         model.clock.advanceUntil([&done] { return done; }, 100'000);
     } else {

@@ -293,21 +293,24 @@ void tst_Supply::startBringsTheRamsToTheBootLoadItem_data()
 
     constexpr int Fast = 20, Slow = 300;
     // The stop puts the group on "Empty" and leaves the rams where they stood: the start lowers them.
-    QTest::newRow("High, stopped, restarted at P/N") << QStringList { "start", "load:2", "wait:3500", "stop",
-        "wait:3000" } << 0 << std::vector<int>(11, Fast);
-    QTest::newRow("Light, stopped, restarted at P/N") << QStringList { "start", "load:1", "wait:3500", "stop",
-        "wait:3000" } << 0 << std::vector<int>(6, Fast);
-    QTest::newRow("High, stopped, D/R chosen, restarted") << QStringList { "start", "load:2", "wait:3500",
-        "stop", "wait:3000", "gear:1" } << 0 << std::vector<int>(11, Slow);
+    QTest::newRow("High, stopped, restarted at P/N")
+        << QStringList { "engine.start", "load = High", "wait = 3500", "engine.stop", "wait = 3000" } << 0
+        << std::vector<int>(11, Fast);
+    QTest::newRow("Light, stopped, restarted at P/N")
+        << QStringList { "engine.start", "load = Light", "wait = 3500", "engine.stop", "wait = 3000" } << 0
+        << std::vector<int>(6, Fast);
+    QTest::newRow("High, stopped, D/R chosen, restarted") << QStringList { "engine.start", "load = High",
+        "wait = 3500", "engine.stop", "wait = 3000", "gear = D/R" }
+                                                          << 0 << std::vector<int>(11, Slow);
     // The group takes a choice before the first start; the start drives the rams to it.
     QTest::newRow("High chosen before the first start")
-        << QStringList { "load:2" } << 22 << std::vector<int>(11, Fast);
+        << QStringList { "load = High" } << 22 << std::vector<int>(11, Fast);
     QTest::newRow("Light chosen before the first start")
-        << QStringList { "load:1" } << 12 << std::vector<int>(6, Fast);
+        << QStringList { "load = Light" } << 12 << std::vector<int>(6, Fast);
     // Rams that stand at the item: the start moves them not at all.
     QTest::newRow("Empty at rest") << QStringList {} << 0 << std::vector<int> {};
-    QTest::newRow("Empty, stopped, restarted")
-        << QStringList { "start", "wait:3500", "stop", "wait:3000" } << 0 << std::vector<int> {};
+    QTest::newRow("Empty, stopped, restarted") << QStringList { "engine.start", "wait = 3500", "engine.stop",
+        "wait = 3000" } << 0 << std::vector<int> {};
 }
 
 // The start brings the rams in line with the boot-load item it finds, as it brings the levelling in line with
@@ -325,7 +328,7 @@ void tst_Supply::startBringsTheRamsToTheBootLoadItem()
     const auto markers = model.allMarkerPositions();
     model.clock.clearSleeps();
 
-    perform(model, { "start" });
+    perform(model, { "engine.start" });
 
     QCOMPARE(f->BootLoad->ItemIndex(), item);
     QCOMPARE(f->BootLoadLevel, item);
@@ -347,10 +350,10 @@ void tst_Supply::startOvertakesALoadUnderWay()
 {
     Model model;
     TfrmMain *f = model.frm;
-    perform(model, { "start", "gear:1", "wait:3500" }); // slow levelling: 300 ms a step
+    perform(model, { "engine.start", "gear = D/R", "wait = 3500" }); // slow levelling: 300 ms a step
     model.clock.scheduleAfter(400, [&] { model.click(f->btnStartEngine); }); // two steps in: stopped
     model.clock.scheduleAfter(1000, [&] { model.click(f->btnStartEngine); }); // inside the bleed-down
-    perform(model, { "load:1" });
+    perform(model, { "load = Light" });
     model.clock.advance(5000);
     QVERIFY(f->EngineRunning);
     QCOMPARE(f->BootLoad->ItemIndex(), 0);
@@ -485,16 +488,17 @@ void tst_Supply::controlsFollowTheEngine_data()
     QTest::addColumn<int>("doorsItem");
     QTest::addColumn<int>("gearItem");
 
-    QTest::newRow("started") << QStringList { "start" } << "Stop engine"
+    QTest::newRow("started") << QStringList { "engine.start" } << "Stop engine"
                              << "Engine running" << false << true << true << 0 << 0 << 0;
     QTest::newRow("stopped with a high load, open doors and D/R")
-        << QStringList { "start", "load:2", "doors:1", "gear:1", "stop" } << "Start engine"
+        << QStringList { "engine.start", "load = High", "doors = Open", "gear = D/R", "engine.stop" }
+        << "Start engine"
         << "Engine stopped" << true << true << false << 0 << 0 << 0;
     QTest::newRow("started again after a stop")
-        << QStringList { "start", "load:1", "stop", "start" } << "Stop engine"
+        << QStringList { "engine.start", "load = Light", "engine.stop", "engine.start" } << "Stop engine"
         << "Engine running" << false << true << true << 0 << 0 << 0;
     QTest::newRow("brake chosen while stopped, then started")
-        << QStringList { "brake:1", "start" } << "Stop engine"
+        << QStringList { "brake = Soft", "engine.start" } << "Stop engine"
         << "Engine running" << false << true << true << 0 << 0 << 0;
 }
 
@@ -560,9 +564,9 @@ void tst_Supply::spillOnlyWhileFull_data()
     QTest::addColumn<bool>("full");
 
     QTest::newRow("held full") << QStringList {} << 2500 << true;
-    QTest::newRow("after hard braking") << QStringList { "brake:0" } << 2100 << false;
-    QTest::newRow("after soft braking") << QStringList { "brake:1" } << 2300 << false;
-    QTest::newRow("braked and released") << QStringList { "brake:0", "brake:2" } << 2100 << false;
+    QTest::newRow("after hard braking") << QStringList { "brake = Hard" } << 2100 << false;
+    QTest::newRow("after soft braking") << QStringList { "brake = Soft" } << 2300 << false;
+    QTest::newRow("braked and released") << QStringList { "brake = Hard", "brake = Off" } << 2100 << false;
 }
 
 void tst_Supply::spillOnlyWhileFull()
@@ -573,7 +577,7 @@ void tst_Supply::spillOnlyWhileFull()
     SilentModel model;
     TfrmMain *f = model.frm;
     // Gear in D/R: slow levelling, no trembling signal markers.
-    perform(model, { "gear:1", "start" });
+    perform(model, { "gear = D/R", "engine.start" });
     const qint64 started = model.clock.now();
     for (int tick = 0; tick < 16; ++tick)
         model.clock.advance(PumpTickMs);

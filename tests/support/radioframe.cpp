@@ -141,12 +141,13 @@ void addChoicesThatRunASequenceRows()
     QTest::addColumn<QString>("group");
     QTest::addColumn<int>("item");
     QTest::addColumn<bool>("withSound");
-    const QStringList fullPressure { "start", "wait:3500" };
-    QTest::newRow("slow boot load") << (fullPressure + QStringList { "gear:1", "wait:1000" }) << "BootLoad"
-                                    << 2 << false;
+    const QStringList fullPressure { "engine.start", "wait = 3500" };
+    QTest::newRow("slow boot load") << (fullPressure + QStringList { "gear = D/R", "wait = 1000" })
+                                    << "BootLoad" << 2 << false;
     QTest::newRow("gear clicks") << fullPressure << "rgrGear" << 1 << true;
     QTest::newRow("doors closed, slow levelling")
-        << (fullPressure + QStringList { "gear:1", "doors:1", "wait:1000" }) << "Doors" << 0 << false;
+        << (fullPressure + QStringList { "gear = D/R", "doors = Open", "wait = 1000" }) << "Doors" << 0
+        << false;
     QTest::newRow("soft application") << fullPressure << "BrakePedal" << 1 << false;
 }
 

@@ -1,7 +1,9 @@
 // Scripted use of the model's controls, and the pipe sets the levelling tests watch.
 #pragma once
 
+#include "model/actions.h"
 #include "support/model.h"
+#include "window/performaction.h"
 
 #include <QPushButton>
 #include <QStringList>
@@ -46,33 +48,25 @@ struct SilentModel : Model {
     }
 };
 
-// Works the controls as a user would: "start"/"stop" click the engine button, "doors:N", "gear:N",
-// "brake:N" and "load:N" choose item N of a group, "fault:N" item N of the faults (0 is "No fault"),
-// "wait:MS" lets virtual time pass.
+// Works the model as a user would, one line of the action vocabulary a step ("engine.start", "brake = Hard",
+// "fault = Solenoid stuck", see model/actions.h), through the window's own controls; "wait = MS" lets
+// virtual time pass. The engine's start and stop each expect the engine in the other state.
 inline void perform(Model &model, const QStringList &steps)
 {
     TfrmMain *f = model.frm;
     for (const QString &step : steps) {
-        const QString arg = step.section(QLatin1Char(':'), 1);
-        if (step == QLatin1String("start") || step == QLatin1String("stop")) {
-            QCOMPARE(f->EngineRunning, step == QLatin1String("stop"));
-            model.click(f->btnStartEngine);
-        } else if (step.startsWith(QLatin1String("doors:"))) {
-            model.choose(f->Doors, arg.toInt());
-        } else if (step.startsWith(QLatin1String("gear:"))) {
-            model.choose(f->rgrGear, arg.toInt());
-        } else if (step.startsWith(QLatin1String("brake:"))) {
-            model.choose(f->BrakePedal, arg.toInt());
-        } else if (step.startsWith(QLatin1String("load:"))) {
-            model.choose(f->BootLoad, arg.toInt());
-        } else if (step == QLatin1String("push")) {
-            model.click(f->btnPushPedal);
-        } else if (step.startsWith(QLatin1String("fault:"))) {
-            f->FaultItems.at(arg.toUInt())->trigger();
-        } else if (step.startsWith(QLatin1String("wait:"))) {
-            model.clock.advance(arg.toInt());
-        } else {
-            QFAIL(qPrintable("unknown step " + step));
+        const QString waitPrefix = QStringLiteral("wait =");
+        if (step.startsWith(waitPrefix)) {
+            model.clock.advance(step.mid(waitPrefix.size()).trimmed().toInt());
+            continue;
         }
+        const model::ParsedAction parsed = model::parseAction(step);
+        if (!parsed.action)
+            QFAIL(qPrintable(
+                QStringLiteral("\"%1\", column %2: %3").arg(step).arg(parsed.column).arg(parsed.error)));
+        const model::Verb verb = parsed.action->verb;
+        if (verb == model::Verb::EngineStart || verb == model::Verb::EngineStop)
+            QCOMPARE(f->EngineRunning, verb == model::Verb::EngineStop);
+        PerformAction(*f, *parsed.action);
     }
 }
