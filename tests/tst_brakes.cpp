@@ -117,7 +117,7 @@ void tst_Brakes::singleSteps()
     TfrmMain *f = model.frm;
     model.choose(f->BrakePedal, item); // engine stopped: no marker moves
     QCOMPARE(f->BrakePedal->ItemIndex(), item);
-    BrakeVibratePhase = phase;
+    f->BrakeVibratePhase = phase;
     f->BrakeReleaseTime = std::int32_t(tk::GetTickCount());
 
     const auto before = model.allMarkerPositions();
@@ -127,7 +127,7 @@ void tst_Brakes::singleSteps()
         break;
     case Movement::Vibration:
         f->VibrateBrakeBubbles();
-        QCOMPARE(BrakeVibratePhase, 1 - phase);
+        QCOMPARE(f->BrakeVibratePhase, 1 - phase);
         break;
     case Movement::Release:
         f->TimerBrakesOffTimer(f->TimerBrakesOff);
@@ -241,7 +241,7 @@ void tst_Brakes::engineRunning()
     Model model;
     TfrmMain *f = model.frm;
     runEngineAt(model, 2500);
-    BrakeVibratePhase = startPhase;
+    f->BrakeVibratePhase = startPhase;
     const auto start = model.allMarkerPositions();
 
     model.choose(f->BrakePedal, item);
@@ -268,7 +268,7 @@ void tst_Brakes::engineRunning()
     QCOMPARE(firstMarkerShift(afterApplication, firstSwing, StepCounter), firstWay * 2);
     model.clock.advance(interval);
     QCOMPARE(firstMarkerShift(firstSwing, model.allMarkerPositions(), StepCounter), -firstWay * 2);
-    QCOMPARE(BrakeVibratePhase, startPhase);
+    QCOMPARE(f->BrakeVibratePhase, startPhase);
 
     // Held for a while: only the vibrating pipes ever move.
     model.clock.advance(20 * interval);

@@ -76,7 +76,7 @@ Observed observe(Model &model)
         focus->clearFocus();
     QApplication::setActiveWindow(f); // as after a message box closes on a desktop
     model.hover(QPoint(700, 515));
-    return { *f, { BrakeVibratePhase, HCVibratePhase }, s, model.grabClient() };
+    return { *f, { f->BrakeVibratePhase, f->HCVibratePhase }, s, model.grabClient() };
 }
 
 void compareObserved(const Observed &actual, const Observed &expected)
@@ -178,7 +178,7 @@ private:
 
 void tst_Classroom::initTestCase()
 {
-    // A window as the program starts it, before any test has moved the program's vibration phases.
+    // A window as the program starts it.
     SilentModel model;
     fresh_ = observe(model);
 }

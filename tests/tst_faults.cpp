@@ -528,8 +528,6 @@ void tst_Faults::faultChosenWhilePausedWaitsForTime()
     const auto run = [&](bool paused, QStringList &end) {
         SilentModel model;
         TfrmMain *f = model.frm;
-        BrakeVibratePhase = 0;
-        HCVibratePhase = 0;
         perform(model, setup);
         const qint64 endUs = model.clock.modelNowUs() + SettleMs * 1000;
         if (!paused) {

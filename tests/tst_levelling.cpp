@@ -111,7 +111,6 @@ private:
 class tst_Levelling : public QObject {
     Q_OBJECT
 private slots:
-    void init();
     void decisionTable_data();
     void decisionTable();
     void resultingMode_data();
@@ -131,11 +130,6 @@ private slots:
     void laterChoiceWins_data();
     void laterChoiceWins();
 };
-
-void tst_Levelling::init()
-{
-    HCVibratePhase = 0;
-}
 
 void tst_Levelling::decisionTable_data()
 {
@@ -438,7 +432,7 @@ void tst_Levelling::trembling()
     for (int tick = 2; tick <= 5; ++tick)
         QVERIFY2(
             trembles(snapshots[tick - 2], snapshots[tick - 1], snapshots[tick]), QByteArray::number(tick));
-    QCOMPARE(HCVibratePhase, 1); // five ticks: the next one goes back
+    QCOMPARE(f->HCVibratePhase, 1); // five ticks: the next one goes back
 
     f->HCTimer->setEnabled(false);
     model.clock.advance(500);
@@ -446,7 +440,7 @@ void tst_Levelling::trembling()
     f->HCTimer->setEnabled(true);
     model.clock.advance(100);
     QVERIFY(trembles(snapshots[4], snapshots[5], positionsOf(model, SignalPipes)));
-    QCOMPARE(HCVibratePhase, 0);
+    QCOMPARE(f->HCVibratePhase, 0);
 }
 
 void tst_Levelling::doorOpenedDuringSlowLevelling()

@@ -69,8 +69,6 @@ Outcome run(const Sequence &sequence, qint64 pauseAtMs)
 {
     SilentModel model(sequence.withSound);
     TfrmMain *f = model.frm;
-    BrakeVibratePhase = 0;
-    HCVibratePhase = 0;
     perform(model, sequence.setup);
     Outcome outcome;
     const qint64 triggerUs = model.clock.modelNowUs();
@@ -187,8 +185,6 @@ QStringList afterChoices(const Choices &choices, bool paused)
 {
     SilentModel model;
     TfrmMain *f = model.frm;
-    BrakeVibratePhase = 0;
-    HCVibratePhase = 0;
     perform(model, choices.setup);
     const qint64 endUs = model.clock.modelNowUs() + SettleMs * 1000;
     if (paused)

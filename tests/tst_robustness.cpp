@@ -221,7 +221,6 @@ void verifyRunningFastAndTrembling(Model &model)
 class tst_Robustness : public QObject {
     Q_OBJECT
 private slots:
-    void init();
     void closeInsideLoop_data();
     void closeInsideLoop();
     void closeDuringBleedDown();
@@ -241,12 +240,6 @@ private slots:
     void chartGoesBeforeTheWindowIsTakenApart();
     void scriptedSession();
 };
-
-void tst_Robustness::init()
-{
-    BrakeVibratePhase = 0;
-    HCVibratePhase = 0;
-}
 
 void tst_Robustness::closeInsideLoop_data()
 {

@@ -75,8 +75,6 @@ Outcome run(const Sequence &sequence, const Schedule &schedule)
 {
     SilentModel model(sequence.withSound);
     TfrmMain *f = model.frm;
-    BrakeVibratePhase = 0;
-    HCVibratePhase = 0;
     perform(model, sequence.setup);
     Outcome outcome;
     const qint64 triggerUs = model.clock.modelNowUs();

@@ -4,6 +4,7 @@
 
 #include "toolkit/clock.h"
 #include "toolkit/timer.h"
+#include "window/timedwindow.h"
 
 #include <algorithm>
 #include <array>
@@ -134,8 +135,6 @@ constexpr std::array<ApplyingItem, 2> ApplyingItems = { {
     /* Soft */ { 300, 4, 40, 100, true, 50, 50 },
 } };
 
-constexpr quint32 ReleaseWindowMs = 1000;
-
 // The chart's mark for a brake item; none while the group shows no item.
 std::optional<TPressureHistory::Event> BrakeEvent(BrakeItem item)
 {
@@ -229,9 +228,7 @@ void TfrmMain::TimerBrakeTimer(QObject *)
 
 void TfrmMain::TimerBrakesOffTimer(QObject *)
 {
-    // Unsigned 32-bit difference: right across the wrap of the tick counter.
-    const quint32 sinceRelease = GetTickCount() - quint32(BrakeReleaseTime);
-    if (sinceRelease >= ReleaseWindowMs) {
+    if (TimedWindowOver(BrakeReleaseTime)) {
         TimerBrakesOff->setEnabled(false);
         return;
     }

@@ -3,6 +3,7 @@
 
 #include "toolkit/clock.h"
 #include "window/pipesteps.h"
+#include "window/timedwindow.h"
 
 #include <algorithm>
 
@@ -13,8 +14,6 @@ namespace {
 constexpr int PushDrop = 300;
 constexpr int SystemFloor = 0;
 // A push that leaves the system pressure below this lights both warning lamps.
-constexpr int LampsOnBelow = 500;
-constexpr quint32 ReturnFlowMs = 1000;
 
 bool AccumulatorsAboveCharge(const TfrmMain &frm)
 {
@@ -40,7 +39,7 @@ void DepleteSystem(TfrmMain &frm)
         return; // left alone, lamps and displays included
     frm.SystemPressure = std::max(frm.SystemPressure - PushDrop, SystemFloor);
     // Lit again on every such push, whatever the lamps show.
-    if (frm.SystemPressure < LampsOnBelow)
+    if (frm.SystemPressure < WarningLampsPsi)
         frm.SwitchWarningLampsOn();
     frm.ShowSystemPressure();
 }
@@ -65,9 +64,7 @@ void TfrmMain::btnPushPedalClick(QObject *)
 
 void TfrmMain::PushBrakesTimerTimer(QObject *)
 {
-    // Unsigned difference: right across a wrap of the tick counter.
-    const quint32 elapsed = GetTickCount() - quint32(PushStartTime);
-    if (elapsed >= ReturnFlowMs) {
+    if (TimedWindowOver(PushStartTime)) {
         PushBrakesTimer->setEnabled(false);
         return;
     }

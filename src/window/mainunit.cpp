@@ -17,9 +17,6 @@
 
 using namespace tk;
 
-int BrakeVibratePhase = 0;
-int HCVibratePhase = 0;
-
 namespace {
 
 constexpr int ClientWidth = 713;

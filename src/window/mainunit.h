@@ -35,12 +35,6 @@ namespace tk {
 class THintRouter;
 }
 
-// Which way the next vibration step of a held brake moves the markers (0: against the flow). It belongs to
-// the program, not to a window; the start state sets it back to 0.
-extern int BrakeVibratePhase;
-// Which way the next trembling step of the signal-pressure markers goes (0: forward); 0 at the start state.
-extern int HCVibratePhase;
-
 class TfrmMain : public QMainWindow, public TModelState {
     Q_OBJECT
 public:

@@ -47,6 +47,10 @@ struct TModelState {
     // energises it.
     tk::TColor InteriorLightsWireColor = tk::clBlack;
     tk::TColor GearShiftWireColor = tk::clBlack;
+    // Which way the next vibration step of a held brake moves the markers (0: against the flow).
+    int BrakeVibratePhase = 0;
+    // Which way the next trembling step of the signal-pressure markers goes (0: forward).
+    int HCVibratePhase = 0;
 
     friend bool operator==(const TModelState &, const TModelState &) = default;
 };

@@ -44,8 +44,6 @@ void TfrmMain::ResetModel()
 void TfrmMain::ApplyStartState()
 {
     static_cast<TModelState &>(*this) = TModelState {};
-    BrakeVibratePhase = 0;
-    HCVibratePhase = 0;
     ResetTimers();
     SelectStartItems();
 

@@ -18,7 +18,6 @@ constexpr int PressureStep = 100;
 // The lamps go out on a tick that raises the system pressure above this, and a bleed-down step that leaves
 // it at or below this lights them (only an accumulator without its charge bleeds that far): on either
 // way, lit at 500 psi and out at 600.
-constexpr int LampsOffAbove = 500;
 constexpr int BleedDownPauseMs = 100;
 
 // From the reservoir down to each pump, and from each pump up into its accumulator valve.
@@ -99,7 +98,7 @@ void RaiseSystemPressure(TfrmMain &frm)
     if (frm.SystemPressure >= FullPressure)
         return;
     frm.SystemPressure += PressureStep;
-    if (frm.SystemPressure > LampsOffAbove && !frm.WarningLampsOff)
+    if (frm.SystemPressure > WarningLampsPsi && !frm.WarningLampsOff)
         frm.SwitchWarningLampsOff();
     frm.ShowSystemPressure();
 }
@@ -139,7 +138,7 @@ void TfrmMain::BleedDown()
             ShowAccPressure();
             if (SystemPressure > Faults.staticPressure()) {
                 SystemPressure -= PressureStep;
-                if (SystemPressure <= LampsOffAbove && WarningLampsOff)
+                if (SystemPressure <= WarningLampsPsi && WarningLampsOff)
                     SwitchWarningLampsOn();
                 ShowSystemPressure();
                 pauseMs = BleedDownPauseMs;
