@@ -76,8 +76,29 @@ suitesFor() {
     tools/clicksound.*) echo 'tst_soundplayer' ;;
     tools/make_click.cpp | tools/make_icons.cpp) echo 'tst_install' ;;
     tools/snapshot.cpp) echo 'tst_program' ;;
-    *) echo '.' ;;
+    *) suitesIncluding "$1" ;;
     esac
+}
+
+# A file without a row above is tested by the suite named after it (tst_<name>) and by every suite that
+# includes its header; a file that no suite reaches so is tested by them all, and the script says so.
+suitesIncluding() {
+    local file=$1 stem header suite found=()
+    stem=$(basename "${file%.*}")
+    header=${file%.*}.h
+    header=${header#src/}
+    [[ -f tests/tst_$stem.cpp ]] && found+=("tst_$stem")
+    for suite in tests/tst_*.cpp; do
+        suite=$(basename "${suite%.cpp}")
+        [[ $suite != "tst_$stem" ]] && grep -q "#include \"$header\"" "tests/$suite.cpp" && found+=("$suite")
+    done
+    if ((${#found[@]} == 0)); then
+        echo "no suite is named after $file or includes $header: every suite runs" >&2
+        echo '.'
+        return
+    fi
+    local IFS='|'
+    echo "${found[*]}"
 }
 
 max=0 seed=1 lines="" listOnly=0 timeoutSec=300 buildDir=build-mutate rev=""
