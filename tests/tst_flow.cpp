@@ -231,16 +231,16 @@ void tst_Flow::pipePanelsAndMarkers_data()
     QTest::newRow("HCVToLPRestrictor")
         << Pipe::HCVToLPRestrictor << QRect(522, 190, 7, 10) << tk::clWhite << FlowDirection::Up << 1;
     QTest::newRow("HPRestrictorToSolenoid") << Pipe::HPRestrictorToSolenoid << QRect(444, 208, 12, 7)
-                                            << tk::clSignalOrange << FlowDirection::Right << 1;
+                                            << clSignalOrange << FlowDirection::Right << 1;
     QTest::newRow("SolenoidToLPRestrictor") << Pipe::SolenoidToLPRestrictor << QRect(492, 208, 20, 7)
-                                            << tk::clSignalOrange << FlowDirection::Right << 1;
-    QTest::newRow("SolenoidSignal1") << Pipe::SolenoidSignal1 << QRect(456, 220, 7, 35) << tk::clSignalOrange
+                                            << clSignalOrange << FlowDirection::Right << 1;
+    QTest::newRow("SolenoidSignal1") << Pipe::SolenoidSignal1 << QRect(456, 220, 7, 35) << clSignalOrange
                                      << FlowDirection::Down << 1;
-    QTest::newRow("SolenoidSignal2") << Pipe::SolenoidSignal2 << QRect(462, 248, 122, 7) << tk::clSignalOrange
+    QTest::newRow("SolenoidSignal2") << Pipe::SolenoidSignal2 << QRect(462, 248, 122, 7) << clSignalOrange
                                      << FlowDirection::Right << 3;
-    QTest::newRow("SolenoidSignal3") << Pipe::SolenoidSignal3 << QRect(560, 112, 7, 136) << tk::clSignalOrange
+    QTest::newRow("SolenoidSignal3") << Pipe::SolenoidSignal3 << QRect(560, 112, 7, 136) << clSignalOrange
                                      << FlowDirection::Up << 3;
-    QTest::newRow("SolenoidSignal4") << Pipe::SolenoidSignal4 << QRect(566, 112, 18, 7) << tk::clSignalOrange
+    QTest::newRow("SolenoidSignal4") << Pipe::SolenoidSignal4 << QRect(566, 112, 18, 7) << clSignalOrange
                                      << FlowDirection::Right << 1;
 }
 
@@ -260,7 +260,7 @@ void tst_Flow::pipePanelsAndMarkers()
     const bool vertical = flow == FlowDirection::Down || flow == FlowDirection::Up;
     const int cross = vertical ? geometry.width() : geometry.height();
     const tk::TColor markerColor = color == tk::clYellow || color == tk::clWhite ? tk::clGray
-        : color == tk::clSignalOrange                                            ? tk::clBlack
+        : color == clSignalOrange                                                ? tk::clBlack
                                                                                  : tk::clWhite;
     for (int k = 0; k < markers; ++k) {
         const TBubble *bubble = list[k];

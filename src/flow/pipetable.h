@@ -6,6 +6,9 @@
 #include <array>
 #include <cstddef>
 
+// The orange of the solenoid signal pipes, a colour of the diagram's own.
+inline constexpr tk::TColor clSignalOrange = tk::rgb(255, 128, 64);
+
 // The pipes, in the order in which their markers are created.
 enum class Pipe {
     ReservoirToFrontPump1,
@@ -106,7 +109,7 @@ struct PipeRow {
     {
         if (color == tk::clYellow || color == tk::clWhite)
             return tk::clGray;
-        if (color == tk::clSignalOrange)
+        if (color == clSignalOrange)
             return tk::clBlack;
         return tk::clWhite;
     }
@@ -186,12 +189,12 @@ inline constexpr std::array<PipeRow, PipeCount> PipeTable = { {
     { "LeftHCVReturn2", 536, 188, 7, 83, 49, tk::clWhite, FlowDirection::Up },
     { "HCVToReservoir", 222, 184, 313, 7, 51, tk::clWhite, FlowDirection::Left },
     { "HCVToLPRestrictor", 522, 190, 7, 10, 68, tk::clWhite, FlowDirection::Up },
-    { "HPRestrictorToSolenoid", 444, 208, 12, 7, 71, tk::clSignalOrange, FlowDirection::Right },
-    { "SolenoidToLPRestrictor", 492, 208, 20, 7, 70, tk::clSignalOrange, FlowDirection::Right },
-    { "SolenoidSignal1", 456, 220, 7, 35, 57, tk::clSignalOrange, FlowDirection::Down },
-    { "SolenoidSignal2", 462, 248, 122, 7, 54, tk::clSignalOrange, FlowDirection::Right },
-    { "SolenoidSignal3", 560, 112, 7, 136, 56, tk::clSignalOrange, FlowDirection::Up },
-    { "SolenoidSignal4", 566, 112, 18, 7, 48, tk::clSignalOrange, FlowDirection::Right },
+    { "HPRestrictorToSolenoid", 444, 208, 12, 7, 71, clSignalOrange, FlowDirection::Right },
+    { "SolenoidToLPRestrictor", 492, 208, 20, 7, 70, clSignalOrange, FlowDirection::Right },
+    { "SolenoidSignal1", 456, 220, 7, 35, 57, clSignalOrange, FlowDirection::Down },
+    { "SolenoidSignal2", 462, 248, 122, 7, 54, clSignalOrange, FlowDirection::Right },
+    { "SolenoidSignal3", 560, 112, 7, 136, 56, clSignalOrange, FlowDirection::Up },
+    { "SolenoidSignal4", 566, 112, 18, 7, 48, clSignalOrange, FlowDirection::Right },
 } };
 
 constexpr const PipeRow &rowOf(Pipe pipe)

@@ -1,4 +1,4 @@
-// Named colours of the diagram, and how they become Qt colours.
+// Named colours, and how they become Qt colours.
 #pragma once
 
 #include <QColor>
@@ -26,21 +26,6 @@ constexpr TColor clSilver = rgb(192, 192, 192);
 constexpr TColor clRed = rgb(255, 0, 0);
 constexpr TColor clYellow = rgb(255, 255, 0);
 constexpr TColor clWhite = rgb(255, 255, 255);
-// The orange of the solenoid signal pipes has no name of its own.
-constexpr TColor clSignalOrange = rgb(255, 128, 64);
-
-// The pressure chart's colours: each differs in hue from the others and from the diagram's, or is a grey
-// of its own lightness, so that no mark or line is told apart by a red-green difference alone.
-constexpr TColor clBluishGreen = rgb(0, 158, 115);
-constexpr TColor clCharcoal = rgb(40, 40, 40);
-constexpr TColor clDeepRed = rgb(213, 0, 0);
-constexpr TColor clViolet = rgb(120, 70, 210);
-constexpr TColor clMidGray = rgb(150, 150, 150);
-constexpr TColor clOceanBlue = rgb(0, 114, 178);
-constexpr TColor clAmber = rgb(230, 159, 0);
-constexpr TColor clReddishPurple = rgb(204, 121, 167);
-constexpr TColor clLeafGreen = rgb(68, 170, 0);
-
 constexpr TColor clBtnFace = 0xFF00000F;
 constexpr TColor clWindowText = 0xFF000008;
 constexpr TColor clBtnHighlight = 0xFF000014;

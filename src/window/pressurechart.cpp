@@ -68,6 +68,18 @@ constexpr int StackPlaces = 6;
 constexpr int AxisTopPsi = 3000;
 constexpr int AxisStepPsi = 500;
 
+// Each colour differs in hue from the others and from the diagram's, or is a grey of its own lightness, so
+// that no mark or line is told apart by a red-green difference alone.
+const QColor BluishGreen(0, 158, 115);
+const QColor Charcoal(40, 40, 40);
+const QColor DeepRed(213, 0, 0);
+const QColor Violet(120, 70, 210);
+const QColor MidGray(150, 150, 150);
+const QColor OceanBlue(0, 114, 178);
+const QColor Amber(230, 159, 0);
+const QColor ReddishPurple(204, 121, 167);
+const QColor LeafGreen(68, 170, 0);
+
 // Sizes at the opening size and below; beyond it they grow with the window.
 constexpr double MarkSize = 11;
 constexpr double LineWidth = 2;
@@ -80,13 +92,13 @@ struct MarkStyle {
 
 // In the order of TPressureHistory::Event.
 const MarkStyle MarkStyles[] = {
-    { QScatterSeries::MarkerShapeTriangle, tk::toQColor(tk::clBluishGreen), 1.0 },
-    { QScatterSeries::MarkerShapeRectangle, tk::toQColor(tk::clCharcoal), 1.0 },
-    { QScatterSeries::MarkerShapeStar, tk::toQColor(tk::clDeepRed), 16.0 / 11.0 },
-    { QScatterSeries::MarkerShapeStar, tk::toQColor(tk::clViolet), 16.0 / 11.0 },
-    { QScatterSeries::MarkerShapeCircle, tk::toQColor(tk::clMidGray), 1.0 },
-    { QScatterSeries::MarkerShapeRotatedRectangle, tk::toQColor(tk::clReddishPurple), 1.0 },
-    { QScatterSeries::MarkerShapePentagon, tk::toQColor(tk::clLeafGreen), 1.0 },
+    { QScatterSeries::MarkerShapeTriangle, BluishGreen, 1.0 },
+    { QScatterSeries::MarkerShapeRectangle, Charcoal, 1.0 },
+    { QScatterSeries::MarkerShapeStar, DeepRed, 16.0 / 11.0 },
+    { QScatterSeries::MarkerShapeStar, Violet, 16.0 / 11.0 },
+    { QScatterSeries::MarkerShapeCircle, MidGray, 1.0 },
+    { QScatterSeries::MarkerShapeRotatedRectangle, ReddishPurple, 1.0 },
+    { QScatterSeries::MarkerShapePentagon, LeafGreen, 1.0 },
 };
 static_assert(std::size(MarkStyles) == TPressureChart::MarkKinds);
 
@@ -100,15 +112,14 @@ double largestMarkSize()
 }
 
 // The accumulator's area lets the grid show through.
-QColor translucent(tk::TColor color)
+QColor translucent(QColor color)
 {
-    QColor result = tk::toQColor(color);
-    result.setAlpha(60);
-    return result;
+    color.setAlpha(60);
+    return color;
 }
 
-const QColor AccFill = translucent(tk::clOceanBlue);
-const QColor SystemColor = tk::toQColor(tk::clAmber);
+const QColor AccFill = translucent(OceanBlue);
+const QColor SystemColor = Amber;
 
 QString translated(const char *text)
 {
