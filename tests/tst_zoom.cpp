@@ -24,15 +24,15 @@ namespace {
 // A window that "Fit to window" fills on the screen; its proportions are not the diagram's.
 const QSize FitRoom(1000, 700);
 
-// Zooms the window: a percentage, or 0 for "Fit to window" in a window of FitRoom on the screen.
-void zoomTo(TfrmMain *f, int percent)
+// Zooms the window: a percentage, or 0 for "Fit to window" in a window of `room` on the screen.
+void zoomTo(TfrmMain *f, int percent, QSize room = FitRoom)
 {
     for (QAction *item : f->ZoomGroup->actions()) {
         if (item->data().toInt() == percent)
             item->trigger();
     }
     if (percent == 0)
-        f->resize((QSizeF(FitRoom) / tk::zoomFactor()).toSize());
+        f->resize((QSizeF(room) / tk::zoomFactor()).toSize());
     QCoreApplication::processEvents();
 }
 
@@ -103,6 +103,7 @@ private slots:
     void hintUnderAScaledPointIsTheComponents();
     void diagramAt200IsTodaysPictureDoubled();
     void textAt200IsTwiceAsTall();
+    void fitFollowsTheWindowThroughItsSizes();
     void keysStepTheZoomAndF11FillsTheScreen();
     void zoomIsKeptForTheNextRun();
 
@@ -294,6 +295,34 @@ void tst_Zoom::textAt200IsTwiceAsTall()
         const QRect zoomedBox(2 * label->geometry().topLeft(), 2 * label->geometry().size());
         QVERIFY2(rowsToday >= 6, qPrintable(label->objectName()));
         QVERIFY2(inkRows(zoomed, zoomedBox) >= 2 * rowsToday, qPrintable(label->objectName()));
+    }
+}
+
+// At "Fit to window" the window may be made larger and smaller in turn: each time the diagram is as large
+// as the window holds, and whole.
+void tst_Zoom::fitFollowsTheWindowThroughItsSizes()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    const QSize normalSize = f->size();
+    for (QSize room :
+        { QSize(1000, 700), QSize(600, 900), QSize(1920, 1080), QSize(1000, 700), QSize(500, 350) }) {
+        zoomTo(f, 0, room);
+        const QString where = QStringLiteral("in %1 x %2: %3 x %4 at %5")
+                                  .arg(room.width())
+                                  .arg(room.height())
+                                  .arg(f->width())
+                                  .arg(f->height())
+                                  .arg(tk::zoomFactor());
+        const QSize onScreen = tk::screenSize(f);
+        QVERIFY2(qAbs(onScreen.width() - room.width()) <= 2 && qAbs(onScreen.height() - room.height()) <= 2,
+            qPrintable(where));
+        // Whole, and as large as the room holds: it fills the room's width or its height (within two pixels,
+        // as the window's size is whole pixels at each factor).
+        QVERIFY2(f->width() >= normalSize.width() - 2 && f->height() >= normalSize.height() - 2,
+            qPrintable(where));
+        QVERIFY2(f->width() <= normalSize.width() + 2 || f->height() <= normalSize.height() + 2,
+            qPrintable(where));
     }
 }
 

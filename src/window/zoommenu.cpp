@@ -47,6 +47,7 @@ public:
             // The diagram keeps its place at the top left; the room beyond it shows the window's face.
             client_->setMinimumSize(1, 1);
             client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            fitted_ = {};
             follow();
         } else {
             client_->setFixedSize(normalClient_);
@@ -71,6 +72,12 @@ private:
         // The size the window has just been given, on the screen: a resize reaches the display after the
         // window's own resize event.
         const QSize onScreen = (QSizeF(frm_->size()) * tk::zoomFactor()).toSize();
+        // The window's size in whole logical pixels at the new factor comes back as a screen size a pixel
+        // off: that is the size already fitted, not a new one.
+        const QSize drift = onScreen - fitted_;
+        if (fitted_.isValid() && qAbs(drift.width()) <= 1 && qAbs(drift.height()) <= 1)
+            return;
+        fitted_ = onScreen;
         const qreal factor = std::max(SmallestFit, tk::fittingFactor(normalWindow_, onScreen));
         following_ = true;
         tk::setZoomFactor(factor, frm_);
@@ -83,6 +90,7 @@ private:
     QSize normalClient_;
     bool active_ = false;
     bool following_ = false;
+    QSize fitted_; // the screen size the zoom was last fitted to
 };
 
 void TfrmMain::CreateZoomItems()
