@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSlider>
 #include <QStatusBar>
@@ -101,6 +102,8 @@ private slots:
     void clickAtTheScaledPlaceWorksTheControl();
     void hintUnderAScaledPointIsTheComponents_data() { addZoomRows(); }
     void hintUnderAScaledPointIsTheComponents();
+    void screenShowsTheWindowAtTheNewScale_data();
+    void screenShowsTheWindowAtTheNewScale();
     void diagramAt200IsTodaysPictureDoubled();
     void textAt200IsTwiceAsTall();
     void fitFollowsTheWindowThroughItsSizes();
@@ -229,6 +232,39 @@ void tst_Zoom::hintUnderAScaledPointIsTheComponents()
         model.clock.processMessages();
         QCoreApplication::processEvents();
         QCOMPARE(f->StatusPanel0->text(), tk::longHint(tk::hintOf(component)));
+    }
+}
+
+void tst_Zoom::screenShowsTheWindowAtTheNewScale_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::newRow("150 %") << 150;
+    QTest::newRow("200 %") << 200;
+    QTest::newRow("300 %") << 300;
+    QTest::newRow("fit to 1000 x 700") << 0;
+}
+
+// Right after the zoom the screen shows the whole window painted at the new scale: no part keeps the
+// old scale's pixels or none. (The suites' screen is 800 x 600: its part of the window is compared.)
+void tst_Zoom::screenShowsTheWindowAtTheNewScale()
+{
+    QFETCH(int, percent);
+    Model model;
+    TfrmMain *f = model.frm;
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    zoomTo(f, percent);
+    const QImage onScreen
+        = f->screen()->grabWindow(f->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage painted = f->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!onScreen.isNull());
+    QCOMPARE(painted.devicePixelRatio(), f->devicePixelRatioF());
+    const QRect compared = onScreen.rect() & painted.rect();
+    QVERIFY(compared.width() >= 400 && compared.height() >= 300);
+    for (int y = compared.top(); y <= compared.bottom(); ++y) {
+        for (int x = compared.left(); x <= compared.right(); ++x) {
+            if (onScreen.pixel(x, y) != painted.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("screen pixel (%1,%2) is not the window's").arg(x).arg(y)));
+        }
     }
 }
 
