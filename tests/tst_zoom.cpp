@@ -120,6 +120,7 @@ void tst_Zoom::initTestCase()
     QVERIFY(settingsFolder_.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder_.path()));
     InitializeTestApplication();
+    QCOMPARE(tk::zoomFactor(), 1.0); // the program starts at 100 %, as the screens are
 }
 
 void tst_Zoom::cleanup()
