@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "benchclock.h"
+#include "toolkit/zoom.h"
 #include "window/items.h"
 #include "window/mainunit.h"
 
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+#include <cmath>
 #include <memory>
 #ifdef CORVANE_CALLGRIND
 #include <valgrind/callgrind.h>
@@ -43,6 +45,21 @@ namespace {
             box = box.translated(w->pos()) & w->parentWidget()->rect();
         }
         return box;
+    }
+
+    // The pixels at the window's 100 % size of a region of the screen's pixels at the zoom: each screen
+    // pixel belongs to the one its middle lies in.
+    QRegion unzoomed(const QRegion &screenPixels, qreal zoom)
+    {
+        if (zoom == 1)
+            return screenPixels;
+        const auto own = [zoom](int screen) { return int(std::floor((screen + 0.5) / zoom)); };
+        QRegion region;
+        for (const QRect &rect : screenPixels) {
+            const QPoint topLeft(own(rect.left()), own(rect.top()));
+            region += QRect(topLeft, QPoint(own(rect.right()), own(rect.bottom())));
+        }
+        return region;
     }
 
     // The pixels that differ between two pictures of the window.
@@ -127,8 +144,9 @@ namespace {
     // Records the paint events of one window as a region per step, and what each step changed.
     class StepMeter : public QObject {
     public:
-        explicit StepMeter(TfrmMain &frm)
+        StepMeter(TfrmMain &frm, qreal zoom)
             : frm_(frm)
+            , zoom_(zoom)
         {
             qApp->installEventFilter(this);
         }
@@ -158,7 +176,7 @@ namespace {
                 moved += old.box;
                 moved += it->box;
             }
-            const QRegion changed = changedPixels(before_.screen, after.screen);
+            const QRegion changed = unzoomed(changedPixels(before_.screen, after.screen), zoom_);
             // Shapes, pictures, labels and controls that moved, resized, showed, hid or changed what they
             // show; then the drawings whose pixels changed for no such reason.
             QRegion glyphs;
@@ -184,6 +202,7 @@ namespace {
             if (repainted > 0 || minimum > 0) {
                 StepKind &kind = kinds_.back();
                 ++kind.steps;
+                kind.repaintedInAll += repainted;
                 if (kind.steps == 1 || StepKind::ratioOf(repainted, minimum) > kind.ratio()) {
                     kind.repainted = repainted;
                     kind.minimum = minimum;
@@ -244,6 +263,7 @@ namespace {
         }
 
         TfrmMain &frm_;
+        qreal zoom_;
         QString kind_;
         std::vector<StepKind> kinds_;
         Snapshot before_;
@@ -285,11 +305,14 @@ namespace {
 
 } // namespace
 
-Economy measureRepaintEconomy()
+Economy measureRepaintEconomy(qreal zoom)
 {
     ShownModel model;
     TfrmMain &frm = *model.frm;
-    StepMeter meter(frm);
+    tk::setZoomFactor(zoom);
+    QCoreApplication::processEvents();
+    model.clock.processMessages();
+    StepMeter meter(frm, zoom);
     model.clock.stepEnded = [&meter] { meter.stepEnded(); };
     // Each step of a handler ends in its own message processing; the last one is flushed here.
     const auto measure = [&](const QString &kind, const std::function<void()> &action) {
@@ -326,7 +349,9 @@ Economy measureRepaintEconomy()
         measure(QStringLiteral("Signal trembling"), [&] { frm.HCTimerTimer(frm.HCTimer); });
 
     model.clock.stepEnded = nullptr;
-    return { meter.kinds(), qint64(frm.width()) * frm.height() };
+    const Economy economy { meter.kinds(), qint64(frm.width()) * frm.height() };
+    tk::setZoomFactor(1);
+    return economy;
 }
 
 void runBusySecond()

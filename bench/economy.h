@@ -13,6 +13,7 @@ struct StepKind {
     QString label;
     int steps = 0;
     qint64 repainted = 0; // pixels of the window repainted by the worst step
+    qint64 repaintedInAll = 0; // pixels of the window repainted by all steps of the kind
     qint64 minimum = 0; // the moved markers' old and new boxes plus the changed glyphs, of that step
     bool wholeWindow = false; // some step of the kind repainted the whole window
     bool covered = true; // every changed pixel of every step lay in what was repainted
@@ -31,7 +32,8 @@ struct Economy {
     qint64 windowPixels = 0;
 };
 
-Economy measureRepaintEconomy();
+// At the zoom given: the pixels are counted at the window's 100 % size (the screen's pixels scaled back).
+Economy measureRepaintEconomy(qreal zoom = 1);
 // Reaches the busiest steady state and runs one virtual second of it between callgrind's start and stop
 // of instrumentation.
 void runBusySecond();

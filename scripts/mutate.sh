@@ -49,6 +49,7 @@ suitesFor() {
     src/window/faults.cpp | src/window/faults.h) echo 'tst_faults|tst_fuzz' ;;
     src/window/faultsmenu.cpp) echo 'tst_faults|tst_window|tst_access|tst_chart|tst_fuzz' ;;
     src/window/viewmenu.cpp) echo 'tst_classroom|tst_speed|tst_access|tst_window|tst_robustness|tst_fuzz' ;;
+    src/window/zoommenu.cpp) echo 'tst_zoom|tst_classroom|tst_fuzz' ;;
     src/window/pressurechartmodule.cpp) echo 'tst_classroom|tst_modules' ;;
     src/window/pressure*.cpp) echo 'tst_chart|tst_classroom|tst_highdpi|tst_robustness|tst_fuzz' ;;
     src/window/mainunit.cpp) echo 'tst_window|tst_access|tst_highdpi|tst_glyphs|tst_flow|tst_robustness' ;;
@@ -69,6 +70,7 @@ suitesFor() {
     src/toolkit/modules.* | src/toolkit/firstpaint.*) echo 'tst_modules|tst_program|tst_install' ;;
     src/toolkit/application.*) echo 'tst_window|tst_access|tst_levelling|tst_robustness|tst_fuzz' ;;
     src/toolkit/deferredicon.*) echo 'tst_window|tst_highdpi' ;;
+    src/toolkit/zoom.*) echo 'tst_zoom|tst_economy|tst_fuzz' ;;
     src/app/aboutboxunit.*) echo 'tst_window|tst_access|tst_highdpi|tst_translations' ;;
     src/app/application.*) echo 'tst_program|tst_window|tst_translations|tst_levelling' ;;
     src/app/main.cpp) echo 'tst_program|tst_install' ;;

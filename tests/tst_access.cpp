@@ -31,6 +31,8 @@ private slots:
     void altAloneEntersTheMenuBar();
     void menuItemsChosenByLetter_data();
     void menuItemsChosenByLetter();
+    void keyboardFocusShowsAsAThickOutline_data();
+    void keyboardFocusShowsAsAThickOutline();
 
 private:
     Model &shared() { return shared_.get(); }
@@ -61,6 +63,31 @@ void activate(TfrmMain *f)
 {
     QApplication::setActiveWindow(f);
     QVERIFY(QTest::qWaitForWindowActive(f));
+}
+
+// The smallest rectangle holding every pixel of the colour in the picture; null when there is none.
+QRect boundsOf(const QImage &image, QRgb colour)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// Whether the rectangle's edge, `width` pixels deep all round, is the colour in every pixel.
+bool ringOf(const QImage &image, const QRect &ring, int width, QRgb colour)
+{
+    for (int y = ring.top(); y <= ring.bottom(); ++y) {
+        for (int x = ring.left(); x <= ring.right(); ++x) {
+            const bool onEdge = x < ring.left() + width || x > ring.right() - width || y < ring.top() + width
+                || y > ring.bottom() - width;
+            if (onEdge && image.pixel(x, y) != colour)
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -296,3 +323,41 @@ void tst_Access::menuItemsChosenByLetter()
 
 QTEST_MAIN(tst_Access)
 #include "tst_access.moc"
+
+void tst_Access::keyboardFocusShowsAsAThickOutline_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("button") << "btnStartEngine";
+    QTest::newRow("gauge") << "barSystemPressure";
+    QTest::newRow("radio item") << "Doors/0";
+}
+
+// The keyboard brings the focus to a control: a solid outline two pixels wide in the highlight colour goes
+// round it (a button's face, a radio item's text, a gauge), and goes again with the focus.
+void tst_Access::keyboardFocusShowsAsAThickOutline()
+{
+    QFETCH(QString, control);
+    TfrmMain *f = shared().frm;
+    activate(f);
+    const QStringList path = control.split(QLatin1Char('/'));
+    QWidget *target = f->findChild<QWidget *>(path[0]);
+    QVERIFY(target);
+    if (path.size() > 1)
+        target = qobject_cast<tk::TRadioGroup *>(target)->button(path[1].toInt());
+    const QRgb mark = target->palette().color(QPalette::Highlight).rgb();
+    const auto picture = [target] { return target->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+
+    // Out of the control and back in with the keys, as a user moves the focus.
+    target->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(target, Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY(!target->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(target->hasFocus());
+    const QImage focused = picture();
+    const QRect ring = boundsOf(focused, mark);
+    QVERIFY2(ring.width() >= 10 && ring.height() >= 10, qPrintable(control));
+    QVERIFY2(ringOf(focused, ring, 2, mark), qPrintable(control));
+
+    target->clearFocus();
+    QVERIFY(!ringOf(picture(), ring, 2, mark));
+}

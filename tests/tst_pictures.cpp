@@ -7,7 +7,6 @@
 namespace {
 
 constexpr QRgb black = qRgb(0, 0, 0);
-constexpr QRgb maroon = qRgb(128, 0, 0);
 constexpr QRgb olive = qRgb(128, 128, 0);
 constexpr QRgb gray = qRgb(128, 128, 128);
 constexpr QRgb silver = qRgb(192, 192, 192);
@@ -155,7 +154,7 @@ private slots:
         QTest::addColumn<Picture>("which");
         QTest::addColumn<QPoint>("pixel");
         QTest::addColumn<QRgb>("colour");
-        QTest::newRow("lamp dark: maroon centre") << Picture::LampDark << QPoint(7, 7) << maroon;
+        QTest::newRow("lamp dark: grey centre") << Picture::LampDark << QPoint(7, 7) << gray;
         QTest::newRow("lamp dark: black rim at the top") << Picture::LampDark << QPoint(7, 0) << black;
         QTest::newRow("lamp dark: black rim at the left") << Picture::LampDark << QPoint(0, 7) << black;
         QTest::newRow("lamp dark: black rim at the right") << Picture::LampDark << QPoint(14, 7) << black;
@@ -202,7 +201,7 @@ private slots:
         QTest::addColumn<Picture>("lit");
         QTest::addColumn<QRgb>("darkColour");
         QTest::addColumn<QRgb>("litColour");
-        QTest::newRow("lamp") << Picture::LampDark << Picture::LampLit << maroon << red;
+        QTest::newRow("lamp") << Picture::LampDark << Picture::LampLit << gray << red;
         QTest::newRow("bulb") << Picture::BulbDark << Picture::BulbLit << white << yellow;
     }
     void litPictureIsTheDarkOneLitUp()

@@ -696,5 +696,25 @@ Ursache: %3</translation>
         <source>Step to a &amp;gauge change</source>
         <translation>Schritt bis zur &amp;Anzeigeänderung</translation>
     </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>Zoo&amp;m</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to window</source>
+        <translation>An &amp;Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
 </context>
 </TS>

@@ -696,5 +696,25 @@ Causa: %3</translation>
         <source>Step to a &amp;gauge change</source>
         <translation>Avanzar hasta un cambio de &amp;manómetro</translation>
     </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>Amp&amp;liación</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to window</source>
+        <translation>Ajustar a la &amp;ventana</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>A&amp;cercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <translation>Pantalla &amp;completa</translation>
+    </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "window/mainunit.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -32,6 +33,36 @@ public:
         palette.setResolveMask(0);
     }
 
+    // The keyboard focus shows as a solid outline two pixels wide in the highlight colour, round a button, a
+    // radio item's text and a gauge, so that a class sees from afar where the keys go. It shows once
+    // the keyboard has moved the focus, not after a click.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+        const QWidget *widget) const override
+    {
+        if (element == PE_FrameFocusRect) {
+            if (showsKeyboardFocus(option))
+                drawFocusMark(option, painter);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+        const QWidget *widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_PushButton && showsKeyboardFocus(option))
+            drawFocusMark(option, painter);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+        const QWidget *widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_Slider && showsKeyboardFocus(option))
+            drawFocusMark(option, painter);
+    }
+
     // A menu bar takes its extension button's arrow from the style when it is made, and shows it only when
     // its menus do not fit. The arrow is an image file, whose reading loads every image-format plugin:
     // it is read when it is first shown.
@@ -45,6 +76,23 @@ public:
         return tk::DeferredIcon([style = QPointer<const QStyle>(baseStyle()), icon, direction] {
             return style ? style->standardIcon(icon, &direction) : QIcon();
         });
+    }
+
+private:
+    static bool showsKeyboardFocus(const QStyleOption *option)
+    {
+        return option->state.testFlags(State_HasFocus | State_KeyboardFocusChange);
+    }
+
+    static void drawFocusMark(const QStyleOption *option, QPainter *painter)
+    {
+        constexpr int markWidth = 2;
+        const QColor mark = option->palette.color(QPalette::Highlight);
+        const QRect r = option->rect;
+        painter->fillRect(r.left(), r.top(), r.width(), markWidth, mark);
+        painter->fillRect(r.left(), r.bottom() + 1 - markWidth, r.width(), markWidth, mark);
+        painter->fillRect(r.left(), r.top(), markWidth, r.height(), mark);
+        painter->fillRect(r.right() + 1 - markWidth, r.top(), markWidth, r.height(), mark);
     }
 };
 

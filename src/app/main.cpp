@@ -49,6 +49,7 @@ int main(int argc, char *argv[])
     InitializeApplication();
     const Forms forms = CreateForms();
     std::unique_ptr<TfrmMain> frmMain(forms.frmMain); // owns the About box too
+    frmMain->RestoreZoom();
     frmMain->show();
     return app.exec();
 }

@@ -46,21 +46,22 @@ namespace {
     constexpr QRgb background = qRgb(128, 128, 0);
 
     // A facia lamp 15 pixels across: black rim, a white bezel catching the light at the top left and a light
-    // grey one at the bottom right, a dark red lens with a glint.
+    // grey one at the bottom right, a dark grey lens with a glint. The unlit lens is grey, not a dark red:
+    // on a projector a dark red reads as lit.
     constexpr PixelMap lampDarkMap { {
         ".....kkkkk......",
         "...kkwwwwwkk....",
-        "..kwwmmmmmwwk...",
-        ".kwwmwwmmmmssk..",
-        ".kwmwwmmmmmmsk..",
-        "kwmmwmmmmmmmmsk.",
-        "kwmmmmmmmmmmmsk.",
-        "kwmmmmmmmmmmmsk.",
-        "kwmmmmmmmmmmmsk.",
-        "kwmmmmmmmmmmmsk.",
-        ".kwmmmmmmmmmsk..",
-        ".kwsmmmmmmmssk..",
-        "..kssmmmmmssk...",
+        "..kwwgggggwwk...",
+        ".kwwgwwggggssk..",
+        ".kwgwwggggggsk..",
+        "kwggwggggggggsk.",
+        "kwgggggggggggsk.",
+        "kwgggggggggggsk.",
+        "kwgggggggggggsk.",
+        "kwgggggggggggsk.",
+        ".kwgggggggggsk..",
+        ".kwsgggggggssk..",
+        "..kssgggggssk...",
         "...kkssssskk....",
         ".....kkkkk......",
         "................",

@@ -274,6 +274,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     CreateComponents();
     move(203, 120);
     resize(ClientWidth, menuBar()->sizeHint().height() + ClientHeight);
+    CreateZoomFit();
     FormCreate(this);
 }
 

@@ -30,6 +30,7 @@ class QPushButton;
 class QSlider;
 class QStatusBar;
 class TAboutBox;
+class TZoomFit;
 
 namespace tk {
 class THintRouter;
@@ -146,6 +147,17 @@ public:
     // The model runs again, and every pause of a handler that waited ends now: for the reset and the close.
     void EndPause();
     void PressureChart1Click(QObject *Sender);
+    // ---- View: zoom and full screen ----
+    QMenu *Zoom1;
+    QActionGroup *ZoomGroup;
+    QAction *ZoomFit1, *ZoomIn1, *ZoomOut1, *FullScreen1;
+    std::array<QAction *, 4> ZoomItems {}; // 100, 150, 200 and 300 %
+    void ZoomClick(QObject *Sender);
+    void ZoomInClick(QObject *Sender);
+    void ZoomOutClick(QObject *Sender);
+    void FullScreen1Click(QObject *Sender);
+    // Applies the zoom of the program's last run; from then on each choice is kept for the next.
+    void RestoreZoom();
     // Puts the model back as it is right after the program started; loops that run end.
     void ResetModel();
     // The start state, applied by the window's creation and by the reset alike: the fields, the timers, the
@@ -305,6 +317,11 @@ private:
     void CreateMenu();
     void CreateViewMenu();
     void CreatePauseItems();
+    void CreateZoomItems();
+    // The zoom that follows the window's size; made once the window has its size at 100 %.
+    void CreateZoomFit();
+    // Draws the windows at the percentage, or at the window's size for 0 (also in full screen).
+    void ApplyZoom(int percent);
     void CreateFaultsMenu();
     void CreateStatusBar();
     void CreateSpeedField();
@@ -323,4 +340,6 @@ private:
     QPointer<QWidget> keysPage_;
     int pressureSampleHolds_ = 0;
     bool pressureSampleWanted_ = false;
+    TZoomFit *zoomFit_ = nullptr;
+    bool zoomKept_ = false;
 };

@@ -69,8 +69,8 @@ QWidget *createPressureChart(TfrmMain *frm)
 
 void TfrmMain::CreateViewMenu()
 {
-    // Between "File" and "Help"; Alt+V opens it, and S, A, T, R and P choose its items. Pause and Step come
-    // beside the speed.
+    // Between "File" and "Help"; Alt+V opens it, and S, Z, A, T, F, R and P choose its items. The zoom, Pause
+    // and Step come beside the speed.
     View1 = menuBar()->addMenu(tr("&View"));
     View1->setObjectName(QStringLiteral("View1"));
     Speed1 = View1->addMenu(tr("&Speed"));
@@ -87,6 +87,7 @@ void TfrmMain::CreateViewMenu()
         connect(item, &QAction::triggered, this, [this, item] { SpeedClick(item); });
         this->*row.member = item;
     }
+    CreateZoomItems();
     CreatePauseItems();
     Reset1 = View1->addAction(tr("&Reset"));
     Reset1->setObjectName(QStringLiteral("Reset1"));

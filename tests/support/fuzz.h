@@ -29,6 +29,8 @@ struct FuzzAction {
         Fault, // Faults > arg: item, 0 for "No fault"
         HiddenFault, // Faults > A hidden fault
         RevealFault, // Faults > Reveal the fault, its message closed after arg ms
+        Zoom, // View > Zoom, arg: 0-2 "Fit to window" in a window of one of three sizes, 3-6 100 to 300 %;
+              // 7 View > Full screen
     };
     Kind kind = Kind::Advance;
     int arg = 0;

@@ -1,0 +1,77 @@
+// The zoom, through Qt's high-DPI scaling: each screen gets the zoom as its scale factor.
+#include "toolkit/zoom.h"
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <cmath>
+#include <private/qhighdpiscaling_p.h>
+#include <qpa/qplatformwindow.h>
+#include <utility>
+#include <vector>
+
+namespace tk {
+
+namespace {
+
+    qreal currentFactor = 1;
+
+    // Gives a window the logical size at the factor now in force. Its backing store is sized anew even
+    // where the logical size stays, as its pixels are the factor's, and every widget paints into it again.
+    void resizeToScale(QWidget *window, QSize logicalSize)
+    {
+        window->windowHandle()->resize(logicalSize);
+        if (QBackingStore *store = window->backingStore())
+            store->resize(logicalSize);
+        for (QWidget *widget : window->findChildren<QWidget *>())
+            widget->update();
+        window->repaint(); // at once, so that no part shows the old scale meanwhile
+    }
+
+} // namespace
+
+qreal zoomFactor()
+{
+    return currentFactor;
+}
+
+QSize screenSize(const QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    if (!handle || !handle->handle())
+        return (QSizeF(window->size()) * currentFactor).toSize();
+    return handle->handle()->geometry().size();
+}
+
+void setZoomFactor(qreal factor, QWidget *keepScreenSize)
+{
+    if (factor == currentFactor)
+        return;
+    std::vector<std::pair<QWidget *, QSize>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || !window->windowHandle() || !window->windowHandle()->handle())
+            continue;
+        // The size just given to a window may not have reached the display yet: its size on the screen is
+        // reckoned from its own.
+        const QSize logicalSize = window == keepScreenSize
+            ? (QSizeF(window->size()) * currentFactor / factor).toSize()
+            : window->size();
+        windows.emplace_back(window, logicalSize);
+    }
+    for (QScreen *screen : QGuiApplication::screens())
+        QHighDpiScaling::setScreenFactor(screen, factor);
+    currentFactor = factor;
+    for (auto [window, logicalSize] : windows)
+        resizeToScale(window, logicalSize);
+}
+
+qreal fittingFactor(QSize content, QSize room)
+{
+    if (content.isEmpty() || room.isEmpty())
+        return 1;
+    return std::min(qreal(room.width()) / content.width(), qreal(room.height()) / content.height());
+}
+
+} // namespace tk

@@ -1,0 +1,22 @@
+// The zoom: every window of the program drawn at a scale, as a screen of that pixel density draws it.
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+namespace tk {
+
+// The scale the windows are drawn at now; 1 is 100 %.
+qreal zoomFactor();
+// Draws every window at `factor` from now on. The windows keep their layout in logical coordinates, in
+// which clicks, hints and the screen reader's rectangles are reckoned, and paint at the scale: lines,
+// figures and text in a font of the scaled size. A visible window keeps its logical size, so it takes the
+// zoomed size on the screen; `keepScreenSize`, if given, keeps its size on the screen instead.
+void setZoomFactor(qreal factor, QWidget *keepScreenSize = nullptr);
+// The largest factor at which `content` fits into `room`, keeping its proportions.
+qreal fittingFactor(QSize content, QSize room);
+// A window's size on the screen, in the screen's pixels.
+QSize screenSize(const QWidget *window);
+
+} // namespace tk

@@ -1,0 +1,209 @@
+// "View" > "Zoom" and "Full screen": the whole program drawn at 100, 150, 200 or 300 %, or as large as the
+// window's size allows; kept from one run of the program to the next.
+#include "window/mainunit.h"
+
+#include "toolkit/zoom.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QSettings>
+#include <algorithm>
+
+namespace {
+
+constexpr int FitToWindow = 0; // the item's percentage: the zoom follows the window's size
+constexpr int FixedZooms[] = { 100, 150, 200, 300 };
+// Below this the diagram's text could no longer be read, however small the window is made.
+constexpr qreal SmallestFit = 0.5;
+
+QSettings zoomSettings()
+{
+    return QSettings(QApplication::applicationName(), QApplication::applicationName());
+}
+
+} // namespace
+
+// At "Fit to window" and in full screen the window may take any size, and the zoom follows its size on the
+// screen: the largest at which the whole window, at its size at 100 %, fits, keeping its proportions.
+class TZoomFit : public QObject {
+public:
+    TZoomFit(TfrmMain *frm, QWidget *client)
+        : QObject(frm)
+        , frm_(frm)
+        , client_(client)
+        , normalWindow_(frm->size())
+        , normalClient_(client->size())
+    {
+        frm->installEventFilter(this);
+    }
+
+    void setActive(bool active)
+    {
+        active_ = active;
+        if (active) {
+            // The diagram keeps its place at the top left; the room beyond it shows the window's face.
+            client_->setMinimumSize(1, 1);
+            client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            fitted_ = {};
+            follow();
+        } else {
+            client_->setFixedSize(normalClient_);
+        }
+    }
+    bool active() const { return active_; }
+    QSize normalWindow() const { return normalWindow_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == frm_ && event->type() == QEvent::Resize && active_)
+            follow();
+        return false;
+    }
+
+private:
+    void follow()
+    {
+        if (following_)
+            return;
+        // The size the window has just been given, on the screen: a resize reaches the display after the
+        // window's own resize event.
+        const QSize onScreen = (QSizeF(frm_->size()) * tk::zoomFactor()).toSize();
+        // The window's size in whole logical pixels at the new factor comes back as a screen size a pixel
+        // off: that is the size already fitted, not a new one.
+        const QSize drift = onScreen - fitted_;
+        if (fitted_.isValid() && qAbs(drift.width()) <= 1 && qAbs(drift.height()) <= 1)
+            return;
+        fitted_ = onScreen;
+        const qreal factor = std::max(SmallestFit, tk::fittingFactor(normalWindow_, onScreen));
+        following_ = true;
+        tk::setZoomFactor(factor, frm_);
+        following_ = false;
+    }
+
+    TfrmMain *frm_;
+    QWidget *client_;
+    QSize normalWindow_;
+    QSize normalClient_;
+    bool active_ = false;
+    bool following_ = false;
+    QSize fitted_; // the screen size the zoom was last fitted to
+};
+
+void TfrmMain::CreateZoomItems()
+{
+    Zoom1 = View1->addMenu(tr("&Zoom"));
+    Zoom1->setObjectName(QStringLiteral("Zoom1"));
+    ZoomGroup = new QActionGroup(this);
+    ZoomGroup->setExclusive(true);
+    const auto addZoomItem = [this](const QString &caption, const char *name, int percent) {
+        QAction *item = Zoom1->addAction(caption);
+        item->setObjectName(QLatin1String(name));
+        item->setCheckable(true);
+        item->setData(percent);
+        ZoomGroup->addAction(item);
+        connect(item, &QAction::triggered, this, [this, item] { ZoomClick(item); });
+        return item;
+    };
+    ZoomFit1 = addZoomItem(tr("&Fit to window"), "ZoomFit1", FitToWindow);
+    static constexpr const char *names[] = { "Zoom100", "Zoom150", "Zoom200", "Zoom300" };
+    static constexpr const char *captions[] = { "&100 %", "1&50 %", "&200 %", "&300 %" };
+    for (std::size_t i = 0; i < ZoomItems.size(); ++i)
+        ZoomItems[i] = addZoomItem(QLatin1String(captions[i]), names[i], FixedZooms[i]);
+    ZoomItems[0]->setChecked(true);
+    ZoomItems[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    Zoom1->addSeparator();
+    ZoomIn1 = Zoom1->addAction(tr("Zoom &in"));
+    ZoomIn1->setObjectName(QStringLiteral("ZoomIn1"));
+    ZoomIn1->setShortcuts(QKeySequence::ZoomIn);
+    ZoomOut1 = Zoom1->addAction(tr("Zoom &out"));
+    ZoomOut1->setObjectName(QStringLiteral("ZoomOut1"));
+    ZoomOut1->setShortcuts(QKeySequence::ZoomOut);
+    connect(ZoomIn1, &QAction::triggered, this, [this] { ZoomInClick(ZoomIn1); });
+    connect(ZoomOut1, &QAction::triggered, this, [this] { ZoomOutClick(ZoomOut1); });
+    // The zoom keys work in the pressure chart's window too, which the zoom scales alike.
+    QList<QAction *> zoomKeys = ZoomGroup->actions();
+    zoomKeys << ZoomIn1 << ZoomOut1;
+    for (QAction *item : zoomKeys)
+        item->setShortcutContext(Qt::ApplicationShortcut);
+    FullScreen1 = View1->addAction(tr("&Full screen"));
+    FullScreen1->setObjectName(QStringLiteral("FullScreen1"));
+    FullScreen1->setCheckable(true);
+    FullScreen1->setShortcut(QKeySequence(Qt::Key_F11));
+    connect(FullScreen1, &QAction::triggered, this, [this] { FullScreen1Click(FullScreen1); });
+}
+
+void TfrmMain::CreateZoomFit()
+{
+    zoomFit_ = new TZoomFit(this, client_);
+}
+
+void TfrmMain::ZoomClick(QObject *Sender)
+{
+    auto *item = qobject_cast<QAction *>(Sender);
+    if (!item)
+        return;
+    item->setChecked(true);
+    ApplyZoom(item->data().toInt());
+    if (zoomKept_)
+        zoomSettings().setValue(QStringLiteral("zoom"), item->data().toInt());
+}
+
+void TfrmMain::ApplyZoom(int percent)
+{
+    if (percent == FitToWindow || FullScreen1->isChecked()) {
+        zoomFit_->setActive(true);
+        return;
+    }
+    zoomFit_->setActive(false);
+    tk::setZoomFactor(percent / 100.0);
+    resize(zoomFit_->normalWindow());
+}
+
+void TfrmMain::ZoomInClick(QObject *)
+{
+    const qreal now = tk::zoomFactor();
+    const auto larger
+        = std::ranges::find_if(FixedZooms, [now](int percent) { return percent / 100.0 > now + 1e-6; });
+    if (larger != std::end(FixedZooms))
+        ZoomClick(ZoomItems[std::size_t(larger - std::begin(FixedZooms))]);
+}
+
+void TfrmMain::ZoomOutClick(QObject *)
+{
+    const qreal now = tk::zoomFactor();
+    for (std::size_t i = ZoomItems.size(); i-- > 0;) {
+        if (FixedZooms[i] / 100.0 < now - 1e-6) {
+            ZoomClick(ZoomItems[i]);
+            return;
+        }
+    }
+}
+
+void TfrmMain::FullScreen1Click(QObject *)
+{
+    if (FullScreen1->isChecked()) {
+        showFullScreen();
+        // A display without a window manager leaves the size to the program.
+        setGeometry(screen()->geometry());
+        zoomFit_->setActive(true);
+    } else {
+        showNormal();
+        ApplyZoom(ZoomGroup->checkedAction()->data().toInt());
+    }
+}
+
+void TfrmMain::RestoreZoom()
+{
+    zoomKept_ = true;
+    const int percent = zoomSettings().value(QStringLiteral("zoom"), 100).toInt();
+    for (QAction *item : ZoomGroup->actions()) {
+        if (item->data().toInt() == percent) {
+            ZoomClick(item);
+            return;
+        }
+    }
+}
