@@ -7,7 +7,9 @@
 
 #include <QAccessible>
 #include <QActionGroup>
+#include <QBackingStore>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -18,6 +20,7 @@
 #include <QTest>
 #include <QWindow>
 #include <private/qhighdpiscaling_p.h>
+#include <qpa/qplatformbackingstore.h>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace {
@@ -104,6 +107,7 @@ private slots:
     void hintUnderAScaledPointIsTheComponents();
     void screenShowsTheWindowAtTheNewScale_data();
     void screenShowsTheWindowAtTheNewScale();
+    void menuShownBeforeAZoomShowsAtTheNewScale();
     void diagramAt200IsTodaysPictureDoubled();
     void textAt200IsTwiceAsTall();
     void fitFollowsTheWindowThroughItsSizes();
@@ -267,6 +271,31 @@ void tst_Zoom::screenShowsTheWindowAtTheNewScale()
                 QFAIL(qPrintable(QStringLiteral("screen pixel (%1,%2) is not the window's").arg(x).arg(y)));
         }
     }
+}
+
+// A menu shown once before a zoom takes the new scale when it shows again: on the screen it is its whole
+// logical size times the zoom, not the size it had at the old scale.
+void tst_Zoom::menuShownBeforeAZoomShowsAtTheNewScale()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    QMenu *menu = f->View1;
+    const auto shownOnScreen = [menu] {
+        menu->popup(QPoint(10, 10));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QCoreApplication::processEvents();
+    };
+    // The pixels the menu is painted into on the screen.
+    const auto painted = [menu] { return menu->backingStore()->handle()->toImage(); };
+    shownOnScreen();
+    QCOMPARE(painted().size(), menu->size());
+    menu->hide();
+    zoomTo(f, 200);
+    shownOnScreen();
+    QCOMPARE(tk::screenSize(menu), menu->size() * 2);
+    QCOMPARE(painted().size(), menu->size() * 2);
+    menu->hide();
 }
 
 // At 200 % the diagram is today's picture with each pixel doubled: the pipes and their markers, the

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -28,6 +29,40 @@ namespace {
         for (QWidget *widget : window->findChildren<QWidget *>())
             widget->update();
         window->repaint(); // at once, so that no part shows the old scale meanwhile
+    }
+
+    // A window that exists but is hidden when the zoom changes (a menu shown before, a closed dialog) keeps
+    // the pixels it had at the old factor: it is given its size at the new one when it shows again.
+    constexpr char StaleZoom[] = "corvaneStaleZoom";
+
+    class RescaleOnShow : public QObject {
+    public:
+        using QObject::QObject;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show && watched->property(StaleZoom).toBool()) {
+                auto *window = static_cast<QWidget *>(watched);
+                window->setProperty(StaleZoom, QVariant());
+                resizeToScale(window, window->size());
+            }
+            return false;
+        }
+    };
+
+    void markHiddenWindowsStale()
+    {
+        static RescaleOnShow *const filter = [] {
+            auto *made = new RescaleOnShow(qApp);
+            qApp->installEventFilter(made);
+            return made;
+        }();
+        Q_UNUSED(filter);
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible() && window->windowHandle() && window->windowHandle()->handle())
+                window->setProperty(StaleZoom, true);
+        }
     }
 
 } // namespace
@@ -65,6 +100,7 @@ void setZoomFactor(qreal factor, QWidget *keepScreenSize)
     currentFactor = factor;
     for (auto [window, logicalSize] : windows)
         resizeToScale(window, logicalSize);
+    markHiddenWindowsStale();
 }
 
 qreal fittingFactor(QSize content, QSize room)
