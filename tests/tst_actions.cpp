@@ -73,6 +73,8 @@ void tst_Actions::badLinesSayWhere_data()
                            << "an action's name is missing" << 1;
     QTest::newRow("only a value") << "  = Hard"
                                   << "an action's name is missing" << 3;
+    QTest::newRow("a value first") << "=Hard"
+                                   << "an action's name is missing" << 1;
     QTest::newRow("unknown name") << " brak = Hard"
                                   << "\"brak\" is no action" << 2;
     QTest::newRow("unknown value") << "brake = Firm"
