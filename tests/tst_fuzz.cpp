@@ -4,6 +4,7 @@
 #include "support/model.h"
 
 #include "app/translations.h"
+#include "model/actions.h"
 
 #include <QScopeGuard>
 #include <QTest>
@@ -13,6 +14,7 @@ class tst_Fuzz : public QObject {
 private slots:
     void invariantsHold_data();
     void invariantsHold();
+    void listingSpeaksTheVocabulary();
 };
 
 void tst_Fuzz::invariantsHold_data()
@@ -46,6 +48,29 @@ void tst_Fuzz::invariantsHold()
                              .arg(violation->what, Fuzz::listing(shortest))));
     }
     QCOMPARE(stats.actions, count);
+}
+
+// A failing sequence is listed in the words of the action vocabulary wherever the fuzz's action is one of its
+// actions: each such line reads back as the action the fuzz performs.
+void tst_Fuzz::listingSpeaksTheVocabulary()
+{
+    using Kind = FuzzAction::Kind;
+    const std::pair<FuzzAction, QString> cases[] = {
+        { { Kind::Brake, 0, 0 }, QStringLiteral("brake = Hard") },
+        { { Kind::BootLoad, 2, 0 }, QStringLiteral("load = High") },
+        { { Kind::Speed, 2, 0 }, QStringLiteral("view.speed = Quarter") },
+        { { Kind::Fault, 3, 0 }, QStringLiteral("fault = Solenoid stuck") },
+        { { Kind::Pause, 0, 40 }, QStringLiteral("view.pause [delivered after 40 ms]") },
+        { { Kind::Advance, 300, 0 }, QStringLiteral("Advance 300 ms") },
+    };
+    for (const auto &[action, line] : cases)
+        QCOMPARE(action.describe(), line);
+    for (const FuzzAction &action : Fuzz::generate(7, 400)) {
+        const QString line = action.describe().section(QStringLiteral(" ["), 0, 0);
+        const bool ownWord = line.front().isUpper() || line.startsWith(QLatin1String("engine.start / "))
+            || line.startsWith(QLatin1String("fault.reveal, "));
+        QVERIFY2(ownWord || model::parseAction(line).action, qPrintable(line));
+    }
 }
 
 QTEST_MAIN(tst_Fuzz)

@@ -3,6 +3,7 @@
 
 #include "support/model.h"
 
+#include "model/actions.h"
 #include "toolkit/controls.h"
 #include "toolkit/zoom.h"
 #include "window/pressurechart.h"
@@ -896,17 +897,59 @@ private:
 
 } // namespace
 
+// The action as the vocabulary writes it, where it is one of its actions.
+static std::optional<model::Action> vocabularyAction(FuzzAction::Kind kind, int arg)
+{
+    using Kind = FuzzAction::Kind;
+    using model::Verb;
+    switch (kind) {
+    case Kind::PushBrakes:
+        return model::Action { Verb::PushBrakes };
+    case Kind::Brake:
+        return model::Action { Verb::Brake, arg };
+    case Kind::Gear:
+        return model::Action { Verb::Gear, arg };
+    case Kind::Doors:
+        return model::Action { Verb::Doors, arg };
+    case Kind::BootLoad:
+        return model::Action { Verb::Load, arg };
+    case Kind::Reset:
+        return model::Action { Verb::Reset };
+    case Kind::Speed:
+        return model::Action { Verb::Speed, arg };
+    case Kind::OpenChart:
+        return model::Action { Verb::ChartOpen };
+    case Kind::CloseChart:
+        return model::Action { Verb::ChartClose };
+    case Kind::Pause:
+        return model::Action { Verb::Pause };
+    case Kind::Step:
+        return model::Action { Verb::Step };
+    case Kind::Fault:
+        return model::Action { Verb::Fault, arg };
+    case Kind::HiddenFault:
+        return model::Action { Verb::HiddenFault };
+    default:
+        return std::nullopt;
+    }
+}
+
 QString FuzzAction::describe() const
 {
-    static const char *const names[] = { "StartEngine", "PushBrakes", "Brake", "Gear", "Doors", "BootLoad",
-        "Exit", "About", "CloseWindow", "Hover", "Advance", "Reset", "Speed", "OpenChart", "CloseChart",
-        "SaveChart", "Pause", "Step", "Fault", "HiddenFault", "RevealFault", "Zoom" };
-    QString text = QString::fromLatin1(names[int(kind)]);
+    // The fuzz's own actions, which the vocabulary has no word for, in its order of Kind.
+    static const char *const names[] = { "engine.start / engine.stop (the engine button)", "", "", "", "", "",
+        "Exit", "About, closed after", "CloseWindow", "Hover", "Advance", "", "", "", "",
+        "SaveChart (0 PNG, 1 CSV)", "", "", "", "", "fault.reveal, its message closed after", "Zoom" };
+    QString text;
+    if (const auto action = vocabularyAction(kind, arg))
+        text = model::printAction(*action);
+    else
+        text = QString::fromLatin1(names[int(kind)]);
     if (kind == Kind::Hover)
         text += QStringLiteral(" (%1,%2)").arg(unpackPoint(arg).x()).arg(unpackPoint(arg).y());
-    else if (kind != Kind::StartEngine && kind != Kind::PushBrakes && kind != Kind::Exit
-        && kind != Kind::CloseWindow && kind != Kind::Reset && kind != Kind::OpenChart
-        && kind != Kind::CloseChart && kind != Kind::Pause && kind != Kind::Step && kind != Kind::HiddenFault)
+    else if (kind == Kind::Advance || kind == Kind::About || kind == Kind::RevealFault)
+        text += QStringLiteral(" %1 ms").arg(arg);
+    else if (kind == Kind::SaveChart || kind == Kind::Zoom)
         text += QStringLiteral(" %1").arg(arg);
     if (delay > 0)
         text += QStringLiteral(" [delivered after %1 ms]").arg(delay);
