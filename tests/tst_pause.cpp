@@ -1,6 +1,7 @@
 // Pause and step inside every kind of timed sequence: the model stands still, a step moves it one change on,
 // and the resumed run ends as the run without a pause, at the same model times.
 #include "support/script.h"
+#include "support/sequences.h"
 #include "support/shownstate.h"
 
 #include <QAction>
@@ -12,40 +13,6 @@
 #include <tuple>
 
 namespace {
-
-// A timed sequence of the model: the ticks of one timer, or, without a timer, the pauses of the handler that
-// the trigger runs.
-struct Sequence {
-    const char *name;
-    QStringList setup; // before the trigger
-    QString trigger; // a step of perform()
-    bool withSound;
-    tk::TTimer *TfrmMain::*timer;
-    void (TfrmMain::*tick)(QObject *Sender);
-    bool window; // the timer stops itself when its window of model time is over
-    int steps;
-    int stepMs;
-    int modelMs;
-};
-
-const Sequence Sequences[] = {
-    { "build-up", {}, "engine.start", false, &TfrmMain::TimerPump, &TfrmMain::TimerPumpTimer, false, 15, 200,
-        3000 },
-    { "bleed-down", { "engine.start", "wait = 3500" }, "engine.stop", false, nullptr, nullptr, false, 15, 100,
-        1500 },
-    { "\"Hard\" vibration", { "engine.start", "wait = 3500" }, "brake = Hard", false, &TfrmMain::TimerBrake,
-        &TfrmMain::TimerBrakeTimer, false, 20, 50, 1000 },
-    { "release window", { "engine.start", "wait = 3500", "brake = Hard", "wait = 500" }, "brake = Off", false,
-        &TfrmMain::TimerBrakesOff, &TfrmMain::TimerBrakesOffTimer, true, 4, 200, 1000 },
-    { "push brakes", {}, "brakes.push30", false, &TfrmMain::PushBrakesTimer, &TfrmMain::PushBrakesTimerTimer,
-        true, 4, 200, 1000 },
-    { "slow boot load", { "engine.start", "gear = D/R", "wait = 1000" }, "load = High", false, nullptr,
-        nullptr, false, 11, 300, 3300 },
-    { "fast boot load", { "engine.start", "wait = 3500" }, "load = High", false, nullptr, nullptr, false, 11,
-        20, 220 },
-    { "levelling clicks", { "engine.start", "wait = 500" }, "gear = D/R", true, nullptr, nullptr, false, 2,
-        180, 360 },
-};
 
 struct Outcome {
     int steps = 0;
