@@ -57,25 +57,27 @@ QPointF screenPoint(const QWidget *widget, QPointF local)
     return QPointF(widget->mapTo(window, local.toPoint())) * window->devicePixelRatioF();
 }
 
-// A press and release of the left button, delivered at a point in screen pixels as the display would.
-void clickOnScreen(QWidget *window, QPointF screenPos)
+// A mouse event delivered at a point in screen pixels, as the display delivers it.
+void mouseOnScreen(
+    QWidget *window, QPointF screenPos, Qt::MouseButtons buttons, Qt::MouseButton button, QEvent::Type type)
 {
     QWindow *handle = window->windowHandle();
     const QPointF global
         = QHighDpi::toNativeGlobalPosition(QPointF(window->mapToGlobal(QPoint())), handle) + screenPos;
     QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
-        handle, screenPos, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
-    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
-        handle, screenPos, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+        handle, screenPos, global, buttons, button, type);
+}
+
+// A press and release of the left button.
+void clickOnScreen(QWidget *window, QPointF screenPos)
+{
+    mouseOnScreen(window, screenPos, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+    mouseOnScreen(window, screenPos, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
 }
 
 void moveOnScreen(QWidget *window, QPointF screenPos)
 {
-    QWindow *handle = window->windowHandle();
-    const QPointF global
-        = QHighDpi::toNativeGlobalPosition(QPointF(window->mapToGlobal(QPoint())), handle) + screenPos;
-    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
-        handle, screenPos, global, Qt::NoButton, Qt::NoButton, QEvent::MouseMove);
+    mouseOnScreen(window, screenPos, Qt::NoButton, Qt::NoButton, QEvent::MouseMove);
 }
 
 // The rows of a box with any ink in them: a pixel that is not the box's top-left one, the background.
