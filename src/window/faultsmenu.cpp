@@ -51,11 +51,6 @@ constexpr FaultRow FaultRows[] = {
 };
 static_assert(std::size(FaultRows) == FaultCount + 1);
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("TfrmMain", text);
-}
-
 // What "Reveal the fault" says: the fault's name, its symptoms and its cause, or that none is set.
 QString FaultReport(Fault fault)
 {
@@ -63,8 +58,8 @@ QString FaultReport(Fault fault)
         return TfrmMain::tr("No fault is set.");
     const FaultRow &row = FaultRows[std::size_t(fault)];
     return TfrmMain::tr("The fault: %1\n\nSymptoms: %2\n\nCause: %3")
-        .arg(QString(translated(row.caption)).remove(QLatin1Char('&')), translated(row.symptoms),
-            translated(row.cause));
+        .arg(QString(TfrmMain::tr(row.caption)).remove(QLatin1Char('&')), TfrmMain::tr(row.symptoms),
+            TfrmMain::tr(row.cause));
 }
 
 } // namespace
@@ -78,7 +73,7 @@ void TfrmMain::CreateFaultsMenu()
     FaultGroup = new QActionGroup(this);
     FaultGroup->setExclusive(true);
     for (std::size_t i = 0; i < FaultItems.size(); ++i) {
-        QAction *item = Faults1->addAction(translated(FaultRows[i].caption));
+        QAction *item = Faults1->addAction(TfrmMain::tr(FaultRows[i].caption));
         item->setObjectName(QLatin1String(FaultRows[i].name));
         item->setCheckable(true);
         item->setChecked(Fault(i) == Faults.fault());

@@ -24,11 +24,6 @@ constexpr int ClientHeight = 540;
 constexpr int StatusBarHeight = 19;
 
 // The window's texts are translated in one context, so that a text shown in two places reads the same.
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("TfrmMain", text);
-}
-
 struct HintRow {
     const char *component;
     const char *hint;
@@ -305,7 +300,7 @@ void TfrmMain::CreateComponents()
     CreateMenu();
     CreateStatusBar();
     for (const HintRow &row : Hints)
-        setHint(namedComponent(client_, row.component), translated(row.hint));
+        setHint(namedComponent(client_, row.component), TfrmMain::tr(row.hint));
     setMouseTracking(true);
 }
 
@@ -456,7 +451,7 @@ void TfrmMain::CreateLabels()
             Style::Plain },
     };
     for (const LabelRow &row : Labels) {
-        auto *label = new TLabel(client_, translated(row.caption), row.style == Style::RightAligned);
+        auto *label = new TLabel(client_, TfrmMain::tr(row.caption), row.style == Style::RightAligned);
         place(label, row.name, row.left, row.top, row.width, row.height);
         if (row.style == Style::Bold)
             label->setFont(layoutFont(11, true));
@@ -516,8 +511,8 @@ void TfrmMain::CreateControls()
     for (const GroupRow &row : Groups) {
         QStringList items;
         for (const char *item : row.items)
-            items << translated(item);
-        auto *group = new TRadioGroup(client_, translated(row.caption), items, row.itemIndex);
+            items << TfrmMain::tr(item);
+        auto *group = new TRadioGroup(client_, TfrmMain::tr(row.caption), items, row.itemIndex);
         place(group, row.name, row.left, row.top, row.width, row.height);
         connect(group, &TRadioGroup::OnClick, this,
             [this, group, onClick = row.onClick] { (this->*onClick)(group); });
@@ -540,7 +535,7 @@ void TfrmMain::CreateControls()
               barAccPressure, QT_TRANSLATE_NOOP("TfrmMain", "Accumulator pressure"), lblAccumulatorPressure },
             std::tuple {
                 barSystemPressure, QT_TRANSLATE_NOOP("TfrmMain", "System pressure"), lblSystemPressure } }) {
-        bar->setAccessibleName(translated(name));
+        bar->setAccessibleName(TfrmMain::tr(name));
         const auto describe
             = [bar](const QString &psi) { bar->setAccessibleDescription(tr("%1 psi").arg(psi)); };
         describe(reading->text());
@@ -584,7 +579,7 @@ void TfrmMain::CreateLegend()
         { &TfrmMain::Panel5, "Panel5", 120, QT_TRANSLATE_NOOP("TfrmMain", "Return flow"), clWhite, clBlack },
     };
     for (const LegendRow &row : Legend) {
-        auto *panel = new TPanel(GroupBox1, row.color, translated(row.caption), row.fontColor);
+        auto *panel = new TPanel(GroupBox1, row.color, TfrmMain::tr(row.caption), row.fontColor);
         this->*row.member = place(panel, row.name, 8, row.top, 137, 17);
     }
 }

@@ -121,11 +121,6 @@ QColor translucent(QColor color)
 const QColor AccFill = translucent(OceanBlue);
 const QColor SystemColor = Amber;
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("PressureChart", text);
-}
-
 // Model time runs slower than the clock on the wall at Half and Quarter speed: the time axis says so.
 struct SpeedNote {
     int slowdown;
@@ -140,10 +135,10 @@ constexpr SpeedNote SpeedNotes[] = {
 QString timeAxisTitle(int slowdown)
 {
     QString title
-        = translated(QT_TRANSLATE_NOOP("PressureChart", "Model time in seconds (0 = now)")).toHtmlEscaped();
+        = ChartText(QT_TRANSLATE_NOOP("PressureChart", "Model time in seconds (0 = now)")).toHtmlEscaped();
     for (const SpeedNote &note : SpeedNotes) {
         if (note.slowdown == slowdown)
-            title += QStringLiteral("<br>") + translated(note.text).toHtmlEscaped();
+            title += QStringLiteral("<br>") + ChartText(note.text).toHtmlEscaped();
     }
     return QStringLiteral("<div align=\"center\">%1</div>").arg(title);
 }
@@ -157,8 +152,8 @@ double secondsBefore(quint32 atMs, quint32 nowMs, int spanSeconds)
 QString chartTitle(int spanSeconds)
 {
     if (spanSeconds == TPressureHistory::WindowMs / 1000)
-        return translated(QT_TRANSLATE_NOOP("PressureChart", "Pressures over the last minute"));
-    return translated(QT_TRANSLATE_NOOP("PressureChart", "Pressures over the last %1 seconds"))
+        return ChartText(QT_TRANSLATE_NOOP("PressureChart", "Pressures over the last minute"));
+    return ChartText(QT_TRANSLATE_NOOP("PressureChart", "Pressures over the last %1 seconds"))
         .arg(spanSeconds);
 }
 
@@ -204,10 +199,10 @@ QAccessibleInterface *chartWindowAccessible(const QString &className, QObject *o
 // the dialog adds to a typed name without one.
 TPressureChart::FileChoice askWithFileDialog(QWidget *parent, const QString &suggestedPath)
 {
-    const QString png = translated(QT_TRANSLATE_NOOP("PressureChart", "PNG picture (*.png)"));
-    const QString csv = translated(
+    const QString png = ChartText(QT_TRANSLATE_NOOP("PressureChart", "PNG picture (*.png)"));
+    const QString csv = ChartText(
         QT_TRANSLATE_NOOP("PressureChart", "CSV table, decimal point '.', comma between fields (*.csv)"));
-    QFileDialog dialog(parent, translated(QT_TRANSLATE_NOOP("PressureChart", "Save the pressure chart")));
+    QFileDialog dialog(parent, ChartText(QT_TRANSLATE_NOOP("PressureChart", "Save the pressure chart")));
     dialog.setObjectName(QStringLiteral("SaveChartDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -252,7 +247,7 @@ TPressureChart::TPressureChart(TfrmMain *frm)
     acc_->setParent(accArea_);
     setObjectName(QStringLiteral("PressureChart"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(translated(QT_TRANSLATE_NOOP("PressureChart", "Pressure chart")));
+    setWindowTitle(ChartText(QT_TRANSLATE_NOOP("PressureChart", "Pressure chart")));
     setAccessibleName(windowTitle());
 
     createChart();
@@ -282,11 +277,11 @@ TPressureChart::~TPressureChart() = default;
 
 void TPressureChart::createChart()
 {
-    accArea_->setName(translated(QT_TRANSLATE_NOOP("PressureChart", "Accumulator")));
+    accArea_->setName(ChartText(QT_TRANSLATE_NOOP("PressureChart", "Accumulator")));
     // No outline: it would draw the area's sides and base as if they were pressures.
     accArea_->setPen(Qt::NoPen);
     accArea_->setBrush(AccFill);
-    system_->setName(translated(QT_TRANSLATE_NOOP("PressureChart", "System")));
+    system_->setName(ChartText(QT_TRANSLATE_NOOP("PressureChart", "System")));
     system_->setPen(QPen(SystemColor, LineWidth));
     chart_->addSeries(accArea_);
     chart_->addSeries(system_);
@@ -328,8 +323,8 @@ void TPressureChart::createChart()
     view_ = new QChartView(chart_); // takes the chart
     view_->setObjectName(QStringLiteral("PressureChartView"));
     view_->setRenderHint(QPainter::Antialiasing);
-    view_->setAccessibleName(translated(QT_TRANSLATE_NOOP("PressureChart", "Chart")));
-    view_->setAccessibleDescription(translated(QT_TRANSLATE_NOOP("PressureChart",
+    view_->setAccessibleName(ChartText(QT_TRANSLATE_NOOP("PressureChart", "Chart")));
+    view_->setAccessibleDescription(ChartText(QT_TRANSLATE_NOOP("PressureChart",
         "Accumulator and system pressure over the last minute, with marks where the engine started or "
         "stopped and where a brake item was chosen. The line below the chart reads the latest pressures, "
         "and the Events tab lists the marks.")));
@@ -339,7 +334,7 @@ void TPressureChart::createChart()
 
 void TPressureChart::createControls()
 {
-    save_ = new QAction(translated(QT_TRANSLATE_NOOP("PressureChart", "Save")), this);
+    save_ = new QAction(ChartText(QT_TRANSLATE_NOOP("PressureChart", "Save")), this);
     save_->setObjectName(QStringLiteral("SaveChart"));
     save_->setShortcut(QKeySequence::Save);
     save_->setShortcutContext(Qt::WindowShortcut);
@@ -347,7 +342,7 @@ void TPressureChart::createControls()
     connect(save_, &QAction::triggered, this, [this] { Save(); });
     AskFileName = [this](const QString &suggested) { return askWithFileDialog(this, suggested); };
 
-    auto *saveButton = new QPushButton(translated(QT_TRANSLATE_NOOP("PressureChart", "&Save...")));
+    auto *saveButton = new QPushButton(ChartText(QT_TRANSLATE_NOOP("PressureChart", "&Save...")));
     saveButton->setObjectName(QStringLiteral("SaveChartButton"));
     saveButton->setToolTip(save_->shortcut().toString(QKeySequence::NativeText));
     connect(saveButton, &QPushButton::clicked, save_, &QAction::trigger);
@@ -356,7 +351,7 @@ void TPressureChart::createControls()
     unitChoice_->setObjectName(QStringLiteral("ChartUnit"));
     for (const PressureUnitRow &row : PressureUnits)
         unitChoice_->addItem(QLatin1String(row.symbol), int(row.unit));
-    auto *unitLabel = new QLabel(translated(QT_TRANSLATE_NOOP("PressureChart", "&Unit:")));
+    auto *unitLabel = new QLabel(ChartText(QT_TRANSLATE_NOOP("PressureChart", "&Unit:")));
     unitLabel->setBuddy(unitChoice_);
     connect(unitChoice_, &QComboBox::activated, this,
         [this](int index) { setUnit(PressureUnit(unitChoice_->itemData(index).toInt())); });
@@ -365,7 +360,7 @@ void TPressureChart::createControls()
     spanChoice_->setObjectName(QStringLiteral("ChartSpan"));
     for (const SpanRow &row : SpanRows)
         spanChoice_->addItem(QStringLiteral("%1 s").arg(numberLocale().toString(row.seconds)), row.seconds);
-    auto *spanLabel = new QLabel(translated(QT_TRANSLATE_NOOP("PressureChart", "S&pan:")));
+    auto *spanLabel = new QLabel(ChartText(QT_TRANSLATE_NOOP("PressureChart", "S&pan:")));
     spanLabel->setBuddy(spanChoice_);
     connect(spanChoice_, &QComboBox::activated, this,
         [this](int index) { setSpanSeconds(spanChoice_->itemData(index).toInt()); });
@@ -373,7 +368,7 @@ void TPressureChart::createControls()
     eventTable_ = new QTableView;
     eventTable_->setObjectName(QStringLiteral("PressureEvents"));
     eventTable_->setModel(events_);
-    eventTable_->setAccessibleName(translated(QT_TRANSLATE_NOOP("PressureChart", "Events")));
+    eventTable_->setAccessibleName(ChartText(QT_TRANSLATE_NOOP("PressureChart", "Events")));
     eventTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     eventTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
     eventTable_->verticalHeader()->hide();
@@ -383,8 +378,8 @@ void TPressureChart::createControls()
         TPressureEventTable::EventColumn, QHeaderView::Stretch);
 
     tabs_ = new QTabWidget;
-    tabs_->addTab(view_, translated(QT_TRANSLATE_NOOP("PressureChart", "&Chart")));
-    tabs_->addTab(eventTable_, translated(QT_TRANSLATE_NOOP("PressureChart", "&Events")));
+    tabs_->addTab(view_, ChartText(QT_TRANSLATE_NOOP("PressureChart", "&Chart")));
+    tabs_->addTab(eventTable_, ChartText(QT_TRANSLATE_NOOP("PressureChart", "&Events")));
     connect(tabs_, &QTabWidget::currentChanged, eventTable_->viewport(), qOverload<>(&QWidget::update));
 
     reading_ = new QLabel;
@@ -432,7 +427,7 @@ void TPressureChart::setUnit(PressureUnit unit)
     unitChoice_->setCurrentIndex(unitChoice_->findData(int(unit)));
     pressureAxis_->setTickInterval(rowOf(unit).tickInterval);
     pressureAxis_->setTitleText(
-        translated(QT_TRANSLATE_NOOP("PressureChart", "Pressure (%1)")).arg(symbolOf(unit)));
+        ChartText(QT_TRANSLATE_NOOP("PressureChart", "Pressure (%1)")).arg(symbolOf(unit)));
     events_->setUnit(unit);
     refresh();
 }
@@ -632,16 +627,16 @@ void TPressureChart::showReading()
     QString text;
     if (pointedMark_) {
         const double x = secondsBefore(pointedMark_->atMs, tk::GetTickCount(), spanSeconds_);
-        text = translated(QT_TRANSLATE_NOOP("PressureChart", "%1 at %2 s: accumulator %3, system %4"))
+        text = ChartText(QT_TRANSLATE_NOOP("PressureChart", "%1 at %2 s: accumulator %3, system %4"))
                    .arg(PressureEventName(pointedMark_->event), numberLocale().toString(x, 'f', 1),
                        pressureText(pointedMark_->acc, unit_), pressureText(pointedMark_->system, unit_));
     } else if (pointed_) {
         const double x = secondsBefore(pointed_->atMs, tk::GetTickCount(), spanSeconds_);
-        text = translated(QT_TRANSLATE_NOOP("PressureChart", "%1 s: accumulator %2, system %3"))
+        text = ChartText(QT_TRANSLATE_NOOP("PressureChart", "%1 s: accumulator %2, system %3"))
                    .arg(numberLocale().toString(x, 'f', 1), pressureText(pointed_->acc, unit_),
                        pressureText(pointed_->system, unit_));
     } else {
-        text = translated(QT_TRANSLATE_NOOP("PressureChart", "Now: accumulator %1, system %2"))
+        text = ChartText(QT_TRANSLATE_NOOP("PressureChart", "Now: accumulator %1, system %2"))
                    .arg(pressureText(frm_->AccPressure, unit_), pressureText(frm_->SystemPressure, unit_));
     }
     if (reading_->text() != text)
@@ -658,7 +653,7 @@ QString TPressureChart::suggestedPath() const
             folder = QStandardPaths::writableLocation(location);
     }
     return QDir(folder).filePath(
-        translated(QT_TRANSLATE_NOOP("PressureChart", "pressure-chart")) + QStringLiteral(".png"));
+        ChartText(QT_TRANSLATE_NOOP("PressureChart", "pressure-chart")) + QStringLiteral(".png"));
 }
 
 TPressureChart::FileChoice::FileChoice(const QString &path)
@@ -709,7 +704,7 @@ bool TPressureChart::SaveTo(const FileChoice &file)
     if (error.isEmpty())
         return true;
     tk::ShowMessage(
-        translated(QT_TRANSLATE_NOOP("PressureChart", "The pressure chart could not be saved as %1.\n\n%2"))
+        ChartText(QT_TRANSLATE_NOOP("PressureChart", "The pressure chart could not be saved as %1.\n\n%2"))
             .arg(QDir::toNativeSeparators(path), error));
     return false;
 }

@@ -23,16 +23,16 @@ const char *const EventNames[] = {
 };
 static_assert(std::size(EventNames) == std::size_t(Event::BrakesPushed) + 1);
 
-QString translated(const char *text)
+} // namespace
+
+QString ChartText(const char *text)
 {
     return QCoreApplication::translate("PressureChart", text);
 }
 
-} // namespace
-
 QString PressureEventName(Event event)
 {
-    return translated(EventNames[std::size_t(event)]);
+    return ChartText(EventNames[std::size_t(event)]);
 }
 
 TPressureEventTable::TPressureEventTable(const TPressureHistory &history, QObject *parent)
@@ -118,13 +118,13 @@ QVariant TPressureEventTable::headerData(int section, Qt::Orientation orientatio
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case TimeColumn:
-        return translated(QT_TRANSLATE_NOOP("PressureChart", "Time (s, 0 = now)"));
+        return ChartText(QT_TRANSLATE_NOOP("PressureChart", "Time (s, 0 = now)"));
     case EventColumn:
-        return translated(QT_TRANSLATE_NOOP("PressureChart", "Event"));
+        return ChartText(QT_TRANSLATE_NOOP("PressureChart", "Event"));
     case AccColumn:
-        return translated(QT_TRANSLATE_NOOP("PressureChart", "Accumulator (%1)")).arg(symbolOf(unit_));
+        return ChartText(QT_TRANSLATE_NOOP("PressureChart", "Accumulator (%1)")).arg(symbolOf(unit_));
     case SystemColumn:
-        return translated(QT_TRANSLATE_NOOP("PressureChart", "System (%1)")).arg(symbolOf(unit_));
+        return ChartText(QT_TRANSLATE_NOOP("PressureChart", "System (%1)")).arg(symbolOf(unit_));
     default:
         return {};
     }

@@ -7,6 +7,9 @@
 #include <QAbstractTableModel>
 #include <vector>
 
+// A text of the chart's window and files in the user's language.
+QString ChartText(const char *text);
+
 // The name of an event as the chart's legend, its table and its saved table show it, in the user's language.
 QString PressureEventName(TPressureHistory::Event event);
 

@@ -14,14 +14,9 @@
 
 namespace {
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("PressureChart", text);
-}
-
 QString notWritten()
 {
-    return translated(QT_TRANSLATE_NOOP("PressureChart", "The data could not be written."));
+    return ChartText(QT_TRANSLATE_NOOP("PressureChart", "The data could not be written."));
 }
 
 QByteArray field(const QString &text)
@@ -53,10 +48,10 @@ QByteArray pressure(std::int32_t psi, PressureUnit unit)
 QByteArray PressureHistoryCsv(const TPressureHistory &history, quint32 nowMs, PressureUnit unit)
 {
     const QString symbol = symbolOf(unit);
-    QByteArray csv = field(translated(QT_TRANSLATE_NOOP("PressureChart", "Model time (s, 0 = saved)"))) + ','
-        + field(translated(QT_TRANSLATE_NOOP("PressureChart", "Accumulator (%1)")).arg(symbol)) + ','
-        + field(translated(QT_TRANSLATE_NOOP("PressureChart", "System (%1)")).arg(symbol)) + ','
-        + field(translated(QT_TRANSLATE_NOOP("PressureChart", "Event"))) + '\n';
+    QByteArray csv = field(ChartText(QT_TRANSLATE_NOOP("PressureChart", "Model time (s, 0 = saved)"))) + ','
+        + field(ChartText(QT_TRANSLATE_NOOP("PressureChart", "Accumulator (%1)")).arg(symbol)) + ','
+        + field(ChartText(QT_TRANSLATE_NOOP("PressureChart", "System (%1)")).arg(symbol)) + ','
+        + field(ChartText(QT_TRANSLATE_NOOP("PressureChart", "Event"))) + '\n';
     const auto row
         = [&csv, unit](quint32 ageMs, std::int32_t acc, std::int32_t system, const QString &event) {
               csv += secondsBefore(ageMs) + ',' + pressure(acc, unit) + ',' + pressure(system, unit) + ','
@@ -113,7 +108,7 @@ QString WriteFileWhole(const QString &path, const std::function<bool(QIODevice &
         struct stat status { };
         if (::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISCHR(status.st_mode))
             return WriteDevice(path, write);
-        return translated(QT_TRANSLATE_NOOP("PressureChart", "It is not a file that can be replaced."));
+        return ChartText(QT_TRANSLATE_NOOP("PressureChart", "It is not a file that can be replaced."));
     }
     // Unbuffered: each write reaches the file at once, so a full disk fails the write that meets it (a
     // buffered one failed only in the commit's flush, which the commit does not report). The data is on the

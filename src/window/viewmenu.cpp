@@ -47,9 +47,10 @@ const SpeedRow &currentSpeed()
     return Speeds[0];
 }
 
-QString translated(const char *text)
+// A speed row's status field in the user's language; nothing where the row has none.
+QString fieldText(const char *text)
 {
-    return text ? QCoreApplication::translate("TfrmMain", text) : QString();
+    return text ? TfrmMain::tr(text) : QString();
 }
 
 // A new chart window from the chart module, which is loaded at the first call; null, after telling the
@@ -118,9 +119,9 @@ void TfrmMain::SpeedClick(QObject *Sender)
 void TfrmMain::ShowSpeed()
 {
     const SpeedRow &row = currentSpeed();
-    const QString speed = translated(row.field);
+    const QString speed = fieldText(row.field);
     const bool paused = tk::clock().paused();
-    SpeedField->setText(paused ? translated(row.pausedField) : speed);
+    SpeedField->setText(paused ? fieldText(row.pausedField) : speed);
     // A screen reader reads the speed in words, also while paused.
     SpeedField->setAccessibleName(!paused ? speed
             : speed.isEmpty()             ? tr("Paused")
