@@ -154,7 +154,7 @@ void LoadToHigh(TfrmMain &frm, BootLoadItem from, unsigned choice)
 
 void TfrmMain::BootLoadClick(QObject *)
 {
-    if (!EngineRunning || Closing)
+    if (!LevellingTakesChoices())
         return;
     // A later choice, handled in one of this sequence's pauses, ends it: the group shows the later item, and
     // that sequence runs from the heights this one reached.

@@ -83,7 +83,7 @@ void ResumeTrembling(TfrmMain &frm)
 
 void TfrmMain::DoorsClick(QObject *)
 {
-    if (!EngineRunning || Closing)
+    if (!LevellingTakesChoices())
         return;
     const unsigned choice = ++DoorsChoices;
     if (SelectedItem<DoorsItem>(Doors) == DoorsItem::Open) {
@@ -116,7 +116,7 @@ void TfrmMain::DoorsClick(QObject *)
 
 void TfrmMain::rgrGearClick(QObject *Sender)
 {
-    if (!EngineRunning || Closing)
+    if (!LevellingTakesChoices())
         return;
     const unsigned choice = ++GearChoices;
     const unsigned resets = ResetCount;

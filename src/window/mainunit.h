@@ -67,6 +67,9 @@ public:
     int ChartSpanSeconds = 60;
     // Set when the close sequence begins: a click it lets through starts no timer and steps no pipe.
     bool Closing = false;
+    // The doors, gear and boot load choices act on the levelling only while the engine runs, and none once
+    // the close has begun.
+    bool LevellingTakesChoices() const { return EngineRunning && !Closing; }
     // Choices counted per group while the engine runs. A handler that finds its group's count changed after
     // processing messages stops there: the later choice, handled meanwhile, owns the outcome.
     unsigned GearChoices = 0;
