@@ -11,11 +11,23 @@
 #include <QScreen>
 #include <QSettings>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 constexpr int FitToWindow = 0; // the item's percentage: the zoom follows the window's size
-constexpr int FixedZooms[] = { 100, 150, 200, 300 };
+// The fixed zooms, smallest first, with their menu items.
+struct ZoomRow {
+    int percent;
+    const char *name; // the object name of its menu item
+    const char *caption;
+};
+constexpr ZoomRow FixedZooms[] = {
+    { 100, "Zoom100", "&100 %" },
+    { 150, "Zoom150", "1&50 %" },
+    { 200, "Zoom200", "&200 %" },
+    { 300, "Zoom300", "&300 %" },
+};
 // Below this the diagram's text could no longer be read, however small the window is made.
 constexpr qreal SmallestFit = 0.5;
 
@@ -109,10 +121,11 @@ void TfrmMain::CreateZoomItems()
         return item;
     };
     ZoomFit1 = addZoomItem(tr("&Fit to window"), "ZoomFit1", FitToWindow);
-    static constexpr const char *names[] = { "Zoom100", "Zoom150", "Zoom200", "Zoom300" };
-    static constexpr const char *captions[] = { "&100 %", "1&50 %", "&200 %", "&300 %" };
-    for (std::size_t i = 0; i < ZoomItems.size(); ++i)
-        ZoomItems[i] = addZoomItem(QLatin1String(captions[i]), names[i], FixedZooms[i]);
+    static_assert(std::size(FixedZooms) == std::tuple_size_v<decltype(ZoomItems)>);
+    for (std::size_t i = 0; i < ZoomItems.size(); ++i) {
+        const ZoomRow &row = FixedZooms[i];
+        ZoomItems[i] = addZoomItem(QLatin1String(row.caption), row.name, row.percent);
+    }
     ZoomItems[0]->setChecked(true);
     ZoomItems[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     Zoom1->addSeparator();
@@ -166,8 +179,8 @@ void TfrmMain::ApplyZoom(int percent)
 void TfrmMain::ZoomInClick(QObject *)
 {
     const qreal now = tk::zoomFactor();
-    const auto larger
-        = std::ranges::find_if(FixedZooms, [now](int percent) { return percent / 100.0 > now + 1e-6; });
+    const auto larger = std::ranges::find_if(
+        FixedZooms, [now](const ZoomRow &row) { return row.percent / 100.0 > now + 1e-6; });
     if (larger != std::end(FixedZooms))
         ZoomClick(ZoomItems[std::size_t(larger - std::begin(FixedZooms))]);
 }
@@ -176,7 +189,7 @@ void TfrmMain::ZoomOutClick(QObject *)
 {
     const qreal now = tk::zoomFactor();
     for (std::size_t i = ZoomItems.size(); i-- > 0;) {
-        if (FixedZooms[i] / 100.0 < now - 1e-6) {
+        if (FixedZooms[i].percent / 100.0 < now - 1e-6) {
             ZoomClick(ZoomItems[i]);
             return;
         }
