@@ -11,7 +11,7 @@
 //             bleed-down on the real clock.
 #include "app/application.h"
 #include "probe.h"
-#include "window/items.h"
+#include "window/itemgroups.h"
 #include "window/mainunit.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "app/application.h"
 #include "benchclock.h"
 #include "toolkit/zoom.h"
-#include "window/items.h"
+#include "window/itemgroups.h"
 #include "window/mainunit.h"
 
 #include <QAbstractButton>

@@ -4,7 +4,7 @@
 #include "model/actions.h"
 #include "support/script.h"
 #include "support/shownstate.h"
-#include "window/faults.h"
+#include "model/faults.h"
 #include "window/mainunit.h"
 #include "window/performaction.h"
 

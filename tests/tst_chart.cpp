@@ -2,11 +2,11 @@
 // clock.
 #include "support/script.h"
 #include "support/shownstate.h"
-#include "window/pressurechart.h"
+#include "chart/pressurechart.h"
 
 #include "app/translations.h"
 #include "support/files.h"
-#include "window/pressureevents.h"
+#include "chart/pressureevents.h"
 
 #include <QAbstractSeries>
 #include <QAccessible>

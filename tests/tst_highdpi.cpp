@@ -2,9 +2,9 @@
 #include "support/model.h"
 #include "support/radioframe.h"
 
-#include "app/aboutboxunit.h"
+#include "window/aboutboxunit.h"
 #include "glyphs/pictures.h"
-#include "window/pressurechart.h"
+#include "chart/pressurechart.h"
 
 #include <QApplication>
 #include <QChartView>

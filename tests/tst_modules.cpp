@@ -4,7 +4,7 @@
 #include "toolkit/firstpaint.h"
 #include "toolkit/modules.h"
 #include "toolkit/soundeffect.h"
-#include "window/pressurechartmodule.h"
+#include "chart/pressurechartmodule.h"
 
 #include <QFile>
 #include <QFileInfo>

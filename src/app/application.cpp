@@ -1,7 +1,7 @@
 // Program start shared by the program, the snapshot tool and the tests.
 #include "app/application.h"
 
-#include "app/aboutboxunit.h"
+#include "window/aboutboxunit.h"
 #include "app/translations.h"
 #include "toolkit/application.h"
 #include "toolkit/deferredicon.h"

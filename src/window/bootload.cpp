@@ -2,7 +2,7 @@
 #include "window/mainunit.h"
 
 #include "toolkit/clock.h"
-#include "window/items.h"
+#include "window/itemgroups.h"
 #include "window/pipesteps.h"
 
 #include <array>

@@ -1,5 +1,5 @@
 // The brake selector: application, vibration of a held brake, and the release.
-#include "window/items.h"
+#include "window/itemgroups.h"
 #include "window/mainunit.h"
 
 #include "toolkit/clock.h"

@@ -3,7 +3,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/clock.h"
-#include "window/items.h"
+#include "window/itemgroups.h"
 #include "window/pipesteps.h"
 
 #include <QPushButton>

@@ -2,7 +2,7 @@
 // menus and the status-bar hint.
 #include "window/mainunit.h"
 
-#include "app/aboutboxunit.h"
+#include "window/aboutboxunit.h"
 #include "toolkit/application.h"
 #include "toolkit/clock.h"
 #include "toolkit/firstpaint.h"

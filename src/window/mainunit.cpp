@@ -4,7 +4,7 @@
 #include "glyphs/pictures.h"
 #include "toolkit/application.h"
 #include "toolkit/firstpaint.h"
-#include "window/items.h"
+#include "window/itemgroups.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -9,10 +9,10 @@
 #include "toolkit/controls.h"
 #include "toolkit/soundplayer.h"
 #include "toolkit/timer.h"
-#include "window/faults.h"
-#include "window/modelstate.h"
-#include "window/pressurehistory.h"
-#include "window/pressureunit.h"
+#include "model/faults.h"
+#include "model/modelstate.h"
+#include "chart/pressurehistory.h"
+#include "chart/pressureunit.h"
 
 #include <QList>
 #include <QMainWindow>

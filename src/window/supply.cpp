@@ -2,9 +2,9 @@
 #include "window/mainunit.h"
 
 #include "toolkit/clock.h"
-#include "window/items.h"
+#include "window/itemgroups.h"
 #include "window/pipesteps.h"
-#include "window/pressures.h"
+#include "model/pressures.h"
 
 #include <QPushButton>
 #include <QSlider>

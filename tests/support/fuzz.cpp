@@ -6,7 +6,7 @@
 #include "model/actions.h"
 #include "toolkit/controls.h"
 #include "toolkit/zoom.h"
-#include "window/pressurechart.h"
+#include "chart/pressurechart.h"
 
 #include <QAction>
 #include <QActionGroup>

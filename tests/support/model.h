@@ -1,9 +1,9 @@
 // A running model on the virtual clock: the window shown offscreen and first activated.
 #pragma once
 
-#include "app/aboutboxunit.h"
+#include "window/aboutboxunit.h"
 #include "toolkit/clock.h"
-#include "window/items.h"
+#include "window/itemgroups.h"
 #include "window/mainunit.h"
 
 #include <QImage>

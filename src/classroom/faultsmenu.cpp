@@ -4,7 +4,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/clock.h"
-#include "window/items.h"
+#include "window/itemgroups.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>

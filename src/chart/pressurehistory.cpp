@@ -1,5 +1,5 @@
 // The pressure history: recording and trimming to the last minute.
-#include "window/pressurehistory.h"
+#include "chart/pressurehistory.h"
 
 void TPressureHistory::record(quint32 nowMs, std::int32_t acc, std::int32_t system)
 {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "toolkit/colors.h"
-#include "window/pressures.h"
+#include "model/pressures.h"
 
 #include <QtGlobal>
 #include <cstdint>

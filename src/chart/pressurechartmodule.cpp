@@ -1,7 +1,7 @@
 // The pressure chart module's one entry point.
-#include "window/pressurechartmodule.h"
+#include "chart/pressurechartmodule.h"
 
-#include "window/pressurechart.h"
+#include "chart/pressurechart.h"
 
 extern "C" Q_DECL_EXPORT QWidget *CorvaneCreatePressureChart(TfrmMain *frm)
 {

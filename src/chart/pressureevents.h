@@ -1,8 +1,8 @@
 // The events of the pressure history as a table: what a screen reader reads of the chart's marks.
 #pragma once
 
-#include "window/pressurehistory.h"
-#include "window/pressureunit.h"
+#include "chart/pressurehistory.h"
+#include "chart/pressureunit.h"
 
 #include <QAbstractTableModel>
 #include <vector>

@@ -1,5 +1,5 @@
 // The table of the pressure history's events.
-#include "window/pressureevents.h"
+#include "chart/pressureevents.h"
 
 #include "toolkit/clock.h"
 

@@ -1,6 +1,6 @@
-#include "window/faults.h"
+#include "model/faults.h"
 
-#include "window/pressures.h"
+#include "model/pressures.h"
 
 std::int32_t TFaults::staticPressure() const
 {

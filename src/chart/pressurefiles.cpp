@@ -1,7 +1,7 @@
 // The pressure chart's CSV table and the whole-or-nothing write of its files.
-#include "window/pressurefiles.h"
+#include "chart/pressurefiles.h"
 
-#include "window/pressureevents.h"
+#include "chart/pressureevents.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

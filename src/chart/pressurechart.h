@@ -1,8 +1,8 @@
 // A window with a live chart of both pressures over the last minute of model time.
 #pragma once
 
-#include "window/pressurehistory.h"
-#include "window/pressureunit.h"
+#include "chart/pressurehistory.h"
+#include "chart/pressureunit.h"
 
 #include <QWidget>
 #include <array>

@@ -1,8 +1,8 @@
 // The files the pressure chart saves: its history as a CSV table, written whole or not at all.
 #pragma once
 
-#include "window/pressurehistory.h"
-#include "window/pressureunit.h"
+#include "chart/pressurehistory.h"
+#include "chart/pressureunit.h"
 
 #include <QByteArray>
 #include <QString>

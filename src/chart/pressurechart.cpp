@@ -1,13 +1,13 @@
 // The pressure chart window: the accumulator as a filled area, the system pressure as a step line over it,
 // and marks for engine and brake changes; a table of the events, a reading line, the unit and saving.
-#include "window/pressurechart.h"
+#include "chart/pressurechart.h"
 
 #include "toolkit/application.h"
 #include "toolkit/clock.h"
 #include "toolkit/timer.h"
 #include "window/mainunit.h"
-#include "window/pressureevents.h"
-#include "window/pressurefiles.h"
+#include "chart/pressureevents.h"
+#include "chart/pressurefiles.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

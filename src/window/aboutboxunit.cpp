@@ -1,5 +1,5 @@
 // Layout of the About box.
-#include "app/aboutboxunit.h"
+#include "window/aboutboxunit.h"
 
 #include "glyphs/pictures.h"
 #include "toolkit/clock.h"

@@ -5,7 +5,7 @@
 #include "toolkit/application.h"
 #include "toolkit/clock.h"
 #include "toolkit/modules.h"
-#include "window/pressurechartmodule.h"
+#include "chart/pressurechartmodule.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
