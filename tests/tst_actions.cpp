@@ -2,9 +2,9 @@
 // action says where it goes wrong, and an action done to the window does what the user's click does.
 #include "app/translations.h"
 #include "model/actions.h"
+#include "model/faults.h"
 #include "support/script.h"
 #include "support/shownstate.h"
-#include "model/faults.h"
 #include "window/mainunit.h"
 #include "window/performaction.h"
 

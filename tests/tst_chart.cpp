@@ -1,12 +1,12 @@
 // The pressure chart window as a class reads it: legend, colours, placement, size and text, on the virtual
 // clock.
+#include "chart/pressurechart.h"
 #include "support/script.h"
 #include "support/shownstate.h"
-#include "chart/pressurechart.h"
 
 #include "app/translations.h"
-#include "support/files.h"
 #include "chart/pressureevents.h"
+#include "support/files.h"
 
 #include <QAbstractSeries>
 #include <QAccessible>

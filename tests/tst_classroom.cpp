@@ -1,6 +1,6 @@
 // The "View" menu: slow motion, the reset of the model and the live pressure chart, on the virtual clock.
-#include "support/script.h"
 #include "chart/pressurechart.h"
+#include "support/script.h"
 
 #include <QAccessible>
 #include <QActionGroup>

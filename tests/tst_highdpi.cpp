@@ -2,9 +2,9 @@
 #include "support/model.h"
 #include "support/radioframe.h"
 
-#include "window/aboutboxunit.h"
-#include "glyphs/pictures.h"
 #include "chart/pressurechart.h"
+#include "glyphs/pictures.h"
+#include "window/aboutboxunit.h"
 
 #include <QApplication>
 #include <QChartView>

@@ -1,10 +1,10 @@
 // The modules: their libraries load only when needed (the sound's once the window has painted, the
 // chart's when the chart first opens), where they are found, and what a failed load reports.
+#include "chart/pressurechartmodule.h"
 #include "support/model.h"
 #include "toolkit/firstpaint.h"
 #include "toolkit/modules.h"
 #include "toolkit/soundeffect.h"
-#include "chart/pressurechartmodule.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 // Program start shared by the program, the snapshot tool and the tests.
 #include "app/application.h"
 
-#include "window/aboutboxunit.h"
 #include "app/translations.h"
 #include "toolkit/application.h"
 #include "toolkit/deferredicon.h"
+#include "window/aboutboxunit.h"
 #include "window/mainunit.h"
 
 #include <QApplication>

@@ -2,12 +2,12 @@
 // and marks for engine and brake changes; a table of the events, a reading line, the unit and saving.
 #include "chart/pressurechart.h"
 
+#include "chart/pressureevents.h"
+#include "chart/pressurefiles.h"
 #include "toolkit/application.h"
 #include "toolkit/clock.h"
 #include "toolkit/timer.h"
 #include "window/mainunit.h"
-#include "chart/pressureevents.h"
-#include "chart/pressurefiles.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -2,10 +2,10 @@
 // with its history.
 #include "window/mainunit.h"
 
+#include "chart/pressurechartmodule.h"
 #include "toolkit/application.h"
 #include "toolkit/clock.h"
 #include "toolkit/modules.h"
-#include "chart/pressurechartmodule.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // The model's state with its start values: what the handlers read and write, and what the widgets show.
 #pragma once
 
-#include "toolkit/colors.h"
 #include "model/pressures.h"
+#include "toolkit/colors.h"
 
 #include <QtGlobal>
 #include <cstdint>

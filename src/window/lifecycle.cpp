@@ -2,10 +2,10 @@
 // menus and the status-bar hint.
 #include "window/mainunit.h"
 
-#include "window/aboutboxunit.h"
 #include "toolkit/application.h"
 #include "toolkit/clock.h"
 #include "toolkit/firstpaint.h"
+#include "window/aboutboxunit.h"
 
 using namespace tk;
 

@@ -1,18 +1,18 @@
 // The main window: the whole diagram, the simulation state and every handler of the model.
 #pragma once
 
+#include "chart/pressurehistory.h"
+#include "chart/pressureunit.h"
 #include "flow/markers.h"
 #include "flow/pipetable.h"
 #include "flow/un_pipe.h"
 #include "glyphs/glyphs.h"
+#include "model/faults.h"
+#include "model/modelstate.h"
 #include "toolkit/colors.h"
 #include "toolkit/controls.h"
 #include "toolkit/soundplayer.h"
 #include "toolkit/timer.h"
-#include "model/faults.h"
-#include "model/modelstate.h"
-#include "chart/pressurehistory.h"
-#include "chart/pressureunit.h"
 
 #include <QList>
 #include <QMainWindow>

@@ -1,10 +1,10 @@
 // The pressure supply: engine start and stop, the pump tick, and the pressure displays.
 #include "window/mainunit.h"
 
+#include "model/pressures.h"
 #include "toolkit/clock.h"
 #include "window/itemgroups.h"
 #include "window/pipesteps.h"
-#include "model/pressures.h"
 
 #include <QPushButton>
 #include <QSlider>

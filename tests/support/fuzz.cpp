@@ -3,10 +3,10 @@
 
 #include "support/model.h"
 
+#include "chart/pressurechart.h"
 #include "model/actions.h"
 #include "toolkit/controls.h"
 #include "toolkit/zoom.h"
-#include "chart/pressurechart.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,8 +1,8 @@
 // A running model on the virtual clock: the window shown offscreen and first activated.
 #pragma once
 
-#include "window/aboutboxunit.h"
 #include "toolkit/clock.h"
+#include "window/aboutboxunit.h"
 #include "window/itemgroups.h"
 #include "window/mainunit.h"
 
