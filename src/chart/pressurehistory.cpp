@@ -1,6 +1,20 @@
 // The pressure history: recording and trimming to the last minute.
 #include "chart/pressurehistory.h"
 
+#include "toolkit/clock.h"
+
+void TPressureHistory::listenTo(const model::TObservables &observables)
+{
+    using model::Quantity;
+    connect(&observables, &model::TObservables::changed, this, [this](const model::Observation &now) {
+        record(tk::GetTickCount(), now[Quantity::AccPressure], now[Quantity::SystemPressure]);
+    });
+    connect(&observables, &model::TObservables::happened, this,
+        [this](model::Event event, const model::Observation &before) {
+            mark(tk::GetTickCount(), event, before[Quantity::AccPressure], before[Quantity::SystemPressure]);
+        });
+}
+
 void TPressureHistory::record(quint32 nowMs, std::int32_t acc, std::int32_t system)
 {
     if (!samples_.empty()) {

@@ -1,6 +1,8 @@
 // The pressures of the last minute of model time, and the moments that explain them.
 #pragma once
 
+#include "model/observables.h"
+
 #include <QObject>
 #include <cstdint>
 #include <deque>
@@ -22,18 +24,7 @@ public:
         std::int32_t system;
         friend bool operator==(const Sample &, const Sample &) = default;
     };
-    // The brake marks come in the order of the brake group's items. A fault's mark says that one was set,
-    // changed or cleared, never which. A push of the brakes with the engine stopped is marked where it
-    // lowered a pressure.
-    enum class Event {
-        EngineStarted,
-        EngineStopped,
-        BrakeHard,
-        BrakeSoft,
-        BrakeOff,
-        FaultChanged,
-        BrakesPushed
-    };
+    using Event = model::Event;
     // The pressures are those just before the event took effect: the chart puts the mark on the system
     // line where the event found it.
     struct Mark {
@@ -44,6 +35,8 @@ public:
         friend bool operator==(const Mark &, const Mark &) = default;
     };
 
+    // From now on records what the observables report, at the model time they report it.
+    void listenTo(const model::TObservables &observables);
     // Both pressures at model time nowMs; a sample of the same moment replaces the one before.
     void record(quint32 nowMs, std::int32_t acc, std::int32_t system);
     void mark(quint32 nowMs, Event event, std::int32_t acc, std::int32_t system);

@@ -113,6 +113,7 @@ void TfrmMain::RevealFaultClick(QObject *)
     // Once revealed, the menu names the fault.
     Faults.set(Faults.fault());
     FaultItems[std::size_t(Faults.fault())]->setChecked(true);
+    ModelChanged();
     ShowMessage(FaultReport(Faults.fault()));
 }
 
@@ -127,7 +128,8 @@ void TfrmMain::SetFault(Fault fault, bool hidden)
     if (fault == before && Faults.hidden() == hiddenBefore)
         return;
     // The chart marks the change, never which fault: a hidden one stays hidden there too.
-    MarkPressureEvent(TPressureHistory::Event::FaultChanged);
+    NoteEvent(model::Event::FaultChanged);
+    ModelChanged();
     // A pause holds the effect here, as it holds every choice's sequence; a step lets it begin.
     const unsigned choice = ++FaultChoices;
     const unsigned resets = ResetCount;

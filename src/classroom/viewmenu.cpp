@@ -116,6 +116,11 @@ void TfrmMain::SpeedClick(QObject *Sender)
     ShowSpeed();
 }
 
+int TfrmMain::SpeedIndex()
+{
+    return int(&currentSpeed() - Speeds);
+}
+
 void TfrmMain::ShowSpeed()
 {
     const SpeedRow &row = currentSpeed();
@@ -128,6 +133,7 @@ void TfrmMain::ShowSpeed()
                                           : tr("Paused, %1").arg(speed));
     // Hidden, it takes no room: at normal speed the bar is the hints' panel alone.
     SpeedField->setVisible(!SpeedField->text().isEmpty());
+    ModelChanged();
 }
 
 void TfrmMain::Reset1Click(QObject *)
@@ -162,31 +168,4 @@ void TfrmMain::ClosePressureChart()
     for (QDialog *dialog : pressureChart_->findChildren<QDialog *>(Qt::FindDirectChildrenOnly))
         dialog->setParent(this, dialog->windowFlags());
     delete pressureChart_.data();
-}
-
-void TfrmMain::RecordPressures()
-{
-    if (pressureSampleHolds_ > 0) {
-        pressureSampleWanted_ = true;
-        return;
-    }
-    PressureHistory.record(GetTickCount(), ShownAccPressure, ShownSystemPressure);
-}
-
-TfrmMain::OnePressureSample::OnePressureSample(TfrmMain &frm)
-    : frm_(frm)
-{
-    ++frm_.pressureSampleHolds_;
-}
-
-TfrmMain::OnePressureSample::~OnePressureSample()
-{
-    if (--frm_.pressureSampleHolds_ > 0 || !std::exchange(frm_.pressureSampleWanted_, false))
-        return;
-    frm_.RecordPressures();
-}
-
-void TfrmMain::MarkPressureEvent(TPressureHistory::Event event)
-{
-    PressureHistory.mark(GetTickCount(), event, ShownAccPressure, ShownSystemPressure);
 }

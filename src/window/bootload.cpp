@@ -187,6 +187,7 @@ void TfrmMain::ShowPistons()
         RightPistonHeight = PistonHeight;
     RightRamPiston->setHeight(RightPistonHeight);
     LeftRamPiston->setHeight(PistonHeight);
+    ModelChanged();
 }
 
 namespace {

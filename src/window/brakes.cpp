@@ -136,15 +136,15 @@ constexpr std::array<ApplyingItem, 2> ApplyingItems = { {
 } };
 
 // The chart's mark for a brake item; none while the group shows no item.
-std::optional<TPressureHistory::Event> BrakeEvent(BrakeItem item)
+std::optional<model::Event> BrakeEvent(BrakeItem item)
 {
     switch (item) {
     case Hard:
-        return TPressureHistory::Event::BrakeHard;
+        return model::Event::BrakeHard;
     case Soft:
-        return TPressureHistory::Event::BrakeSoft;
+        return model::Event::BrakeSoft;
     case Off:
-        return TPressureHistory::Event::BrakeOff;
+        return model::Event::BrakeOff;
     }
     return std::nullopt;
 }
@@ -168,7 +168,7 @@ void ApplyWithEngineRunning(TfrmMain &frm, const ApplyingItem &item, unsigned ch
 
 void ApplyWithEngineStopped(TfrmMain &frm, const ApplyingItem &item)
 {
-    const TfrmMain::OnePressureSample sample(frm);
+    const TfrmMain::OneModelChange sample(frm);
     const std::int32_t charge = frm.Faults.staticPressure();
     if (frm.AccPressure > (item.guardedAtCharge ? charge : 0)) {
         // The accumulator does not fall below its static charge, and braking never adds stored pressure: an
@@ -199,7 +199,7 @@ void TfrmMain::BrakePedalClick(QObject *)
 
     const auto item = SelectedItem<BrakeItem>(BrakePedal);
     if (const auto event = BrakeEvent(item))
-        MarkPressureEvent(*event);
+        NoteEvent(*event);
     if (item == Off) {
         BrakeReleaseTime = std::int32_t(GetTickCount());
         TimerBrake->setEnabled(false);

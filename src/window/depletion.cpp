@@ -13,7 +13,6 @@ namespace {
 
 constexpr int PushDrop = 300;
 constexpr int SystemFloor = 0;
-// A push that leaves the system pressure below this lights both warning lamps.
 
 bool AccumulatorsAboveCharge(const TfrmMain &frm)
 {
@@ -51,9 +50,9 @@ void TfrmMain::btnPushPedalClick(QObject *)
     if (EngineRunning || Closing)
         return;
     if (AccumulatorsAboveCharge(*this) || SystemAboveFloor(*this))
-        MarkPressureEvent(TPressureHistory::Event::BrakesPushed);
+        NoteEvent(model::Event::BrakesPushed);
     {
-        const OnePressureSample sample(*this);
+        const OneModelChange sample(*this);
         DepleteAccumulators(*this);
         DepleteSystem(*this);
     }

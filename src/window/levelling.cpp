@@ -163,6 +163,7 @@ void TfrmMain::EnterFastLevelling()
     FastLevelling = true;
     SolenoidColor = clRed;
     DrawSolenoidValve();
+    ModelChanged();
     if (!EngineRunning)
         return;
     if (!RunLevellingPasses(*this, SignalPressurePath))
@@ -180,6 +181,7 @@ void TfrmMain::EnterSlowLevelling()
     ShowLevellingMode(false);
     SolenoidColor = clSilver;
     DrawSolenoidValve();
+    ModelChanged();
     // The callers disable the trembling before they process messages; a click handled there may have
     // entered fast levelling and started it again, and a released solenoid sends no signal.
     HCTimer->setEnabled(false);

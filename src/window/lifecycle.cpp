@@ -16,6 +16,8 @@ void TfrmMain::FormCreate(QObject *)
     // shows nowhere.
     for (TList *&list : BubbleLists)
         list = new TList;
+    PressureHistory.listenTo(Observables);
+    observing_ = true;
     ApplyStartState(); // the chart's history starts with the pressures at start
 }
 

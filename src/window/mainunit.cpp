@@ -514,8 +514,10 @@ void TfrmMain::CreateControls()
             items << TfrmMain::tr(item);
         auto *group = new TRadioGroup(client_, TfrmMain::tr(row.caption), items, row.itemIndex);
         place(group, row.name, row.left, row.top, row.width, row.height);
-        connect(group, &TRadioGroup::OnClick, this,
-            [this, group, onClick = row.onClick] { (this->*onClick)(group); });
+        connect(group, &TRadioGroup::OnClick, this, [this, group, onClick = row.onClick] {
+            ModelChanged(); // the item chosen shows at once, whatever its handler then does
+            (this->*onClick)(group);
+        });
         this->*row.member = group;
     }
 

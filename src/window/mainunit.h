@@ -9,6 +9,7 @@
 #include "glyphs/glyphs.h"
 #include "model/faults.h"
 #include "model/modelstate.h"
+#include "model/observables.h"
 #include "toolkit/colors.h"
 #include "toolkit/controls.h"
 #include "toolkit/soundplayer.h"
@@ -139,6 +140,8 @@ public:
     void SpeedClick(QObject *Sender);
     // Shows the clock's speed in the status bar's speed field.
     void ShowSpeed();
+    // The speed's place among the View menu's speeds: 0 Normal, 1 Half, 2 Quarter.
+    static int SpeedIndex();
     void Reset1Click(QObject *Sender);
     // Pause (checked: the model stands still) and Step (while paused: on to the picture's next change, or a
     // gauge's).
@@ -189,18 +192,25 @@ public:
     // Lowers both pressures to the accumulators' charge in visible steps.
     void BleedDown();
 
-    // Notes both pressures and an event in the history at the current model time.
-    void RecordPressures();
-    void MarkPressureEvent(TPressureHistory::Event event);
-    // The pressures that one step of a handler changes together are one sample of the history, even when
-    // the tick count moves on between them: while a hold lives, showing a pressure leaves the recording to
-    // its end.
-    class OnePressureSample {
+    // ---- What a person sees ----
+    // The observable quantities as last shown; the pressure history and every other listener hear of each
+    // change from here.
+    model::TObservables Observables;
+    // The quantities as the window shows them now.
+    model::Observation Observe() const;
+    // Something a person sees may have changed: the observables take the window's reading now, or, while
+    // one step of a handler is under way, at its end.
+    void ModelChanged();
+    // An event about to take effect: noted with the model as the window shows it before.
+    void NoteEvent(model::Event event);
+    // What one step of a handler changes together is one change of the model, even when the tick count
+    // moves on in between: while a hold lives, a change waits for its end.
+    class OneModelChange {
     public:
-        explicit OnePressureSample(TfrmMain &frm);
-        ~OnePressureSample();
-        OnePressureSample(const OnePressureSample &) = delete;
-        OnePressureSample &operator=(const OnePressureSample &) = delete;
+        explicit OneModelChange(TfrmMain &frm);
+        ~OneModelChange();
+        OneModelChange(const OneModelChange &) = delete;
+        OneModelChange &operator=(const OneModelChange &) = delete;
 
     private:
         TfrmMain &frm_;
@@ -341,8 +351,9 @@ private:
     bool closeSequenceRan_ = false;
     QPointer<QWidget> pressureChart_;
     QPointer<QWidget> keysPage_;
-    int pressureSampleHolds_ = 0;
-    bool pressureSampleWanted_ = false;
+    bool observing_ = false;
+    int changeHolds_ = 0;
+    bool changeWaits_ = false;
     TZoomFit *zoomFit_ = nullptr;
     bool zoomKept_ = false;
 };

@@ -32,13 +32,14 @@ void TfrmMain::ResetModel()
     EndPause();
     // A reset with the engine running is its stop, marked where it found the pressure, as the button's is.
     if (EngineRunning)
-        MarkPressureEvent(TPressureHistory::Event::EngineStopped);
+        NoteEvent(model::Event::EngineStopped);
     CloseModalDialogs();
     ApplyStartState();
     // Pedal, linkage, solenoid and wires are drawn anew from the state.
     clientArea()->update();
     // The fault stays set: the start state comes under its rules.
     TakeFaultEffect();
+    ModelChanged();
 }
 
 void TfrmMain::ApplyStartState()
@@ -50,7 +51,7 @@ void TfrmMain::ApplyStartState()
     ShowEngineState();
     ShowLevellingMode(FastLevelling);
     {
-        const OnePressureSample sample(*this);
+        const OneModelChange sample(*this);
         ShowAccPressure();
         ShowSystemPressure();
     }
@@ -84,4 +85,5 @@ void TfrmMain::ShowEngineState()
 {
     btnStartEngine->setText(EngineRunning ? tr("Stop engine") : tr("Start engine"));
     lblEngineRuns->setCaption(EngineRunning ? tr("Engine running") : tr("Engine stopped"));
+    ModelChanged();
 }

@@ -116,8 +116,7 @@ void TfrmMain::btnStartEngineClick(QObject *)
 {
     if (Closing)
         return;
-    MarkPressureEvent(
-        EngineRunning ? TPressureHistory::Event::EngineStopped : TPressureHistory::Event::EngineStarted);
+    NoteEvent(EngineRunning ? model::Event::EngineStopped : model::Event::EngineStarted);
     if (!EngineRunning)
         StartEngine(*this);
     else
@@ -133,7 +132,7 @@ void TfrmMain::BleedDown()
     while (AccPressure > Faults.staticPressure()) {
         int pauseMs = 0; // the pause comes only with a step of the system pressure
         {
-            const OnePressureSample sample(*this);
+            const OneModelChange sample(*this);
             AccPressure -= PressureStep;
             ShowAccPressure();
             if (SystemPressure > Faults.staticPressure()) {
@@ -154,7 +153,7 @@ void TfrmMain::TimerPumpTimer(QObject *)
     if (!Faults.pumpsDriven())
         return; // the engine turns, the pumps stand: no pulse, no flow, no pressure
     {
-        const OnePressureSample sample(*this);
+        const OneModelChange sample(*this);
         RaiseAccPressure(*this);
         RaiseSystemPressure(*this);
     }
@@ -175,7 +174,7 @@ void TfrmMain::ShowAccPressure()
     FrontAcc->setHeight(size);
     RearAcc->setWidth(size);
     RearAcc->setHeight(size);
-    RecordPressures();
+    ModelChanged();
 }
 
 void TfrmMain::ShowSystemPressure()
@@ -183,7 +182,7 @@ void TfrmMain::ShowSystemPressure()
     ShownSystemPressure = SystemPressure;
     lblSystemPressure->setCaption(QString::number(SystemPressure));
     barSystemPressure->setValue(SystemPressure / 100);
-    RecordPressures();
+    ModelChanged();
 }
 
 void TfrmMain::ShowPumps()
@@ -201,6 +200,7 @@ void TfrmMain::SwitchWarningLampsOff()
     RearAccWarningLampOn->hide();
     RearAccWarningLampOff->show();
     WarningLampsOff = true;
+    ModelChanged();
 }
 
 void TfrmMain::SwitchWarningLampsOn()
@@ -210,4 +210,5 @@ void TfrmMain::SwitchWarningLampsOn()
     FrontAccWarningLampOn->show();
     RearAccWarningLampOn->show();
     WarningLampsOff = false;
+    ModelChanged();
 }

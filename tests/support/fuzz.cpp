@@ -636,6 +636,10 @@ private:
                             .arg(f->SystemPressure));
         if (auto violation = checkPressureBounds(session))
             return fail(*violation);
+        // Every change a person can see has reached the observables by the time anything else runs.
+        if (f->Observables.current() != f->Observe())
+            return fail(QStringLiteral("the observables hold\n%1\nwhile the window shows\n%2")
+                            .arg(f->Observables.current().print(), f->Observe().print()));
         // At a fixed zoom the window keeps its size; following the window's size, it holds the diagram whole.
         const bool fitting = f->ZoomFit1->isChecked() || f->FullScreen1->isChecked();
         if (fitting ? f->width() < session.size.width() - 1 || f->height() < session.size.height() - 1
