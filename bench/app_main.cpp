@@ -9,9 +9,9 @@
 //             reached that state;
 //   fidelity  times the build-up, a vibration period on "Hard", a slow Empty-to-High load and the
 //             bleed-down on the real clock.
+#include "act.h"
 #include "app/application.h"
 #include "probe.h"
-#include "window/itemgroups.h"
 #include "window/mainunit.h"
 
 #include <QAction>
@@ -22,6 +22,8 @@
 #include <array>
 #include <memory>
 #include <vector>
+
+using bench::act;
 
 namespace {
 
@@ -102,10 +104,10 @@ void sampleCpu(int windows)
 void runBusy(TfrmMain &frm, int windows, bool paused)
 {
     bench::report("rss_start_kb", double(bench::residentKb()));
-    frm.btnStartEngine->click();
+    act(frm, u"engine.start");
     when([&frm] { return atFullPressure(frm); },
         [&frm, windows, paused] {
-            SelectItem(frm.BrakePedal, BrakeItem::Hard);
+            act(frm, u"brake = Hard");
             // The application drops the pressure; the steady state starts once the pumps have refilled.
             when([&frm] { return atFullPressure(frm); },
                 [&frm, windows, paused] {
@@ -118,7 +120,7 @@ void runBusy(TfrmMain &frm, int windows, bool paused)
                         return;
                     }
                     // Sampled once the pause has been drawn, as the bare window is once it has settled.
-                    frm.Pause1->trigger();
+                    act(frm, u"view.pause");
                     after(1000, [windows] { sampleCpu(windows); });
                 });
         });
@@ -143,7 +145,7 @@ struct Fidelity {
                 vibrationTicks.push_back(clock.nsecsElapsed());
         });
         buildUpStart = clock.nsecsElapsed();
-        frm.btnStartEngine->click();
+        act(frm, u"engine.start");
     }
 
     void pumpTicked()
@@ -161,17 +163,17 @@ struct Fidelity {
 
     void vibrate()
     {
-        SelectItem(frm.BrakePedal, BrakeItem::Hard);
+        act(frm, u"brake = Hard");
         timingVibration = true;
         after(2050, [this] {
             timingVibration = false;
-            SelectItem(frm.BrakePedal, BrakeItem::Off);
+            act(frm, u"brake = Off");
             // A back-and-forth is two ticks.
             const auto n = vibrationTicks.size();
             if (n >= 3)
                 bench::report("vibration_period_ms",
                     2.0 * double(vibrationTicks.back() - vibrationTicks.front()) / double(n - 1) / 1e6);
-            SelectItem(frm.rgrGear, GearItem::Drive); // with the doors closed: slow levelling
+            act(frm, u"gear = D/R"); // with the doors closed: slow levelling
             when([this] { return atFullPressure(frm) && frm.SlowLevelling; }, [this] { load(); });
         });
     }
@@ -179,7 +181,7 @@ struct Fidelity {
     void load()
     {
         const double start = ms();
-        SelectItem(frm.BootLoad, BootLoadItem::High); // from "Empty"
+        act(frm, u"load = High"); // from "Empty"
         bench::report("slow_load_ms", ms() - start);
         when([this] { return atFullPressure(frm); }, [this] { bleedDown(); });
     }
@@ -187,7 +189,7 @@ struct Fidelity {
     void bleedDown()
     {
         const double start = ms();
-        frm.btnStartEngine->click(); // stop
+        act(frm, u"engine.stop");
         bench::report("bleeddown_ms", ms() - start);
         bench::report("bleeddown_end_psi", frm.AccPressure);
         std::_Exit(0);
@@ -218,7 +220,7 @@ int main(int argc, char *argv[])
                 bool paused = false;
                 for (int i = 3; i < argc; ++i) {
                     if (qstrcmp(argv[i], "chart") == 0)
-                        frm.PressureChart1->trigger();
+                        act(frm, u"chart.open");
                     paused = paused || qstrcmp(argv[i], "paused") == 0;
                 }
                 runBusy(frm, argc > 2 ? std::atoi(argv[2]) : 1, paused);

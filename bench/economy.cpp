@@ -1,10 +1,10 @@
 // Counts the pixels each animation step repaints against the least it could repaint.
 #include "economy.h"
 
+#include "act.h"
 #include "app/application.h"
 #include "benchclock.h"
 #include "toolkit/zoom.h"
-#include "window/itemgroups.h"
 #include "window/mainunit.h"
 
 #include <QAbstractButton>
@@ -26,6 +26,8 @@
 #endif
 
 namespace bench {
+
+using bench::act;
 
 namespace {
 
@@ -323,28 +325,26 @@ Economy measureRepaintEconomy(qreal zoom)
         meter.setKind({});
     };
 
-    frm.btnStartEngine->click();
+    act(frm, u"engine.start");
     for (int tick = 0; tick < 18; ++tick) {
         measure(frm.AccPressure < 2500 ? QStringLiteral("Pump tick, build-up")
                                        : QStringLiteral("Pump tick with return flow"),
             [&] { frm.TimerPumpTimer(frm.TimerPump); });
     }
-    measure(
-        QStringLiteral("Brake application step, Hard"), [&] { SelectItem(frm.BrakePedal, BrakeItem::Hard); });
+    measure(QStringLiteral("Brake application step, Hard"), [&] { act(frm, u"brake = Hard"); });
     for (int step = 0; step < 4; ++step)
         measure(QStringLiteral("Vibration step, Hard"), [&] { frm.TimerBrakeTimer(frm.TimerBrake); });
-    measure(
-        QStringLiteral("Brake application step, Soft"), [&] { SelectItem(frm.BrakePedal, BrakeItem::Soft); });
+    measure(QStringLiteral("Brake application step, Soft"), [&] { act(frm, u"brake = Soft"); });
     for (int step = 0; step < 4; ++step)
         measure(QStringLiteral("Vibration step, Soft"), [&] { frm.TimerBrakeTimer(frm.TimerBrake); });
-    measure(QStringLiteral("Brake choice Off"), [&] { SelectItem(frm.BrakePedal, BrakeItem::Off); });
+    measure(QStringLiteral("Brake choice Off"), [&] { act(frm, u"brake = Off"); });
     for (int step = 0; step < 4; ++step)
         measure(QStringLiteral("Release step"), [&] { frm.TimerBrakesOffTimer(frm.TimerBrakesOff); });
     // Gear to "D/R" with the doors closed: slow levelling; back to "P/N": fast levelling.
-    measure(QStringLiteral("Levelling pass"), [&] { SelectItem(frm.rgrGear, GearItem::Drive); });
-    measure(QStringLiteral("Levelling pass"), [&] { SelectItem(frm.rgrGear, GearItem::Park); });
-    measure(QStringLiteral("Boot-load step"), [&] { SelectItem(frm.BootLoad, BootLoadItem::High); });
-    measure(QStringLiteral("Boot-load step"), [&] { SelectItem(frm.BootLoad, BootLoadItem::Empty); });
+    measure(QStringLiteral("Levelling pass"), [&] { act(frm, u"gear = D/R"); });
+    measure(QStringLiteral("Levelling pass"), [&] { act(frm, u"gear = P/N"); });
+    measure(QStringLiteral("Boot-load step"), [&] { act(frm, u"load = High"); });
+    measure(QStringLiteral("Boot-load step"), [&] { act(frm, u"load = Empty"); });
     for (int step = 0; step < 4; ++step)
         measure(QStringLiteral("Signal trembling"), [&] { frm.HCTimerTimer(frm.HCTimer); });
 
@@ -363,9 +363,9 @@ void runBusySecond()
             [&] { return frm.AccPressure >= 2500 && frm.SystemPressure >= 2500 && frm.AccumulatorsFull; },
             10'000);
     };
-    frm.btnStartEngine->click();
+    act(frm, u"engine.start");
     untilFull();
-    SelectItem(frm.BrakePedal, BrakeItem::Hard);
+    act(frm, u"brake = Hard");
     untilFull();
     model.clock.inner.advance(500);
 #ifdef CORVANE_CALLGRIND

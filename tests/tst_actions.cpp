@@ -39,6 +39,7 @@ private slots:
     void actionDoesWhatTheClickDoes();
     void disabledControlsAndTheEngineStateHoldBack();
     void chartActionsWorkItsBoxes();
+    void aLineIsReadThenDone();
 };
 
 // Printed, with blanks and in other cases, every action parses back to itself; no two print alike.
@@ -238,6 +239,24 @@ void tst_Actions::chartActionsWorkItsBoxes()
     QVERIFY(!f->pressureChart());
     PerformAction(*f, parsed(QStringLiteral("chart.span = 30 s")));
     QCOMPARE(f->ChartSpanSeconds, 10);
+}
+
+// A line is done as the action it reads as; a line that is no action is refused with its reason and does
+// nothing.
+void tst_Actions::aLineIsReadThenDone()
+{
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    const model::ParsedAction refused = PerformAction(*f, u"brake = Hardest");
+    QVERIFY(!refused.action);
+    QCOMPARE(refused.column, 9);
+    QCOMPARE(f->BrakePedal->ItemIndex(), int(BrakeItem::Off));
+    QCOMPARE(f->Observables.current(), f->Observe());
+
+    const model::ParsedAction done = PerformAction(*f, u" Brake=hard ");
+    QCOMPARE(done.action, Action({ Verb::Brake, int(BrakeItem::Hard) }));
+    QCOMPARE(f->BrakePedal->ItemIndex(), int(BrakeItem::Hard));
+    QCOMPARE(f->Observables.value(model::Quantity::Brake), int(BrakeItem::Hard));
 }
 
 QTEST_MAIN(tst_Actions)

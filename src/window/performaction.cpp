@@ -94,3 +94,11 @@ void PerformAction(TfrmMain &frm, const model::Action &action)
         break;
     }
 }
+
+model::ParsedAction PerformAction(TfrmMain &frm, QStringView line)
+{
+    model::ParsedAction parsed = model::parseAction(line);
+    if (parsed.action)
+        PerformAction(frm, *parsed.action);
+    return parsed;
+}
