@@ -27,7 +27,9 @@ struct Heard {
         QObject::connect(&f->Observables, &model::TObservables::changed,
             [this](const Observation &now) { changes.push_back(now); });
         QObject::connect(&f->Observables, &model::TObservables::happened,
-            [this](model::Event event, const Observation &before) { events.push_back({ event, before }); });
+            [this](model::Event event, const Observation &before) {
+                events.push_back({ event, before });
+            });
     }
     std::vector<Observation> changes;
     std::vector<std::pair<model::Event, Observation>> events;
@@ -107,16 +109,14 @@ void tst_Observables::actionsShowInTheirQuantities_data()
     QTest::newRow("doors open, engine running")
         << QStringList { "engine.start", "wait = 3000", "doors = Open", "wait = 5000" }
         << QStringList { "doors = Open", "levelling.fast = yes", "solenoid.energised = yes" };
-    QTest::newRow("solenoid stuck") << QStringList { "fault = Solenoid stuck", "engine.start", "wait = 3000",
-                                           "doors = Open", "wait = 5000" }
-                                    << QStringList { "fault = Solenoid stuck", "levelling.fast = no",
-                                           "solenoid.energised = no" };
-    QTest::newRow("boot loaded") << QStringList { "engine.start", "wait = 3000", "load = High", "wait = 20000" }
-                                 << QStringList { "load = High", "piston.left = 22", "piston.right = 22" };
-    QTest::newRow("right valve jammed")
-        << QStringList { "engine.start", "wait = 3000", "fault = Right HCV jammed", "load = High",
-               "wait = 20000" }
-        << QStringList { "piston.left = 22", "piston.right = 0" };
+    QTest::newRow("solenoid stuck") << QStringList {
+        "fault = Solenoid stuck", "engine.start", "wait = 3000", "doors = Open", "wait = 5000"
+    } << QStringList { "fault = Solenoid stuck", "levelling.fast = no", "solenoid.energised = no" };
+    QTest::newRow("boot loaded") << QStringList { "engine.start", "wait = 3000", "load = High",
+        "wait = 20000" } << QStringList { "load = High", "piston.left = 22", "piston.right = 22" };
+    QTest::newRow("right valve jammed") << QStringList { "engine.start", "wait = 3000",
+        "fault = Right HCV jammed", "load = High", "wait = 20000" }
+                                        << QStringList { "piston.left = 22", "piston.right = 0" };
     QTest::newRow("brake and gear") << QStringList { "brake = Hard", "gear = D/R", "wait = 3000" }
                                     << QStringList { "brake = Hard", "gear = D/R" };
     QTest::newRow("hidden fault") << QStringList { "fault.hidden" } << QStringList { "fault = hidden" };

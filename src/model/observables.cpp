@@ -79,8 +79,10 @@ QString quantityName(Quantity quantity)
 
 std::optional<Quantity> quantityNamed(QStringView name)
 {
-    const auto row = std::find_if(std::begin(QuantityRows), std::end(QuantityRows),
-        [name](const QuantityRow &r) { return name.compare(QLatin1String(r.name), Qt::CaseInsensitive) == 0; });
+    const auto row
+        = std::find_if(std::begin(QuantityRows), std::end(QuantityRows), [name](const QuantityRow &r) {
+              return name.compare(QLatin1String(r.name), Qt::CaseInsensitive) == 0;
+          });
     if (row == std::end(QuantityRows))
         return std::nullopt;
     return row->quantity;
@@ -104,7 +106,8 @@ QString Observation::print() const
 {
     QStringList lines;
     for (const QuantityRow &row : QuantityRows)
-        lines << QStringLiteral("%1 = %2").arg(QLatin1String(row.name), printValue(row.quantity, (*this)[row.quantity]));
+        lines << QStringLiteral("%1 = %2").arg(
+            QLatin1String(row.name), printValue(row.quantity, (*this)[row.quantity]));
     return lines.join(QLatin1Char('\n'));
 }
 
