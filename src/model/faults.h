@@ -1,8 +1,6 @@
 // The faults a teacher can set for a class to diagnose, and the rules each one changes.
 #pragma once
 
-#include "flow/pipetable.h"
-
 #include <cstdint>
 #include <utility>
 
@@ -45,9 +43,3 @@ private:
     bool hidden_ = false;
     Fault inEffect_ = Fault::None;
 };
-
-// The pipes of the right height control valve: still while it is jammed.
-constexpr bool ThroughRightHCV(Pipe pipe)
-{
-    return pipe == Pipe::RightHCVToRam || pipe == Pipe::RightHCVReturn1 || pipe == Pipe::RightHCVReturn2;
-}

@@ -11,6 +11,12 @@ using namespace tk;
 
 namespace {
 
+// The pipes of the right height control valve: still while it is jammed.
+constexpr bool ThroughRightHCV(Pipe pipe)
+{
+    return pipe == Pipe::RightHCVToRam || pipe == Pipe::RightHCVReturn1 || pipe == Pipe::RightHCVReturn2;
+}
+
 using enum Pipe;
 using enum FlowDirection;
 using enum BootLoadItem;
