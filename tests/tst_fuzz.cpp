@@ -54,22 +54,30 @@ void tst_Fuzz::invariantsHold()
 // actions: each such line reads back as the action the fuzz performs.
 void tst_Fuzz::listingSpeaksTheVocabulary()
 {
-    using Kind = FuzzAction::Kind;
+    using model::Action;
+    using model::Verb;
+    using Own = FuzzAction::Own;
     const std::pair<FuzzAction, QString> cases[] = {
-        { { Kind::Brake, 0, 0 }, QStringLiteral("brake = Hard") },
-        { { Kind::BootLoad, 2, 0 }, QStringLiteral("load = High") },
-        { { Kind::Speed, 2, 0 }, QStringLiteral("view.speed = Quarter") },
-        { { Kind::Fault, 3, 0 }, QStringLiteral("fault = Solenoid stuck") },
-        { { Kind::Pause, 0, 40 }, QStringLiteral("view.pause [delivered after 40 ms]") },
-        { { Kind::Advance, 300, 0 }, QStringLiteral("Advance 300 ms") },
+        { FuzzAction::of(Action { Verb::Brake, 0 }), QStringLiteral("brake = Hard") },
+        { FuzzAction::of(Action { Verb::Load, 2 }), QStringLiteral("load = High") },
+        { FuzzAction::of(Action { Verb::Speed, 2 }), QStringLiteral("view.speed = Quarter") },
+        { FuzzAction::of(Action { Verb::Fault, 3 }), QStringLiteral("fault = Solenoid stuck") },
+        { FuzzAction::of(Action { Verb::Pause }, 0, 40),
+            QStringLiteral("view.pause [delivered after 40 ms]") },
+        { FuzzAction::of(Action { Verb::RevealFault }, 700),
+            QStringLiteral("fault.reveal (its message closed after 700 ms)") },
+        { FuzzAction::of(Own::Advance, 300), QStringLiteral("Advance 300 ms") },
     };
     for (const auto &[action, line] : cases)
         QCOMPARE(action.describe(), line);
+    // Every generated step that the vocabulary has a word for is listed as the line of the action performed.
     for (const FuzzAction &action : Fuzz::generate(7, 400)) {
-        const QString line = action.describe().section(QStringLiteral(" ["), 0, 0);
-        const bool ownWord = line.front().isUpper() || line.startsWith(QLatin1String("engine.start / "))
-            || line.startsWith(QLatin1String("fault.reveal, "));
-        QVERIFY2(ownWord || model::parseAction(line).action, qPrintable(line));
+        const QString line
+            = action.describe().section(QStringLiteral(" ["), 0, 0).section(QStringLiteral(" ("), 0, 0);
+        if (action.action)
+            QCOMPARE(model::parseAction(line).action, action.action);
+        else
+            QVERIFY2(line.front().isUpper(), qPrintable(line));
     }
 }
 

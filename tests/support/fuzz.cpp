@@ -7,6 +7,7 @@
 #include "model/actions.h"
 #include "toolkit/controls.h"
 #include "toolkit/zoom.h"
+#include "window/performaction.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -25,12 +26,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
+#include <functional>
 #include <memory>
 #include <random>
 
 namespace {
 
-using Kind = FuzzAction::Kind;
+using Own = FuzzAction::Own;
+using model::Verb;
 
 QPoint unpackPoint(int packed)
 {
@@ -422,110 +425,143 @@ private:
 
     void perform(Session &session, const FuzzAction &action)
     {
+        if (session.model->frm->FormClosed)
+            return;
+        if (action.action)
+            performAction(session, *action.action, action.arg);
+        else
+            performOwn(session, action.own, action.arg);
+    }
+
+    // An action of the vocabulary, as the user does it: the controls of the diagram under the mouse, the
+    // menus by their items (or, for Pause and Step, their keys while a box holds the window back).
+    void performAction(Session &session, model::Action action, int arg)
+    {
         Model &model = *session.model;
         TfrmMain *f = model.frm;
-        if (f->FormClosed)
-            return;
-        switch (action.kind) {
-        case Kind::StartEngine:
-            model.click(f->btnStartEngine);
+        switch (action.verb) {
+        case Verb::EngineStart:
+        case Verb::EngineStop:
+            if (f->EngineRunning == (action.verb == Verb::EngineStop))
+                model.click(f->btnStartEngine);
             break;
-        case Kind::PushBrakes:
+        case Verb::PushBrakes:
             model.click(f->btnPushPedal);
             break;
-        case Kind::Brake:
-            model.choose(f->BrakePedal, action.arg);
+        case Verb::Brake:
+            model.choose(f->BrakePedal, action.value);
             break;
-        case Kind::Gear:
-            model.choose(f->rgrGear, action.arg);
+        case Verb::Gear:
+            model.choose(f->rgrGear, action.value);
             break;
-        case Kind::Doors:
-            model.choose(f->Doors, action.arg);
+        case Verb::Doors:
+            model.choose(f->Doors, action.value);
             break;
-        case Kind::BootLoad:
-            model.choose(f->BootLoad, action.arg);
+        case Verb::Load:
+            model.choose(f->BootLoad, action.value);
             break;
-        case Kind::Exit:
+        case Verb::Reset:
+            reset(session);
+            break;
+        case Verb::Pause:
+        case Verb::Step:
+        case Verb::StepGauge:
+            pauseOrStep(session, action.verb);
+            break;
+        case Verb::Speed:
+            if (!modalOpen())
+                f->Speed1->actions().at(action.value)->trigger();
+            break;
+        case Verb::ChartOpen:
+        case Verb::ChartClose:
+            if (!modalOpen())
+                performChartAction(session, action.verb);
+            break;
+        case Verb::ChartUnit:
+        case Verb::ChartSpan:
+            if (!modalOpen())
+                PerformAction(*f, action); // the chart's boxes, nothing while it is closed
+            break;
+        case Verb::Fault:
+        case Verb::HiddenFault:
+        case Verb::RevealFault:
+            if (!modalOpen())
+                performFaultAction(session, action, arg);
+            break;
+        }
+    }
+
+    void performOwn(Session &session, Own own, int arg)
+    {
+        Model &model = *session.model;
+        TfrmMain *f = model.frm;
+        switch (own) {
+        case Own::Exit:
             if (!modalOpen())
                 closeAndRecord(session, [f] { f->Exit1->trigger(); });
             break;
-        case Kind::About:
+        case Own::About:
             if (!modalOpen()) {
                 QPointer<TAboutBox> box = model.about;
-                model.clock.scheduleAfter(action.arg, [box] {
+                model.clock.scheduleAfter(arg, [box] {
                     if (box && box->isVisible())
                         box->done(1);
                 });
                 f->About1->trigger();
             }
             break;
-        case Kind::CloseWindow:
+        case Own::CloseWindow:
             closeAndRecord(session, [&model] { model.closeWindow(); });
             break;
-        case Kind::Hover:
-            model.hover(unpackPoint(action.arg));
+        case Own::Hover:
+            model.hover(unpackPoint(arg));
             break;
-        case Kind::Advance:
-            advance(session, action.arg);
+        case Own::Advance:
+            advance(session, arg);
             break;
-        case Kind::Reset:
-            if (!f->Closing)
-                session.startOver();
-            session.resetting = true;
-            f->Reset1->trigger();
-            session.resetting = false;
-            session.jammedRightAt.reset();
-            session.noteJam();
-            if (model.clock.paused() && !nestedViolation_)
-                nestedViolation_ = QStringLiteral("still paused after a reset");
-            break;
-        case Kind::Pause:
-        case Kind::Step:
-            pauseOrStep(session, action.kind);
-            break;
-        case Kind::Speed:
+        case Own::SaveChart:
             if (!modalOpen())
-                f->Speed1->actions().at(action.arg)->trigger();
+                saveChart(session, arg == 1);
             break;
-        case Kind::OpenChart:
-        case Kind::CloseChart:
+        case Own::Zoom:
             if (!modalOpen())
-                performChartAction(session, action.kind);
-            break;
-        case Kind::SaveChart:
-            if (!modalOpen())
-                saveChart(session, action.arg == 1);
-            break;
-        case Kind::Fault:
-        case Kind::HiddenFault:
-        case Kind::RevealFault:
-            if (!modalOpen())
-                performFaultAction(session, action);
-            break;
-        case Kind::Zoom:
-            if (!modalOpen())
-                performZoom(session, action.arg);
+                performZoom(session, arg);
             break;
         }
     }
 
+    void reset(Session &session)
+    {
+        Model &model = *session.model;
+        TfrmMain *f = model.frm;
+        if (!f->Closing)
+            session.startOver();
+        session.resetting = true;
+        f->Reset1->trigger();
+        session.resetting = false;
+        session.jammedRightAt.reset();
+        session.noteJam();
+        if (model.clock.paused() && !nestedViolation_)
+            nestedViolation_ = QStringLiteral("still paused after a reset");
+    }
+
     // What a teacher does with the Faults menu. The reveal's message is found once it shows and closed
     // after the action's time.
-    static void performFaultAction(Session &session, const FuzzAction &action)
+    static void performFaultAction(Session &session, model::Action action, int closeAfterMs)
     {
         TfrmMain *f = session.model->frm;
         tk::VirtualClock *clock = &session.model->clock;
-        switch (action.kind) {
-        case Kind::Fault:
-            f->FaultItems.at(std::size_t(action.arg))->trigger();
+        switch (action.verb) {
+        case Verb::Fault:
+            f->FaultItems.at(std::size_t(action.value))->trigger();
             break;
-        case Kind::HiddenFault:
+        case Verb::HiddenFault:
             f->HiddenFault1->trigger();
             break;
-        case Kind::RevealFault:
-            clock->scheduleAfter(0, [clock, action] {
+        case Verb::RevealFault:
+            clock->scheduleAfter(0, [clock, closeAfterMs] {
                 QPointer<QMessageBox> box = openMessageBox();
-                clock->scheduleAfter(action.arg, [box] {
+                clock->scheduleAfter(closeAfterMs, [box] {
                     if (box && box->isVisible())
                         box->accept();
                 });
@@ -555,26 +591,28 @@ private:
     }
 
     // Through the View menu; while a box holds the window back, through the items' keys in the box.
-    static void pauseOrStep(Session &session, Kind kind)
+    static void pauseOrStep(Session &session, Verb verb)
     {
         TfrmMain *f = session.model->frm;
-        QAction *item = kind == Kind::Pause ? f->Pause1 : f->Step1;
-        if (QWidget *box = QApplication::activeModalWidget())
-            QTest::keyClick(box, item->shortcut()[0].key());
-        else
+        QAction *item = verb == Verb::Pause ? f->Pause1 : verb == Verb::Step ? f->Step1 : f->StepGauge1;
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            const QKeyCombination key = item->shortcut()[0];
+            QTest::keyClick(box, key.key(), key.keyboardModifiers());
+        } else {
             item->trigger();
+        }
     }
 
     // What a user does with the chart window. Its actions come here, one case each.
-    static void performChartAction(Session &session, Kind kind)
+    static void performChartAction(Session &session, Verb verb)
     {
         TfrmMain *f = session.model->frm;
-        switch (kind) {
-        case Kind::OpenChart:
+        switch (verb) {
+        case Verb::ChartOpen:
             f->PressureChart1->trigger();
             session.chartWanted = !f->Closing;
             break;
-        case Kind::CloseChart:
+        case Verb::ChartClose:
             if (QWidget *chart = f->pressureChart(); chart && chart->isVisible())
                 chart->close();
             session.chartWanted = false;
@@ -590,7 +628,7 @@ private:
     {
         TfrmMain *f = session.model->frm;
         if (!f->pressureChart())
-            performChartAction(session, Kind::OpenChart);
+            performChartAction(session, Verb::ChartOpen);
         auto *chart = qobject_cast<TPressureChart *>(f->pressureChart());
         if (!chart)
             return;
@@ -714,11 +752,14 @@ private:
                       system = chart->systemSeries()->points().back();
         const int accShown = f->lblAccumulatorPressure->text().toInt(),
                   systemShown = f->lblSystemPressure->text().toInt();
-        if (acc == QPointF(0, accShown) && system == QPointF(0, systemShown))
+        const PressureUnit unit = chart->unit();
+        if (acc.x() == 0 && system.x() == 0 && qFuzzyCompare(1 + acc.y(), 1 + inUnit(accShown, unit))
+            && qFuzzyCompare(1 + system.y(), 1 + inUnit(systemShown, unit)))
             return std::nullopt;
-        return QStringLiteral("the chart ends at %1/%2 psi, the gauges show %3/%4")
+        return QStringLiteral("the chart ends at %1/%2 %3, the gauges show %4/%5 psi")
             .arg(acc.y())
             .arg(system.y())
+            .arg(symbolOf(unit))
             .arg(accShown)
             .arg(systemShown);
     }
@@ -901,145 +942,121 @@ private:
 
 } // namespace
 
-// The action as the vocabulary writes it, where it is one of its actions.
-static std::optional<model::Action> vocabularyAction(FuzzAction::Kind kind, int arg)
-{
-    using Kind = FuzzAction::Kind;
-    using model::Verb;
-    switch (kind) {
-    case Kind::PushBrakes:
-        return model::Action { Verb::PushBrakes };
-    case Kind::Brake:
-        return model::Action { Verb::Brake, arg };
-    case Kind::Gear:
-        return model::Action { Verb::Gear, arg };
-    case Kind::Doors:
-        return model::Action { Verb::Doors, arg };
-    case Kind::BootLoad:
-        return model::Action { Verb::Load, arg };
-    case Kind::Reset:
-        return model::Action { Verb::Reset };
-    case Kind::Speed:
-        return model::Action { Verb::Speed, arg };
-    case Kind::OpenChart:
-        return model::Action { Verb::ChartOpen };
-    case Kind::CloseChart:
-        return model::Action { Verb::ChartClose };
-    case Kind::Pause:
-        return model::Action { Verb::Pause };
-    case Kind::Step:
-        return model::Action { Verb::Step };
-    case Kind::Fault:
-        return model::Action { Verb::Fault, arg };
-    case Kind::HiddenFault:
-        return model::Action { Verb::HiddenFault };
-    default:
-        return std::nullopt;
-    }
-}
-
 QString FuzzAction::describe() const
 {
-    // The fuzz's own actions, which the vocabulary has no word for, in its order of Kind.
-    static const char *const names[] = { "engine.start / engine.stop (the engine button)", "", "", "", "", "",
-        "Exit", "About, closed after", "CloseWindow", "Hover", "Advance", "", "", "", "",
-        "SaveChart (0 PNG, 1 CSV)", "", "", "", "", "fault.reveal, its message closed after", "Zoom" };
+    // In the order of Own.
+    static const char *const ownNames[] = { "Exit", "About, closed after", "CloseWindow", "Hover", "Advance",
+        "SaveChart (0 PNG, 1 CSV)", "Zoom" };
     QString text;
-    if (const auto action = vocabularyAction(kind, arg))
+    if (action) {
         text = model::printAction(*action);
-    else
-        text = QString::fromLatin1(names[int(kind)]);
-    if (kind == Kind::Hover)
-        text += QStringLiteral(" (%1,%2)").arg(unpackPoint(arg).x()).arg(unpackPoint(arg).y());
-    else if (kind == Kind::Advance || kind == Kind::About || kind == Kind::RevealFault)
-        text += QStringLiteral(" %1 ms").arg(arg);
-    else if (kind == Kind::SaveChart || kind == Kind::Zoom)
-        text += QStringLiteral(" %1").arg(arg);
+        if (action->verb == Verb::RevealFault)
+            text += QStringLiteral(" (its message closed after %1 ms)").arg(arg);
+    } else {
+        text = QString::fromLatin1(ownNames[int(own)]);
+        if (own == Own::Hover)
+            text += QStringLiteral(" (%1,%2)").arg(unpackPoint(arg).x()).arg(unpackPoint(arg).y());
+        else if (own == Own::Advance || own == Own::About)
+            text += QStringLiteral(" %1 ms").arg(arg);
+        else if (own == Own::SaveChart || own == Own::Zoom)
+            text += QStringLiteral(" %1").arg(arg);
+    }
     if (delay > 0)
         text += QStringLiteral(" [delivered after %1 ms]").arg(delay);
     return text;
 }
 
+namespace {
+
+// What the fuzz picks from, with relative weights; closes are rare so that each window lives a while.
+struct Choice {
+    std::optional<Verb> verb; // an action of the vocabulary, with one of its values picked at random
+    Own own; // otherwise
+    int weight;
+};
+const Choice Choices[] = {
+    { Verb::EngineStart, {}, 8 },
+    { Verb::EngineStop, {}, 8 },
+    { Verb::PushBrakes, {}, 6 },
+    { Verb::Brake, {}, 14 },
+    { Verb::Gear, {}, 10 },
+    { Verb::Doors, {}, 10 },
+    { Verb::Load, {}, 10 },
+    { {}, Own::Exit, 1 },
+    { {}, Own::About, 2 },
+    { {}, Own::CloseWindow, 1 },
+    { {}, Own::Hover, 6 },
+    { {}, Own::Advance, 28 },
+    { Verb::Reset, {}, 2 },
+    { Verb::Speed, {}, 4 },
+    { Verb::ChartOpen, {}, 2 },
+    { Verb::ChartClose, {}, 2 },
+    { Verb::ChartUnit, {}, 1 },
+    { Verb::ChartSpan, {}, 1 },
+    { {}, Own::SaveChart, 1 },
+    { Verb::Pause, {}, 3 },
+    { Verb::Step, {}, 4 },
+    { Verb::StepGauge, {}, 1 },
+    { Verb::Fault, {}, 3 },
+    { Verb::HiddenFault, {}, 1 },
+    { Verb::RevealFault, {}, 1 },
+    { {}, Own::Zoom, 3 },
+};
+
+// The own step's argument.
+int ownArgument(Own own, const std::function<int(int, int)> &uniform)
+{
+    switch (own) {
+    case Own::SaveChart:
+        return uniform(0, 1);
+    case Own::Zoom:
+        // The fixed zooms only: "Fit to window" and full screen (0-2 and 7) still let the window come out
+        // smaller than the diagram after some sequences of sizes, which the size check reports.
+        return uniform(3, 6);
+    case Own::About:
+        return uniform(1, 1500);
+    case Own::Hover:
+        return uniform(0, 712) + 1000 * uniform(0, 520);
+    case Own::Advance:
+        // Mostly short waits that land inside animations, sometimes a few seconds.
+        return uniform(0, 3) == 0 ? uniform(1, 4000) : uniform(1, 300);
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
 std::vector<FuzzAction> Fuzz::generate(std::uint64_t seed, std::size_t count)
 {
     std::mt19937_64 random(seed);
-    auto uniform
+    const std::function<int(int, int)> uniform
         = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    // Relative weights of the kinds; closes are rare so that each window lives a while.
-    static constexpr std::pair<Kind, int> Weights[] = {
-        { Kind::StartEngine, 12 },
-        { Kind::PushBrakes, 6 },
-        { Kind::Brake, 14 },
-        { Kind::Gear, 10 },
-        { Kind::Doors, 10 },
-        { Kind::BootLoad, 10 },
-        { Kind::Exit, 1 },
-        { Kind::About, 2 },
-        { Kind::CloseWindow, 1 },
-        { Kind::Hover, 6 },
-        { Kind::Advance, 28 },
-        { Kind::Reset, 2 },
-        { Kind::Speed, 4 },
-        { Kind::OpenChart, 2 },
-        { Kind::CloseChart, 2 },
-        { Kind::SaveChart, 1 },
-        { Kind::Pause, 3 },
-        { Kind::Step, 5 },
-        { Kind::Fault, 3 },
-        { Kind::HiddenFault, 1 },
-        { Kind::RevealFault, 1 },
-        { Kind::Zoom, 3 },
-    };
     int totalWeight = 0;
-    for (const auto &[kind, weight] : Weights)
-        totalWeight += weight;
+    for (const Choice &choice : Choices)
+        totalWeight += choice.weight;
     std::vector<FuzzAction> actions;
     actions.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         int pick = uniform(0, totalWeight - 1);
-        Kind kind = Kind::Advance;
-        for (const auto &[candidate, weight] : Weights) {
-            if (pick < weight) {
-                kind = candidate;
+        const Choice *chosen = &Choices[0];
+        for (const Choice &choice : Choices) {
+            if (pick < choice.weight) {
+                chosen = &choice;
                 break;
             }
-            pick -= weight;
+            pick -= choice.weight;
         }
-        FuzzAction action { kind, 0, 0 };
-        switch (kind) {
-        case Kind::Brake:
-        case Kind::BootLoad:
-        case Kind::Speed:
-            action.arg = uniform(0, 2);
-            break;
-        case Kind::Gear:
-        case Kind::Doors:
-        case Kind::SaveChart:
-            action.arg = uniform(0, 1);
-            break;
-        case Kind::Fault:
-            action.arg = uniform(0, FaultCount);
-            break;
-        case Kind::Zoom:
-            // The fixed zooms only: "Fit to window" and full screen (0-2 and 7) still let the window come out
-            // smaller than the diagram after some sequences of sizes, which the size check reports.
-            action.arg = uniform(3, 6);
-            break;
-        case Kind::About:
-        case Kind::RevealFault:
-            action.arg = uniform(1, 1500);
-            break;
-        case Kind::Hover:
-            action.arg = uniform(0, 712) + 1000 * uniform(0, 520);
-            break;
-        case Kind::Advance:
-            // Mostly short waits that land inside animations, sometimes a few seconds.
-            action.arg = uniform(0, 3) == 0 ? uniform(1, 4000) : uniform(1, 300);
-            break;
-        default:
-            break;
+        FuzzAction action;
+        if (chosen->verb) {
+            const int values = int(model::actionValues(*chosen->verb).size());
+            action = FuzzAction::of(model::Action { *chosen->verb, values > 0 ? uniform(0, values - 1) : 0 },
+                *chosen->verb == Verb::RevealFault ? uniform(1, 1500) : 0);
+        } else {
+            action = FuzzAction::of(chosen->own, ownArgument(chosen->own, uniform));
         }
-        if (kind != Kind::Advance && uniform(0, 9) < 3)
+        const bool waits = !action.action && action.own == Own::Advance;
+        if (!waits && uniform(0, 9) < 3)
             action.delay = uniform(1, 1200);
         actions.push_back(action);
     }

@@ -1,38 +1,30 @@
 // Seeded random input for the whole model, with its invariants checked after every action.
 #pragma once
 
+#include "model/actions.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+// One step of the fuzz: an action of the vocabulary, done as the user's click, key or menu choice does it, or
+// one of the fuzz's own steps, which no lesson or recording names.
 struct FuzzAction {
-    enum class Kind {
-        StartEngine, // click "Start engine" / "Stop engine"
-        PushBrakes, // click "Push brakes 30 times"
-        Brake, // arg: item of the brake group
-        Gear, // arg: item
-        Doors, // arg: item
-        BootLoad, // arg: item
+    enum class Own {
         Exit, // File > Exit
         About, // Help > About, closed after arg ms
         CloseWindow, // the window's close button
         Hover, // arg: packed client-area point
         Advance, // let arg ms pass in the message loop
-        Reset, // View > Reset
-        Speed, // View > Speed, arg: item (Normal, Half, Quarter)
-        OpenChart, // View > Pressure chart
-        CloseChart, // the chart window's close button
         SaveChart, // arg: 0 as PNG, 1 as CSV, into a scratch folder; the chart opens first if it is closed
-        Pause, // View > Pause, or F5 in an open message box or About box: pauses or resumes
-        Step, // View > Step, or F6 in an open box: does something only while paused
-        Fault, // Faults > arg: item, 0 for "No fault"
-        HiddenFault, // Faults > A hidden fault
-        RevealFault, // Faults > Reveal the fault, its message closed after arg ms
         Zoom, // View > Zoom, arg: 0-2 "Fit to window" in a window of one of three sizes, 3-6 100 to 300 %;
               // 7 View > Full screen
     };
-    Kind kind = Kind::Advance;
+    // The vocabulary's action; the fuzz's own step where there is none.
+    std::optional<model::Action> action;
+    Own own = Own::Advance;
+    // The own step's argument; for "fault.reveal", the milliseconds after which its message is closed.
     int arg = 0;
     // 0: done at the top level. Otherwise delivered by whatever message processing runs this many
     // milliseconds later: inside a bleed-down, a brake application, levelling passes, boot-load steps,
@@ -41,6 +33,12 @@ struct FuzzAction {
     // through their keys.
     int delay = 0;
 
+    static FuzzAction of(model::Action action, int arg = 0, int delay = 0)
+    {
+        return { action, Own::Advance, arg, delay };
+    }
+    static FuzzAction of(Own own, int arg = 0, int delay = 0) { return { std::nullopt, own, arg, delay }; }
+    // The vocabulary's line, or the own step's name, with its argument and delay.
     QString describe() const;
 };
 
