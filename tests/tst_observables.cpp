@@ -78,6 +78,8 @@ void tst_Observables::namesAndValuesReadAsWritten()
         { Quantity::Fault, 4, "Right HCV jammed" },
         { Quantity::Fault, model::HiddenFaultShown, "hidden" },
         { Quantity::Speed, 2, "Quarter" },
+        { Quantity::Brake, 3, "3" }, // past the last item
+        { Quantity::Load, -1, "-1" }, // a group that shows no item
         { Quantity::Paused, 1, "yes" },
     };
     for (const auto &row : rows)
@@ -211,6 +213,7 @@ void tst_Observables::historyRecordsWhatTheObservablesReport()
     model::TObservables observables;
     TPressureHistory history;
     history.listenTo(observables);
+    QSignalSpy changes(&observables, &model::TObservables::changed);
     Observation seen;
     seen[Quantity::AccPressure] = 1000;
     seen[Quantity::SystemPressure] = 1000;
@@ -224,6 +227,7 @@ void tst_Observables::historyRecordsWhatTheObservablesReport()
     observables.observe(seen);
     observables.observe(seen); // the same again: nothing
     tk::setClock(nullptr);
+    QCOMPARE(changes.size(), 3);
 
     const std::deque<TPressureHistory::Sample> expected { { 0, 1000, 1000 }, { 500, 1000, 950 } };
     QCOMPARE(history.samples(), expected);
