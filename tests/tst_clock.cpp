@@ -209,6 +209,8 @@ private slots:
     void realClockRescalesTheRestOfTheInterval();
     void tickCountStaysContinuousAcrossSpeedChanges();
     void realClockHonoursTheSpeed();
+    void lateTickKeepsThePace_data();
+    void lateTickKeepsThePace();
     void pauseHoldsTimersAndStepWalksThem_data();
     void pauseHoldsTimersAndStepWalksThem();
     void sleepStartedWhilePausedWaitsForTheModel_data();
@@ -515,6 +517,30 @@ void tst_Clock::realClockHonoursTheSpeed()
     }
     timer.setEnabled(false);
     real.setSlowdown(1);
+}
+
+void tst_Clock::lateTickKeepsThePace_data()
+{
+    addClockColumn();
+    QTest::newRow("virtual clock") << false;
+    QTest::newRow("real clock") << true;
+}
+
+// A handler's pause holds a 200 ms timer back: late by less than its interval, it ticks once and its next
+// interval keeps the pace; later than a whole interval, it ticks once and starts afresh.
+void tst_Clock::lateTickKeepsThePace()
+{
+    QFETCH(bool, realClock);
+    const auto driven = drivenClock(realClock);
+    NotedTimer &timer = driven->addTimer(200);
+    timer.timer.setEnabled(true);
+    driven->advance(150);
+    tk::Sleep(100);
+    driven->advance(150);
+    QCOMPARE(timer.ticks, (QList<quint32> { 250, 400 }));
+    tk::Sleep(450);
+    driven->advance(200);
+    QCOMPARE(timer.ticks, (QList<quint32> { 250, 400, 850, 1050 }));
 }
 
 void tst_Clock::pauseHoldsTimersAndStepWalksThem_data()

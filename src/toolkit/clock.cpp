@@ -138,10 +138,13 @@ bool Clock::tickIfDue(TTimer *timer, qint64 modelNowNs)
     TimerSlot *slot = slotOf(timer);
     if (!slot || slot->ticking || !timer->Enabled() || slot->dueNs > modelNowNs)
         return false;
-    // A tick on time keeps the pace; a late one ticks once and starts its next interval now.
+    // The next interval keeps the pace, also after a late tick (a wake-up that the system scheduled late, a
+    // timer that a handler's pause held back); a tick later than a whole interval ticks once and starts
+    // afresh.
     const qint64 intervalNs = qint64(std::max(1, timer->Interval())) * NsPerMs;
-    slot->dueNs = tickOnTime(slot->dueNs, modelNowNs, intervalNs) ? slot->dueNs + intervalNs
-                                                                  : modelNowNs + intervalNs;
+    slot->dueNs += intervalNs;
+    if (slot->dueNs <= modelNowNs)
+        slot->dueNs = modelNowNs + intervalNs;
     // Like a desktop timer, it does not go off again inside its own tick's message processing: it is set for
     // the rest of its interval once the tick has returned, at the speed and interval the tick left.
     const QPointer<TTimer> alive(timer);
@@ -346,13 +349,6 @@ void RealClock::stopWakingTimer(TTimer *timer)
     timer->qtTimer()->stop();
 }
 
-bool RealClock::tickOnTime(qint64 dueNs, qint64 modelNowNs, qint64 intervalNs) const
-{
-    // A wake-up comes late by however long the system took to schedule it: only a tick later than a whole
-    // interval starts afresh.
-    return modelNowNs - dueNs < intervalNs;
-}
-
 void RealClock::timerExpired(TTimer *timer)
 {
     if (paused() || tickIfDue(timer, modelNs()))
@@ -371,13 +367,6 @@ void VirtualClock::sleep(int ms)
 {
     sleeps_.push_back(ms);
     Clock::sleep(ms);
-}
-
-bool VirtualClock::tickOnTime(qint64 dueNs, qint64, qint64) const
-{
-    // Virtual time has no scheduling delay: a tick in the first millisecond its due time allows keeps the
-    // pace; one that a sleep or a busy handler made late starts its next interval now.
-    return virtualTimeOf(dueNs) == now_;
 }
 
 void VirtualClock::awaitMessages()

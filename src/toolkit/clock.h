@@ -108,9 +108,6 @@ protected:
     virtual void timerRegistered(TTimer *) { }
     virtual void wakeTimerAfter(TTimer *, qint64 /*sourceDelayNs*/) { }
     virtual void stopWakingTimer(TTimer *) { }
-    // Whether a tick at modelNowNs for an interval that ended at dueNs comes on time, and so keeps the pace:
-    // the clock's own time tells how late a wake-up may be.
-    virtual bool tickOnTime(qint64 dueNs, qint64 modelNowNs, qint64 intervalNs) const = 0;
 
     // Model time: the model time at the last change plus the clock's own time since, slowed down.
     qint64 modelNs() const;
@@ -205,7 +202,6 @@ private:
     void timerRegistered(TTimer *timer) override;
     void wakeTimerAfter(TTimer *timer, qint64 sourceDelayNs) override;
     void stopWakingTimer(TTimer *timer) override;
-    bool tickOnTime(qint64 dueNs, qint64 modelNowNs, qint64 intervalNs) const override;
 
     TimeSource monotonicNs_;
     Sleeper sleepReal_;
@@ -273,7 +269,6 @@ private:
     // Takes a step under way on where the message loop waits for the next event, unless a pause that the step
     // ended lets its handler go on first.
     void pursueStepWhenIdle();
-    bool tickOnTime(qint64 dueNs, qint64 modelNowNs, qint64 intervalNs) const override;
 
     // The first virtual millisecond at which model time reaches modelNs at the current speed.
     qint64 virtualTimeOf(qint64 modelNs) const;
