@@ -110,7 +110,18 @@ private:
 // milliseconds): whether and when a timer ticks is the clock's decision.
 class DrivenReal final : public DrivenClock {
 public:
-    DrivenReal() { tk::setClock(&real_); }
+    DrivenReal()
+    {
+        tk::setClock(&real_);
+        // Ends a wait that nothing wakes, so that the case fails rather than hangs.
+        guard_.setSingleShot(true);
+        guard_.callOnTimeout([this] {
+            QTest::qFail("a wait of the real clock was never woken", __FILE__, __LINE__);
+            actions_.clear();
+            real_.abandonWaits();
+        });
+        guard_.start(10'000);
+    }
     ~DrivenReal() override { freeTimers(); }
     tk::Clock &clock() override { return real_; }
     qint64 sourceMs() const override { return nowMs_; }
@@ -133,14 +144,6 @@ public:
     }
     void settle() override
     {
-        // Ends a wait that nothing wakes, so that the case fails rather than hangs.
-        QTimer guard;
-        guard.setSingleShot(true);
-        guard.callOnTimeout([this] {
-            actions_.clear();
-            real_.abandonWaits();
-        });
-        guard.start(10'000);
         while (!actions_.empty() || real_.stepUnderWay())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
@@ -166,6 +169,7 @@ private:
     qint64 nowMs_ = 0;
     tk::RealClock real_ { [this] { return nowMs_ * 1'000'000; }, [this](qint64 ms) { nowMs_ += ms; } };
     std::deque<std::function<void()>> actions_;
+    QTimer guard_;
 };
 
 // The rows of a case that runs on both clocks.
@@ -780,6 +784,8 @@ void tst_Clock::holdWhilePausedWaitsForAStep()
     tk::HoldWhilePaused(); // running: returns at once
     clock.setPaused(true);
     driven->post([&] { QCOMPARE(clock.stepOnce(), tk::Clock::Moved::WaitEnded); });
+    tk::Sleep(0); // a pause of no length is no hold: it returns at once, before any message
+    QCOMPARE(driven->lastActionMs(), -1);
     tk::HoldWhilePaused();
     QCOMPARE(driven->lastActionMs(), driven->sourceMs());
     QVERIFY(clock.paused());
