@@ -420,9 +420,9 @@ int VirtualClock::runModal(QDialog *dialogShown)
 
 qint64 VirtualClock::virtualTimeOf(qint64 modelNs) const
 {
-    const qint64 virtualNs = (modelNs - modelAtChangeNs_) * slowdown();
+    const qint64 virtualNs = (modelNs - modelAtChangeNs()) * slowdown();
     // Rounded up: at that millisecond model time has reached modelNs.
-    return sourceAtChangeNs_ / NsPerMs
+    return sourceAtChangeNs() / NsPerMs
         + (virtualNs > 0 ? (virtualNs + NsPerMs - 1) / NsPerMs : virtualNs / NsPerMs);
 }
 

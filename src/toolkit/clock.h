@@ -124,11 +124,13 @@ protected:
     void pursueStep();
     // A step is under way and none of its moves is running: the program waits for input with it.
     bool stepAwaitsIdle() const { return stepGoal_ && !pursuing_; }
-    // The innermost pause under way, if it was ended by a step.
+    // Whether the innermost pause under way was ended by a step.
     bool innermostWaitEnded() const { return !waits_.empty() && waits_.back().ended; }
 
-    qint64 modelAtChangeNs_ = 0; // model time at the last change of speed, pause or step
-    qint64 sourceAtChangeNs_ = 0; // the clock's own time then
+    // The model time at the last change of speed, pause or step, and the clock's own time then.
+    qint64 modelAtChangeNs() const { return modelAtChangeNs_; }
+    qint64 sourceAtChangeNs() const { return sourceAtChangeNs_; }
+
     quint32 tickBase_ = 0; // added to the tick count
 
 private:
@@ -147,6 +149,8 @@ private:
 
     int slowdown_ = 1;
     bool paused_ = false;
+    qint64 modelAtChangeNs_ = 0;
+    qint64 sourceAtChangeNs_ = 0;
     std::vector<TimerSlot> timers_;
     std::vector<Wait> waits_; // pauses that started while paused, innermost last
     std::function<bool()> stepGoal_; // set while a step is under way
