@@ -228,6 +228,8 @@ private slots:
     void holdWhilePausedWaitsForAStep();
     void stepGoesToTheTimersThatPaceTheModel_data();
     void stepGoesToTheTimersThatPaceTheModel();
+    void stepStopsAtATickThatHolds_data();
+    void stepStopsAtATickThatHolds();
     void stepGoesOnToTheChangeItLooksFor_data();
     void stepGoesOnToTheChangeItLooksFor();
 
@@ -545,6 +547,8 @@ void tst_Clock::lateTickKeepsThePace()
     tk::Sleep(450);
     driven->advance(200);
     QCOMPARE(timer.ticks, (QList<quint32> { 250, 400, 850, 1050 }));
+    tk::Sleep(1); // the shortest pause passes too
+    QCOMPARE(tk::GetTickCount(), 1051u);
 }
 
 void tst_Clock::pauseHoldsTimersAndStepWalksThem_data()
@@ -825,6 +829,37 @@ void tst_Clock::stepGoesToTheTimersThatPaceTheModel()
     clock.setPaused(false);
     driven->advance(50);
     QCOMPARE(scroll.ticks, (QList<quint32> { 200, 250 }));
+}
+
+void tst_Clock::stepStopsAtATickThatHolds_data()
+{
+    addClockColumn();
+    QTest::newRow("virtual clock") << false;
+    QTest::newRow("real clock") << true;
+}
+
+// A timer's tick that holds while paused (as the brake's does when a pause came in its message processing)
+// holds the step that ticked it too: the step takes no further move from inside the tick, and the hold waits
+// for the next step or the resume.
+void tst_Clock::stepStopsAtATickThatHolds()
+{
+    QFETCH(bool, realClock);
+    const auto driven = drivenClock(realClock);
+    tk::Clock &clock = driven->clock();
+    NotedTimer &timer = driven->addTimer(200);
+    QObject::connect(&timer.timer, &tk::TTimer::OnTimer, [] { tk::HoldWhilePaused(); });
+    timer.timer.setEnabled(true);
+    clock.setPaused(true);
+    QList<quint32> seenWhileHeld;
+    driven->post([&] {
+        seenWhileHeld = timer.ticks;
+        clock.setPaused(false);
+    });
+    clock.step([] { return false; });
+    driven->settle();
+    QCOMPARE(seenWhileHeld, (QList<quint32> { 200 }));
+    QVERIFY(!clock.stepUnderWay());
+    QCOMPARE(tk::GetTickCount(), 200u);
 }
 
 void tst_Clock::stepGoesOnToTheChangeItLooksFor_data()
