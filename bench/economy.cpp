@@ -359,7 +359,7 @@ void runBusySecond()
     ShownModel model;
     TfrmMain &frm = *model.frm;
     const auto untilFull = [&] {
-        model.clock.inner.advanceUntil(
+        model.clock.advanceUntil(
             [&] { return frm.AccPressure >= 2500 && frm.SystemPressure >= 2500 && frm.AccumulatorsFull; },
             10'000);
     };
@@ -367,11 +367,11 @@ void runBusySecond()
     untilFull();
     act(frm, u"brake = Hard");
     untilFull();
-    model.clock.inner.advance(500);
+    model.clock.advance(500);
 #ifdef CORVANE_CALLGRIND
     CALLGRIND_START_INSTRUMENTATION;
 #endif
-    model.clock.inner.advance(1000);
+    model.clock.advance(1000);
 #ifdef CORVANE_CALLGRIND
     CALLGRIND_STOP_INSTRUMENTATION;
 #endif

@@ -810,7 +810,7 @@ void tst_Chart::timeAxisSaysWhichTimeItCounts_data()
 }
 
 // The axis counts model time, which runs slower than the wall clock at Half and Quarter speed, and says so
-// from the moment the speed is chosen, whether the chart was open then or opens later.
+// from the moment the speed is chosen, whether the chart was open then or opens later, and whoever chose it.
 void tst_Chart::timeAxisSaysWhichTimeItCounts()
 {
     QFETCH(QString, speed);
@@ -829,6 +829,12 @@ void tst_Chart::timeAxisSaysWhichTimeItCounts()
     chart->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     chart = openChartWindow(f);
+    QCOMPARE(shownTitle(), title);
+    // The axis follows the clock, whoever sets its speed.
+    const int chosen = model.clock.slowdown();
+    model.clock.setSlowdown(chosen == 1 ? 2 : 1);
+    QVERIFY(shownTitle() != title);
+    model.clock.setSlowdown(chosen);
     QCOMPARE(shownTitle(), title);
 }
 

@@ -1,12 +1,15 @@
-// The virtual clock: timers, sleeps, scheduled actions, message processing and modal dialogs.
+// The clocks: timers, sleeps, scheduled actions, message processing and modal dialogs on the virtual clock;
+// pause, step and the waits on the virtual clock and on the real one with a time source the test moves.
 #include "toolkit/clock.h"
 #include "toolkit/timer.h"
 
 #include <QDialog>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <deque>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -30,6 +33,157 @@ struct DrivenRealClock {
         QObject::connect(&timer, &tk::TTimer::OnTimer, [this] { ++ticks; });
     }
 };
+
+// A timer of the clock under test that notes the model time of each tick.
+struct NotedTimer {
+    explicit NotedTimer(int interval)
+        : timer(nullptr, interval)
+    {
+        QObject::connect(&timer, &tk::TTimer::OnTimer, [this] { ticks << tk::GetTickCount(); });
+    }
+    tk::TTimer timer;
+    QList<quint32> ticks;
+};
+
+// The clock of a case that runs on both clocks, installed as the program's clock while it lives: the virtual
+// clock, or the real clock on a time source and sleeper the test moves.
+class DrivenClock {
+public:
+    virtual ~DrivenClock() { tk::setClock(nullptr); }
+    virtual tk::Clock &clock() = 0;
+    // The clock's own time in milliseconds (virtual time, or the real clock's source).
+    virtual qint64 sourceMs() const = 0;
+    // Lets ms of the clock's own time pass while the program waits for input: timers tick as they fall due.
+    virtual void advance(qint64 ms) = 0;
+    // The action runs as a message of its own, after those posted before it, when the program next waits for
+    // input: in a pause under way, or in settle().
+    virtual void post(std::function<void()> action) = 0;
+    // The program waits for input until every posted action has run and no step is under way.
+    virtual void settle() = 0;
+    // The clock's own time when the last posted action began.
+    qint64 lastActionMs() const { return lastActionMs_; }
+    NotedTimer &addTimer(int interval)
+    {
+        return *timers_.emplace_back(std::make_unique<NotedTimer>(interval));
+    }
+
+protected:
+    // Timers go before the clock they registered with.
+    void freeTimers() { timers_.clear(); }
+    void actionBegins() { lastActionMs_ = sourceMs(); }
+    std::vector<std::unique_ptr<NotedTimer>> timers_;
+
+private:
+    qint64 lastActionMs_ = -1;
+};
+
+// Posted actions are scheduled a second of virtual time apart, each a round of its own of the message loop;
+// while paused, that time moves no model time.
+class DrivenVirtualClock final : public DrivenClock {
+public:
+    DrivenVirtualClock() { tk::setClock(&virtual_); }
+    ~DrivenVirtualClock() override { freeTimers(); }
+    tk::Clock &clock() override { return virtual_; }
+    qint64 sourceMs() const override { return virtual_.now(); }
+    void advance(qint64 ms) override { virtual_.advance(ms); }
+    void post(std::function<void()> action) override
+    {
+        nextActionMs_ = std::max(nextActionMs_, virtual_.now()) + 1000;
+        virtual_.scheduleAt(nextActionMs_, [this, action = std::move(action)] {
+            actionBegins();
+            action();
+        });
+    }
+    void settle() override
+    {
+        virtual_.advanceUntil(
+            [this] { return !virtual_.hasScheduledActions() && !virtual_.stepUnderWay(); }, 1'000'000);
+    }
+
+private:
+    tk::VirtualClock virtual_;
+    qint64 nextActionMs_ = 0;
+};
+
+// Posted actions are Qt's posted events, each posted once the one before has run. A set Qt timer goes off at
+// every millisecond of advance() (one that wakes early is set again by the clock, as after the rounding to
+// milliseconds): whether and when a timer ticks is the clock's decision.
+class DrivenReal final : public DrivenClock {
+public:
+    DrivenReal()
+    {
+        tk::setClock(&real_);
+        // Ends a wait that nothing wakes, so that the case fails rather than hangs.
+        guard_.setSingleShot(true);
+        guard_.callOnTimeout([this] {
+            QTest::qFail("a wait of the real clock was never woken", __FILE__, __LINE__);
+            actions_.clear();
+            real_.abandonWaits();
+        });
+        guard_.start(10'000);
+    }
+    ~DrivenReal() override { freeTimers(); }
+    tk::Clock &clock() override { return real_; }
+    qint64 sourceMs() const override { return nowMs_; }
+    void advance(qint64 ms) override
+    {
+        for (qint64 passed = 0; passed <= ms; ++passed) {
+            if (passed > 0)
+                ++nowMs_;
+            for (const auto &noted : timers_) {
+                if (noted->timer.qtTimer()->isActive())
+                    real_.timerExpired(&noted->timer);
+            }
+        }
+    }
+    void post(std::function<void()> action) override
+    {
+        actions_.push_back(std::move(action));
+        if (actions_.size() == 1)
+            postNext();
+    }
+    void settle() override
+    {
+        while (!actions_.empty() || real_.stepUnderWay())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+private:
+    void postNext()
+    {
+        QMetaObject::invokeMethod(
+            &real_,
+            [this] {
+                if (actions_.empty())
+                    return;
+                std::function<void()> action = std::move(actions_.front());
+                actions_.pop_front();
+                if (!actions_.empty())
+                    postNext();
+                actionBegins();
+                action();
+            },
+            Qt::QueuedConnection);
+    }
+
+    qint64 nowMs_ = 0;
+    tk::RealClock real_ { [this] { return nowMs_ * 1'000'000; }, [this](qint64 ms) { nowMs_ += ms; } };
+    std::deque<std::function<void()>> actions_;
+    QTimer guard_;
+};
+
+// The rows of a case that runs on both clocks.
+void addClockColumn()
+{
+    QTest::addColumn<bool>("realClock");
+}
+
+std::unique_ptr<DrivenClock> drivenClock(bool real)
+{
+    if (real)
+        return std::make_unique<DrivenReal>();
+    return std::make_unique<DrivenVirtualClock>();
+}
 
 } // namespace
 
@@ -59,16 +213,23 @@ private slots:
     void realClockRescalesTheRestOfTheInterval();
     void tickCountStaysContinuousAcrossSpeedChanges();
     void realClockHonoursTheSpeed();
+    void lateTickKeepsThePace_data();
+    void lateTickKeepsThePace();
     void pauseHoldsTimersAndStepWalksThem_data();
     void pauseHoldsTimersAndStepWalksThem();
+    void sleepStartedWhilePausedWaitsForTheModel_data();
     void sleepStartedWhilePausedWaitsForTheModel();
-    void pauseObserverHearsEveryChange();
+    void virtualClockRunsOnWhereNothingCanEndAWait();
+    void clockSignalsEveryChangeOfPauseAndSpeed();
     void realClockPausesStepsAndResumes();
-    void realClockSleepWhilePausedProcessesMessages();
-    void realClockResumedSleepTakesTheRestAtTheNewSpeed();
-    void realClockHoldWhilePausedWaitsForAStep();
+    void resumedSleepTakesTheRestAtTheNewSpeed_data();
+    void resumedSleepTakesTheRestAtTheNewSpeed();
+    void holdWhilePausedWaitsForAStep_data();
+    void holdWhilePausedWaitsForAStep();
     void stepGoesToTheTimersThatPaceTheModel_data();
     void stepGoesToTheTimersThatPaceTheModel();
+    void stepStopsAtATickThatHolds_data();
+    void stepStopsAtATickThatHolds();
     void stepGoesOnToTheChangeItLooksFor_data();
     void stepGoesOnToTheChangeItLooksFor();
 
@@ -364,105 +525,162 @@ void tst_Clock::realClockHonoursTheSpeed()
     real.setSlowdown(1);
 }
 
+void tst_Clock::lateTickKeepsThePace_data()
+{
+    addClockColumn();
+    QTest::newRow("virtual clock") << false;
+    QTest::newRow("real clock") << true;
+}
+
+// A handler's pause holds a 200 ms timer back: late by less than its interval, it ticks once and its next
+// interval keeps the pace; later than a whole interval, it ticks once and starts afresh.
+void tst_Clock::lateTickKeepsThePace()
+{
+    QFETCH(bool, realClock);
+    const auto driven = drivenClock(realClock);
+    NotedTimer &timer = driven->addTimer(200);
+    timer.timer.setEnabled(true);
+    driven->advance(150);
+    tk::Sleep(100);
+    driven->advance(150);
+    QCOMPARE(timer.ticks, (QList<quint32> { 250, 400 }));
+    tk::Sleep(450);
+    driven->advance(200);
+    QCOMPARE(timer.ticks, (QList<quint32> { 250, 400, 850, 1050 }));
+    tk::Sleep(1); // the shortest pause passes too
+    QCOMPARE(tk::GetTickCount(), 1051u);
+}
+
 void tst_Clock::pauseHoldsTimersAndStepWalksThem_data()
 {
+    addClockColumn();
     QTest::addColumn<int>("slowdownBefore");
     QTest::addColumn<int>("slowdownAfter"); // chosen while paused
-    QTest::newRow("normal") << 1 << 1;
-    QTest::newRow("quarter") << 4 << 4;
-    QTest::newRow("half, normal chosen while paused") << 2 << 1;
-    QTest::newRow("normal, quarter chosen while paused") << 1 << 4;
+    for (const bool real : { false, true }) {
+        const char *clock = real ? "real" : "virtual";
+        QTest::addRow("%s, normal", clock) << real << 1 << 1;
+        QTest::addRow("%s, quarter", clock) << real << 4 << 4;
+        QTest::addRow("%s, half, normal chosen while paused", clock) << real << 2 << 1;
+        QTest::addRow("%s, normal, quarter chosen while paused", clock) << real << 1 << 4;
+    }
 }
 
 void tst_Clock::pauseHoldsTimersAndStepWalksThem()
 {
+    QFETCH(bool, realClock);
     QFETCH(int, slowdownBefore);
     QFETCH(int, slowdownAfter);
-    tk::TTimer fast(nullptr, 200), slow(nullptr, 500);
-    QList<quint32> fastTicks, slowTicks; // in model time
-    QObject::connect(&fast, &tk::TTimer::OnTimer, [&] { fastTicks << tk::GetTickCount(); });
-    QObject::connect(&slow, &tk::TTimer::OnTimer, [&] { slowTicks << tk::GetTickCount(); });
-    clock_.setSlowdown(slowdownBefore);
-    fast.setEnabled(true);
-    slow.setEnabled(true);
-    clock_.advance(150 * slowdownBefore);
-    clock_.setPaused(true);
-    clock_.setSlowdown(slowdownAfter);
-    clock_.advance(600'000); // ten minutes: the model stands still
-    QVERIFY(fastTicks.isEmpty());
+    const auto driven = drivenClock(realClock);
+    tk::Clock &clock = driven->clock();
+    NotedTimer &fast = driven->addTimer(200), &slow = driven->addTimer(500);
+    clock.setSlowdown(slowdownBefore);
+    fast.timer.setEnabled(true);
+    slow.timer.setEnabled(true);
+    driven->advance(150 * slowdownBefore);
+    clock.setPaused(true);
+    clock.setSlowdown(slowdownAfter);
+    driven->advance(600'000); // ten minutes: the model stands still
+    QVERIFY(fast.ticks.isEmpty());
     QCOMPARE(tk::GetTickCount(), 150u);
-    clock_.stepOnce();
-    QCOMPARE(fastTicks, (QList<quint32> { 200 }));
+    QCOMPARE(clock.stepOnce(), tk::Clock::Moved::Ticked);
+    QCOMPARE(fast.ticks, (QList<quint32> { 200 }));
     QCOMPARE(tk::GetTickCount(), 200u);
-    clock_.stepOnce();
-    clock_.stepOnce(); // two timers due at 400 and 500: one each
-    QCOMPARE(fastTicks, (QList<quint32> { 200, 400 }));
-    QCOMPARE(slowTicks, (QList<quint32> { 500 }));
-    clock_.advance(600'000);
-    QCOMPARE(fastTicks.size(), 2);
-    QVERIFY(clock_.paused());
-    clock_.setPaused(false);
+    clock.stepOnce();
+    clock.stepOnce(); // two timers due at 400 and 500: one each
+    QCOMPARE(fast.ticks, (QList<quint32> { 200, 400 }));
+    QCOMPARE(slow.ticks, (QList<quint32> { 500 }));
+    driven->advance(600'000);
+    QCOMPARE(fast.ticks.size(), 2);
+    QVERIFY(clock.paused());
+    clock.setPaused(false);
     // The stepped model runs on at the pace of its intervals, at the speed chosen while paused.
-    clock_.advance(100 * slowdownAfter - 1);
-    QCOMPARE(fastTicks.size(), 2);
-    clock_.advance(1);
-    QCOMPARE(fastTicks, (QList<quint32> { 200, 400, 600 }));
-    clock_.advance(400 * slowdownAfter);
-    QCOMPARE(fastTicks, (QList<quint32> { 200, 400, 600, 800, 1000 }));
-    QCOMPARE(slowTicks, (QList<quint32> { 500, 1000 }));
-    clock_.setPaused(false); // running already: nothing changes
+    driven->advance(100 * slowdownAfter - 1);
+    QCOMPARE(fast.ticks.size(), 2);
+    driven->advance(1);
+    QCOMPARE(fast.ticks, (QList<quint32> { 200, 400, 600 }));
+    driven->advance(400 * slowdownAfter);
+    QCOMPARE(fast.ticks, (QList<quint32> { 200, 400, 600, 800, 1000 }));
+    QCOMPARE(slow.ticks, (QList<quint32> { 500, 1000 }));
+    clock.setPaused(false); // running already: nothing changes
+    QCOMPARE(tk::GetTickCount(), 1000u);
+    // Nothing enabled and no pause under way: a step finds nothing to move to.
+    clock.setPaused(true);
+    fast.timer.setEnabled(false);
+    slow.timer.setEnabled(false);
+    QCOMPARE(clock.stepOnce(), tk::Clock::Moved::Nothing);
     QCOMPARE(tk::GetTickCount(), 1000u);
 }
 
+void tst_Clock::sleepStartedWhilePausedWaitsForTheModel_data()
+{
+    addClockColumn();
+    QTest::newRow("virtual clock") << false;
+    QTest::newRow("real clock") << true;
+}
+
+// A pause of the model that starts while paused waits in a message loop. A step ends the innermost pause or
+// ticks a timer, whichever is due first; resuming lets the rest of the pause pass as a pause does while the
+// clock runs; an abandoned pause ends at once without its time.
 void tst_Clock::sleepStartedWhilePausedWaitsForTheModel()
 {
-    tk::TTimer timer(nullptr, 100);
-    QList<quint32> ticks, wakes;
-    QObject::connect(&timer, &tk::TTimer::OnTimer, [&] { ticks << tk::GetTickCount(); });
-    timer.setEnabled(true);
-    clock_.setPaused(true);
-    // A step ends the innermost pause or ticks a timer, whichever is due first; resuming lets the rest pass.
-    clock_.scheduleAt(1000, [&] { clock_.stepOnce(); }); // the timer at 100
-    clock_.scheduleAt(2000, [&] { clock_.stepOnce(); }); // the pause's end at 150
-    clock_.scheduleAt(3000, [&] {
+    QFETCH(bool, realClock);
+    const auto driven = drivenClock(realClock);
+    tk::Clock &clock = driven->clock();
+    NotedTimer &timer = driven->addTimer(100);
+    timer.timer.setEnabled(true);
+    clock.setPaused(true);
+    QList<quint32> wakes;
+    const auto step = [&] { QCOMPARE(clock.stepOnce(), tk::Clock::Moved::Ticked); };
+    driven->post(step); // the timer at 100
+    driven->post([&] { QCOMPARE(clock.stepOnce(), tk::Clock::Moved::WaitEnded); }); // the pause's end at 150
+    driven->post([&] {
         tk::Sleep(300); // a nested pause: waits from model 150 to 450
         wakes << tk::GetTickCount();
     });
-    clock_.scheduleAt(
-        4000, [&] { clock_.stepOnce(); }); // the timer at 200 comes before the nested pause's end
-    clock_.scheduleAt(5000, [&] { clock_.setPaused(false); }); // the rest, 250 ms, passes as a sleep does
+    driven->post(step); // the timer at 200 comes before the nested pause's end
+    driven->post([&] { clock.setPaused(false); }); // the rest, 250 ms, passes as a sleep does
     tk::Sleep(150);
     wakes << tk::GetTickCount();
-    QCOMPARE(ticks, (QList<quint32> { 100 }));
+    QCOMPARE(timer.ticks, (QList<quint32> { 100 }));
     QCOMPARE(wakes, (QList<quint32> { 150 }));
-    QCOMPARE(clock_.now(), 2000);
-    tk::Sleep(20); // still paused: its wait runs the scheduled actions, and ends after the nested one
+    QVERIFY(clock.paused());
+    QCOMPARE(driven->sourceMs(), driven->lastActionMs()); // ended by the step: no time of its own passed
+    tk::Sleep(20); // still paused: its wait runs the posted actions, and ends after the nested one
     QCOMPARE(wakes, (QList<quint32> { 150, 150 + 300 }));
-    // The tick due at 300 comes once, late, when the outer wait processes messages after the nested pause.
-    QCOMPARE(ticks, (QList<quint32> { 100, 200, 450 }));
-    QCOMPARE(clock_.now(), 5000 + 250);
-    QCOMPARE(clock_.pausesEndedByDefault(), 0);
-    QVERIFY(!clock_.paused());
-    // An abandoned pause ends at once without its time; one that nothing can end runs on as if resumed.
-    clock_.setPaused(true);
-    timer.setEnabled(false);
-    clock_.scheduleAfter(10, [&] { clock_.abandonWaits(); });
-    const quint32 before = tk::GetTickCount();
+    QCOMPARE(driven->sourceMs() - driven->lastActionMs(), 250);
+    QVERIFY(!clock.paused());
+    // The tick due at 300 comes once, late, when the program next processes messages after the nested pause.
+    driven->advance(0);
+    QCOMPARE(timer.ticks, (QList<quint32> { 100, 200, 450 }));
+    driven->advance(100);
+    QCOMPARE(timer.ticks, (QList<quint32> { 100, 200, 450, 550 }));
+
+    clock.setPaused(true);
+    timer.timer.setEnabled(false);
+    driven->post([&] { clock.abandonWaits(); });
     tk::Sleep(500);
-    QCOMPARE(tk::GetTickCount(), before);
-    QVERIFY(!clock_.paused());
+    QCOMPARE(tk::GetTickCount(), 550u);
+    QCOMPARE(driven->sourceMs(), driven->lastActionMs());
+    QVERIFY(!clock.paused());
+}
+
+// A pause that starts while paused with nothing scheduled that could end it: the virtual clock runs on as if
+// resumed, as it closes a modal box nobody answers.
+void tst_Clock::virtualClockRunsOnWhereNothingCanEndAWait()
+{
     clock_.setPaused(true);
     tk::Sleep(500);
     QCOMPARE(clock_.pausesEndedByDefault(), 1);
-    QCOMPARE(tk::GetTickCount(), before + 500);
+    QCOMPARE(tk::GetTickCount(), 500u);
+    QVERIFY(!clock_.paused());
 }
 
 // Whoever pauses or resumes the clock (the user, a reset abandoning the waits, the virtual clock running on
-// where nothing could end a wait), the observer hears each change once, and nothing else.
-void tst_Clock::pauseObserverHearsEveryChange()
+// where nothing could end a wait), its signal tells each change once, and nothing else; so does the speed's.
+void tst_Clock::clockSignalsEveryChangeOfPauseAndSpeed()
 {
-    QList<bool> heard;
-    clock_.setPauseObserver([&] { heard << clock_.paused(); });
+    using Heard = QList<QList<QVariant>>;
+    QSignalSpy heard(&clock_, &tk::Clock::pausedChanged);
     clock_.setPaused(true);
     clock_.setPaused(true); // no change
     clock_.setPaused(false);
@@ -471,15 +689,21 @@ void tst_Clock::pauseObserverHearsEveryChange()
     clock_.abandonWaits(); // running already
     clock_.setPaused(true);
     tk::Sleep(100); // nothing scheduled: runs on as if resumed
-    QCOMPARE(heard, (QList<bool> { true, false, true, false, true, false }));
-    clock_.setPauseObserver({});
+    QCOMPARE(heard, (Heard { { true }, { false }, { true }, { false }, { true }, { false } }));
+    QSignalSpy speeds(&clock_, &tk::Clock::slowdownChanged);
+    clock_.setSlowdown(2);
+    clock_.setSlowdown(2); // no change
+    clock_.setPaused(true);
+    clock_.setSlowdown(4); // also while paused
+    clock_.setSlowdown(0); // normal speed, the slowest a clock runs
+    QCOMPARE(speeds, (Heard { { 2 }, { 4 }, { 1 } }));
+    QCOMPARE(clock_.slowdown(), 1);
     DrivenRealClock driven;
-    QList<bool> realHeard;
-    driven.real.setPauseObserver([&] { realHeard << driven.real.paused(); });
+    QSignalSpy realHeard(&driven.real, &tk::Clock::pausedChanged);
     driven.real.setPaused(true);
     driven.real.setPaused(true);
     driven.real.abandonWaits();
-    QCOMPARE(realHeard, (QList<bool> { true, false }));
+    QCOMPARE(realHeard, (Heard { { true }, { false } }));
     tk::setClock(&clock_);
 }
 
@@ -515,86 +739,72 @@ void tst_Clock::realClockPausesStepsAndResumes()
     tk::setClock(&clock_);
 }
 
-void tst_Clock::realClockSleepWhilePausedProcessesMessages()
+void tst_Clock::resumedSleepTakesTheRestAtTheNewSpeed_data()
 {
-    qint64 nowMs = 0;
-    tk::RealClock real([&nowMs] { return nowMs * 1'000'000; });
-    tk::setClock(&real);
-    real.setPaused(true);
-    // The pause waits in a message loop: a step ends it at its model end, without real time passing.
-    bool messageRan = false;
-    QTimer::singleShot(0, [&] {
-        messageRan = true;
-        real.stepOnce();
-    });
-    tk::Sleep(5000);
-    QVERIFY(messageRan);
-    QCOMPARE(tk::GetTickCount(), 5000u);
-    QVERIFY(real.paused());
-    // Abandoned by a reset or the close: it ends without its time, and the clock runs.
-    QTimer::singleShot(0, [&] { real.abandonWaits(); });
-    tk::Sleep(5000);
-    QCOMPARE(tk::GetTickCount(), 5000u);
-    QVERIFY(!real.paused());
-    tk::setClock(&clock_);
+    addClockColumn();
+    QTest::newRow("virtual clock") << false;
+    QTest::newRow("real clock") << true;
 }
 
 // A pause of the model that began while paused: a step moves it on to a timer's tick inside it, and the
-// resume at another speed wakes it, which then sleeps the rest of its model time at that speed.
-void tst_Clock::realClockResumedSleepTakesTheRestAtTheNewSpeed()
+// resume at another speed wakes it, which then lets the rest of its model time pass at that speed.
+void tst_Clock::resumedSleepTakesTheRestAtTheNewSpeed()
 {
-    DrivenRealClock driven;
-    auto &[nowMs, real, installed, timer, ticks, realSleeps] = driven;
-    timer.setEnabled(true);
-    real.setPaused(true);
-    // Ends a wait that the resume failed to wake, so that the test fails rather than hangs.
-    QTimer guard;
-    guard.setSingleShot(true);
-    guard.callOnTimeout([&real] { real.abandonWaits(); });
-    guard.start(10'000);
-    QTimer::singleShot(0, [&] {
-        nowMs += 5000; // real time passes; model time stands
-        real.stepOnce(); // to the timer's tick at 200 ms, inside the pause
-        real.setSlowdown(2);
-        real.setPaused(false);
+    QFETCH(bool, realClock);
+    const auto driven = drivenClock(realClock);
+    tk::Clock &clock = driven->clock();
+    NotedTimer &timer = driven->addTimer(200);
+    timer.timer.setEnabled(true);
+    clock.setPaused(true);
+    driven->post([&] {
+        clock.stepOnce(); // to the timer's tick at 200 ms, inside the pause
+        clock.setSlowdown(2);
+        clock.setPaused(false);
     });
     tk::Sleep(1000);
-    QCOMPARE(ticks, 1);
-    QCOMPARE(realSleeps, std::vector<qint64> { 1600 }); // the 800 ms left, at half speed
+    QCOMPARE(timer.ticks, (QList<quint32> { 200 }));
+    QCOMPARE(driven->sourceMs() - driven->lastActionMs(), 1600); // the 800 ms left, at half speed
     QCOMPARE(tk::GetTickCount(), 1000u);
-    timer.setEnabled(false);
-    real.setSlowdown(1);
-    tk::setClock(&clock_);
+}
+
+void tst_Clock::holdWhilePausedWaitsForAStep_data()
+{
+    addClockColumn();
+    QTest::newRow("virtual clock") << false;
+    QTest::newRow("real clock") << true;
 }
 
 // A pause chosen in a handler's message processing holds the handler in a message loop until the next step,
-// which moves no model time (the hold is a wait of no length) and ticks no timer that is not yet due.
-void tst_Clock::realClockHoldWhilePausedWaitsForAStep()
+// which moves no model time (the hold is a wait of no length) and ticks no timer that is not yet due; the
+// resume ends a hold the same way.
+void tst_Clock::holdWhilePausedWaitsForAStep()
 {
-    DrivenRealClock driven;
-    auto &[nowMs, real, installed, timer, ticks, realSleeps] = driven;
-    timer.setEnabled(true);
-    nowMs = 150;
-    real.setPaused(true);
-    bool stepped = false;
-    QTimer::singleShot(0, [&] {
-        stepped = true;
-        real.stepOnce();
-    });
+    QFETCH(bool, realClock);
+    const auto driven = drivenClock(realClock);
+    tk::Clock &clock = driven->clock();
+    NotedTimer &timer = driven->addTimer(200);
+    timer.timer.setEnabled(true);
+    driven->advance(150);
+    tk::HoldWhilePaused(); // running: returns at once
+    clock.setPaused(true);
+    driven->post([&] { QCOMPARE(clock.stepOnce(), tk::Clock::Moved::WaitEnded); });
+    tk::Sleep(0); // a pause of no length is no hold: it returns at once, before any message
+    QCOMPARE(driven->lastActionMs(), -1);
     tk::HoldWhilePaused();
-    QVERIFY(stepped);
-    QVERIFY(real.paused());
+    QCOMPARE(driven->lastActionMs(), driven->sourceMs());
+    QVERIFY(clock.paused());
     QCOMPARE(tk::GetTickCount(), 150u);
-    QCOMPARE(ticks, 0);
-    QVERIFY(realSleeps.empty());
-    timer.setEnabled(false);
-    real.setPaused(false);
-    tk::setClock(&clock_);
+    QVERIFY(timer.ticks.isEmpty());
+    driven->post([&] { clock.setPaused(false); });
+    tk::HoldWhilePaused();
+    QCOMPARE(driven->lastActionMs(), driven->sourceMs());
+    QVERIFY(timer.ticks.isEmpty());
+    QCOMPARE(tk::GetTickCount(), 150u);
 }
 
 void tst_Clock::stepGoesToTheTimersThatPaceTheModel_data()
 {
-    QTest::addColumn<bool>("realClock");
+    addClockColumn();
     QTest::newRow("virtual clock") << false;
     QTest::newRow("real clock") << true;
 }
@@ -604,32 +814,57 @@ void tst_Clock::stepGoesToTheTimersThatPaceTheModel_data()
 void tst_Clock::stepGoesToTheTimersThatPaceTheModel()
 {
     QFETCH(bool, realClock);
-    qint64 nowMs = 0;
-    tk::RealClock real([&nowMs] { return nowMs * 1'000'000; }, [&nowMs](qint64 ms) { nowMs += ms; });
-    tk::Clock &clock = realClock ? static_cast<tk::Clock &>(real) : clock_;
-    tk::setClock(&clock);
-    const quint32 start = tk::GetTickCount();
-    int modelTicks = 0, scrollTicks = 0;
-    {
-        tk::TTimer model(nullptr, 200), scroll(nullptr, 50);
-        scroll.setPacesModel(false);
-        QObject::connect(&model, &tk::TTimer::OnTimer, [&] { ++modelTicks; });
-        QObject::connect(&scroll, &tk::TTimer::OnTimer, [&] { ++scrollTicks; });
-        model.setEnabled(true);
-        scroll.setEnabled(true);
-        clock.setPaused(true);
-        clock.stepOnce();
-        QCOMPARE(tk::GetTickCount() - start, 200u);
-        QCOMPARE(modelTicks, 1);
-        QCOMPARE(scrollTicks, 1);
+    const auto driven = drivenClock(realClock);
+    tk::Clock &clock = driven->clock();
+    NotedTimer &model = driven->addTimer(200), &scroll = driven->addTimer(50);
+    scroll.timer.setPacesModel(false);
+    model.timer.setEnabled(true);
+    scroll.timer.setEnabled(true);
+    clock.setPaused(true);
+    clock.stepOnce();
+    QCOMPARE(tk::GetTickCount(), 200u);
+    QCOMPARE(model.ticks, (QList<quint32> { 200 }));
+    QCOMPARE(scroll.ticks, (QList<quint32> { 200 }));
+    // Late by more than its interval, the scrolling starts a fresh interval from the step.
+    clock.setPaused(false);
+    driven->advance(50);
+    QCOMPARE(scroll.ticks, (QList<quint32> { 200, 250 }));
+}
+
+void tst_Clock::stepStopsAtATickThatHolds_data()
+{
+    addClockColumn();
+    QTest::newRow("virtual clock") << false;
+    QTest::newRow("real clock") << true;
+}
+
+// A timer's tick that holds while paused (as the brake's does when a pause came in its message processing)
+// holds the step that ticked it too: the step takes no further move from inside the tick, and the hold waits
+// for the next step or the resume.
+void tst_Clock::stepStopsAtATickThatHolds()
+{
+    QFETCH(bool, realClock);
+    const auto driven = drivenClock(realClock);
+    tk::Clock &clock = driven->clock();
+    NotedTimer &timer = driven->addTimer(200);
+    QObject::connect(&timer.timer, &tk::TTimer::OnTimer, [] { tk::HoldWhilePaused(); });
+    timer.timer.setEnabled(true);
+    clock.setPaused(true);
+    QList<quint32> seenWhileHeld;
+    driven->post([&] {
+        seenWhileHeld = timer.ticks;
         clock.setPaused(false);
-    }
-    tk::setClock(&clock_);
+    });
+    clock.step([] { return false; });
+    driven->settle();
+    QCOMPARE(seenWhileHeld, (QList<quint32> { 200 }));
+    QVERIFY(!clock.stepUnderWay());
+    QCOMPARE(tk::GetTickCount(), 200u);
 }
 
 void tst_Clock::stepGoesOnToTheChangeItLooksFor_data()
 {
-    QTest::addColumn<bool>("real");
+    addClockColumn();
     QTest::newRow("virtual clock") << false;
     QTest::newRow("real clock") << true;
 }
@@ -639,65 +874,34 @@ void tst_Clock::stepGoesOnToTheChangeItLooksFor_data()
 // it is no step of its own, also where the handler has left its sequence.
 void tst_Clock::stepGoesOnToTheChangeItLooksFor()
 {
-    QFETCH(bool, real);
-    std::optional<DrivenRealClock> driven;
-    std::optional<tk::TTimer> virtualTimer;
-    int virtualTicks = 0;
-    if (real) {
-        driven.emplace();
-        driven->timer.setInterval(250);
-    } else {
-        virtualTimer.emplace(nullptr, 250);
-        QObject::connect(&*virtualTimer, &tk::TTimer::OnTimer, [&] { ++virtualTicks; });
-    }
-    tk::TTimer &timer = real ? driven->timer : *virtualTimer;
-    int &ticks = real ? driven->ticks : virtualTicks;
-    tk::Clock &clock = tk::clock();
-    timer.setEnabled(true);
+    QFETCH(bool, realClock);
+    const auto driven = drivenClock(realClock);
+    tk::Clock &clock = driven->clock();
+    NotedTimer &timer = driven->addTimer(250);
+    timer.timer.setEnabled(true);
     clock.setPaused(true);
 
     int pass = 0;
+    const auto ticks = [&] { return int(timer.ticks.size()); };
     QStringList seen; // "pass/ticks at model time" before each press and at the end
     const auto note
-        = [&] { seen << QStringLiteral("%1/%2 at %3").arg(pass).arg(ticks).arg(tk::GetTickCount()); };
-    const auto press = [&] {
-        note();
-        clock.step([before = pass + ticks, &pass, &ticks] { return pass + ticks != before; });
-    };
-    const auto handler = [&] {
-        for (int i = 1; i <= 3; ++i) {
-            pass = i;
-            tk::Sleep(100);
-            tk::HoldWhilePaused();
-        }
-    };
-    constexpr int Presses = 4;
-    if (real) {
-        // Each press comes as a message while the program waits: in the handler's pause, or idle after it.
-        std::function<void(int)> pressLater = [&](int left) {
-            QTimer::singleShot(0, [&, left] {
-                press();
-                if (left > 1)
-                    pressLater(left - 1);
-            });
-        };
-        pressLater(Presses);
-        handler();
-        QEventLoop idle;
-        QTimer::singleShot(100, &idle, &QEventLoop::quit);
-        idle.exec();
-    } else {
-        clock_.scheduleAt(0, handler);
-        for (int i = 1; i <= Presses; ++i)
-            clock_.scheduleAt(1000 * i, press);
-        clock_.advance(10'000);
+        = [&] { seen << QStringLiteral("%1/%2 at %3").arg(pass).arg(ticks()).arg(tk::GetTickCount()); };
+    // Each press comes as a message while the program waits: in the handler's pause, or idle after it.
+    for (int press = 1; press <= 4; ++press) {
+        driven->post([&] {
+            note();
+            clock.step([before = pass + ticks(), &pass, ticks] { return pass + ticks() != before; });
+        });
     }
+    for (int i = 1; i <= 3; ++i) {
+        pass = i;
+        tk::Sleep(100);
+        tk::HoldWhilePaused();
+    }
+    driven->settle();
     note();
     QCOMPARE(seen, (QStringList { "1/0 at 0", "2/0 at 100", "3/0 at 200", "3/1 at 250", "3/2 at 500" }));
     QVERIFY(clock.paused());
-    timer.setEnabled(false);
-    clock.setPaused(false);
-    tk::setClock(&clock_);
 }
 
 QTEST_MAIN(tst_Clock)

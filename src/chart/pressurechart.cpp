@@ -266,9 +266,7 @@ TPressureChart::TPressureChart(TfrmMain *frm)
     for (QAction *step : { frm_->Step1, frm_->StepGauge1 })
         connect(step, &QAction::triggered, this, &TPressureChart::refresh);
     scroll_->setEnabled(true);
-    // After the window's own handler has set the speed.
-    for (QAction *speed : frm_->SpeedGroup->actions())
-        connect(speed, &QAction::triggered, this, [this] { showTimeAxisTitle(); });
+    connect(&tk::clock(), &tk::Clock::slowdownChanged, this, [this] { showTimeAxisTitle(); });
     showSpan();
     setUnit(unit_);
 }

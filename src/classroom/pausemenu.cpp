@@ -86,10 +86,7 @@ void TfrmMain::CreatePauseItems()
     StepGauge1->setEnabled(false);
     new PauseKeysOverModalBoxes({ Pause1, Step1, StepGauge1 }, this);
     // The items and the speed field follow the clock, also where a reset ends the pause.
-    tk::clock().setPauseObserver([frm = QPointer<TfrmMain>(this)] {
-        if (frm)
-            frm->ShowPause();
-    });
+    connect(&tk::clock(), &tk::Clock::pausedChanged, this, [this] { ShowPause(); });
 }
 
 void TfrmMain::Pause1Click(QObject *)
@@ -125,5 +122,5 @@ void TfrmMain::ShowPause()
 
 void TfrmMain::EndPause()
 {
-    tk::clock().abandonWaits(); // the clock's observer shows the pause's end
+    tk::clock().abandonWaits(); // the clock's pausedChanged shows the pause's end
 }

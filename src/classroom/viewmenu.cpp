@@ -107,13 +107,14 @@ void TfrmMain::CreateSpeedField()
     SpeedField->setContentsMargins(6, 0, 6, 0); // clear of the hint before it and the window's edge
     StatusBar1->addPermanentWidget(SpeedField);
     ShowSpeed();
+    // The field follows the clock, whoever sets its speed.
+    connect(&tk::clock(), &tk::Clock::slowdownChanged, this, [this] { ShowSpeed(); });
 }
 
 void TfrmMain::SpeedClick(QObject *Sender)
 {
     if (auto *item = qobject_cast<QAction *>(Sender))
         tk::clock().setSlowdown(item->data().toInt());
-    ShowSpeed();
 }
 
 int TfrmMain::SpeedIndex()

@@ -1,4 +1,4 @@
-// The real clock over Qt's event loop, and the virtual clock that tests drive.
+// The rules of model time, and the real clock over Qt's event loop and the virtual clock that tests drive.
 #include "toolkit/clock.h"
 
 #include "toolkit/timer.h"
@@ -19,6 +19,9 @@ namespace tk {
 namespace {
     RealClock realClock;
     Clock *installedClock = nullptr;
+
+    // A step that finds nothing it looks for stops after this much model time, where it has moved the model.
+    constexpr quint32 StepReachMs = 1000;
 } // namespace
 
 Clock &clock()
@@ -31,15 +34,176 @@ void setClock(Clock *clock)
     installedClock = clock;
 }
 
-void Clock::setSlowdown(int factor)
+// ---- Clock: model time ----
+
+qint64 Clock::modelNs() const
 {
-    slowdown_ = std::max(1, factor);
+    return modelNsAt(sourceNs());
 }
 
-namespace {
-    // A step that finds nothing it looks for stops after this much model time, where it has moved the model.
-    constexpr quint32 StepReachMs = 1000;
-} // namespace
+qint64 Clock::modelNsAt(qint64 sourceNs) const
+{
+    if (paused_)
+        return modelAtChangeNs_;
+    return modelAtChangeNs_ + (sourceNs - sourceAtChangeNs_) / slowdown_;
+}
+
+quint32 Clock::tickCount() const
+{
+    // The count wraps at 2^32 ms.
+    return tickBase_ + quint32(modelNs() / NsPerMs);
+}
+
+void Clock::markChange()
+{
+    const qint64 now = sourceNs();
+    modelAtChangeNs_ = modelNsAt(now);
+    sourceAtChangeNs_ = now;
+}
+
+void Clock::setSlowdown(int factor)
+{
+    factor = std::max(1, factor);
+    markChange();
+    const bool changed = factor != slowdown_;
+    slowdown_ = factor;
+    for (const TimerSlot &slot : timers_)
+        wakeWhenDue(slot);
+    if (changed)
+        emit slowdownChanged(slowdown_);
+}
+
+// ---- Clock: timers ----
+
+void Clock::timerAdded(TTimer *timer)
+{
+    timers_.push_back({ timer, 0, false });
+    timerRegistered(timer);
+}
+
+void Clock::timerRemoved(TTimer *timer)
+{
+    std::erase_if(timers_, [timer](const TimerSlot &slot) { return slot.timer == timer; });
+}
+
+void Clock::timerChanged(TTimer *timer)
+{
+    TimerSlot *slot = slotOf(timer);
+    if (!slot)
+        return;
+    if (!timer->Enabled()) {
+        stopWakingTimer(timer);
+        return;
+    }
+    slot->dueNs = modelNs() + qint64(timer->Interval()) * NsPerMs;
+    wakeWhenDue(*slot);
+}
+
+Clock::TimerSlot *Clock::slotOf(TTimer *timer)
+{
+    auto it = std::find_if(
+        timers_.begin(), timers_.end(), [timer](const TimerSlot &slot) { return slot.timer == timer; });
+    return it == timers_.end() ? nullptr : &*it;
+}
+
+void Clock::wakeWhenDue(const TimerSlot &slot)
+{
+    if (!slot.timer->Enabled() || slot.ticking || paused_)
+        return; // woken when the tick returns, or when the clock runs again
+    wakeTimerAfter(slot.timer, std::max<qint64>(0, slot.dueNs - modelNs()) * slowdown_);
+}
+
+void Clock::tickDueTimers()
+{
+    // Each timer that is due ticks once, however late it is, like a desktop timer message.
+    const qint64 now = modelNs();
+    struct Due {
+        qint64 dueNs;
+        QPointer<TTimer> timer;
+    };
+    std::vector<Due> due;
+    for (const TimerSlot &slot : timers_) {
+        if (slot.timer->Enabled() && slot.dueNs <= now)
+            due.push_back({ slot.dueNs, slot.timer });
+    }
+    std::stable_sort(due.begin(), due.end(), [](const Due &a, const Due &b) { return a.dueNs < b.dueNs; });
+    for (const Due &next : due) {
+        if (next.timer) // a tick before may have destroyed, stopped or restarted it
+            tickIfDue(next.timer, now);
+    }
+}
+
+bool Clock::tickIfDue(TTimer *timer, qint64 modelNowNs)
+{
+    TimerSlot *slot = slotOf(timer);
+    if (!slot || slot->ticking || !timer->Enabled() || slot->dueNs > modelNowNs)
+        return false;
+    // The next interval keeps the pace, also after a late tick (a wake-up that the system scheduled late, a
+    // timer that a handler's pause held back); a tick later than a whole interval ticks once and starts
+    // afresh.
+    const qint64 intervalNs = qint64(std::max(1, timer->Interval())) * NsPerMs;
+    slot->dueNs += intervalNs;
+    if (slot->dueNs <= modelNowNs)
+        slot->dueNs = modelNowNs + intervalNs;
+    // Like a desktop timer, it does not go off again inside its own tick's message processing: it is set for
+    // the rest of its interval once the tick has returned, at the speed and interval the tick left.
+    const QPointer<TTimer> alive(timer);
+    slot->ticking = true;
+    stopWakingTimer(timer);
+    timer->tick();
+    if (!alive)
+        return true;
+    slot = slotOf(timer); // the tick may have added timers and moved the slots
+    slot->ticking = false;
+    wakeWhenDue(*slot);
+    return true;
+}
+
+// ---- Clock: pause, step and the waits ----
+
+void Clock::setPaused(bool paused)
+{
+    if (paused == paused_)
+        return;
+    markChange();
+    paused_ = paused;
+    for (const TimerSlot &slot : timers_) {
+        if (paused)
+            stopWakingTimer(slot.timer); // nothing wakes the program while paused
+        else
+            wakeWhenDue(slot);
+    }
+    if (!paused) {
+        stepGoal_ = nullptr;
+        wakeWaits();
+    }
+    emit pausedChanged(paused_);
+}
+
+Clock::Moved Clock::stepOnce()
+{
+    if (!paused_)
+        return Moved::Nothing;
+    qint64 next = waits_.empty() ? -1 : waits_.back().dueNs;
+    for (const TimerSlot &slot : timers_) {
+        if (slot.timer->Enabled() && slot.timer->PacesModel() && !slot.ticking
+            && (next < 0 || slot.dueNs < next))
+            next = slot.dueNs;
+    }
+    if (next < 0)
+        return Moved::Nothing; // nothing will ever change
+    modelAtChangeNs_ = std::max(modelAtChangeNs_, next);
+    sourceAtChangeNs_ = sourceNs();
+    Moved moved = Moved::Ticked;
+    if (!waits_.empty() && waits_.back().dueNs <= modelAtChangeNs_) {
+        waits_.back().ended = true;
+        wakeWaits();
+        watchForIdle();
+        moved = Moved::WaitEnded;
+    }
+    tickDueTimers();
+    return moved;
+}
 
 void Clock::step(std::function<bool()> reached)
 {
@@ -70,6 +234,46 @@ void Clock::pursueStep()
     pursuing_ = false;
 }
 
+void Clock::abandonWaits()
+{
+    for (Wait &wait : waits_)
+        wait.abandoned = true;
+    wakeWaits();
+    setPaused(false);
+}
+
+void Clock::holdWhilePaused()
+{
+    if (paused_)
+        waitWhilePaused(modelAtChangeNs_);
+}
+
+void Clock::sleep(int ms)
+{
+    if (ms <= 0)
+        return;
+    if (paused_)
+        waitWhilePaused(modelNs() + qint64(ms) * NsPerMs);
+    else
+        passSourceTime(scaled(ms));
+}
+
+void Clock::waitWhilePaused(qint64 dueNs)
+{
+    waits_.push_back({ dueNs, false, false });
+    const std::size_t depth = waits_.size() - 1;
+    pursueStep();
+    while (paused_ && !waits_[depth].ended && !waits_[depth].abandoned)
+        awaitMessages();
+    const bool abandoned = waits_[depth].abandoned;
+    waits_.pop_back();
+    // Resumed: the rest of the pause passes as a pause does while the clock runs, rounded up to the
+    // millisecond at which model time reaches its end.
+    const qint64 leftNs = dueNs - modelNs();
+    if (!abandoned && leftNs > 0)
+        passSourceTime((leftNs * slowdown_ + NsPerMs - 1) / NsPerMs);
+}
+
 // ---- RealClock ----
 
 namespace {
@@ -80,160 +284,12 @@ namespace {
             std::chrono::steady_clock::now().time_since_epoch())
             .count();
     }
-
-    constexpr qint64 NsPerMs = 1'000'000;
-
-    qint64 intervalNs(const TTimer *timer)
-    {
-        return qint64(timer->Interval()) * NsPerMs;
-    }
 } // namespace
 
 RealClock::RealClock(TimeSource monotonicNs, Sleeper sleepReal)
     : monotonicNs_(monotonicNs ? std::move(monotonicNs) : TimeSource(steadyNs))
     , sleepReal_(sleepReal ? std::move(sleepReal) : Sleeper([](qint64 ms) { QThread::msleep(ulong(ms)); }))
 {
-}
-
-qint64 RealClock::modelNs(qint64 now) const
-{
-    if (paused_)
-        return modelAtChangeNs_;
-    return modelAtChangeNs_ + (now - realAtChangeNs_) / slowdown_;
-}
-
-quint32 RealClock::tickCount()
-{
-    // Milliseconds of model time; at normal speed throughout, milliseconds since the system started.
-    // The count wraps at 2^32 ms.
-    return quint32(modelNs(monotonicNs_()) / NsPerMs);
-}
-
-void RealClock::setSlowdown(int factor)
-{
-    const qint64 now = monotonicNs_();
-    modelAtChangeNs_ = modelNs(now);
-    realAtChangeNs_ = now;
-    Clock::setSlowdown(factor);
-    for (const TimerSlot &slot : timers_) {
-        if (slot.timer->Enabled())
-            arm(slot, modelAtChangeNs_);
-    }
-}
-
-void RealClock::setPaused(bool paused)
-{
-    if (paused == paused_)
-        return;
-    const qint64 now = monotonicNs_();
-    modelAtChangeNs_ = modelNs(now);
-    realAtChangeNs_ = now;
-    paused_ = paused;
-    for (const TimerSlot &slot : timers_) {
-        if (paused)
-            slot.timer->qtTimer()->stop();
-        else if (slot.timer->Enabled())
-            arm(slot, modelAtChangeNs_);
-    }
-    if (!paused) {
-        for (const Wait &wait : waits_)
-            wait.loop->quit();
-    }
-    pauseChanged();
-}
-
-Clock::Moved RealClock::stepOnce()
-{
-    if (!paused_)
-        return Moved::Nothing;
-    qint64 next = waits_.empty() ? -1 : waits_.back().dueModelNs;
-    for (const TimerSlot &slot : timers_) {
-        if (slot.timer->Enabled() && slot.timer->PacesModel() && !slot.ticking
-            && (next < 0 || slot.dueModelNs < next))
-            next = slot.dueModelNs;
-    }
-    if (next < 0)
-        return Moved::Nothing; // nothing will ever change
-    modelAtChangeNs_ = std::max(modelAtChangeNs_, next);
-    Moved moved = Moved::Ticked;
-    if (!waits_.empty() && waits_.back().dueModelNs <= modelAtChangeNs_) {
-        waits_.back().ended = true;
-        waits_.back().loop->quit();
-        moved = Moved::WaitEnded;
-        pursueStepWhenIdle();
-    }
-    std::vector<TTimer *> due;
-    for (const TimerSlot &slot : timers_) {
-        if (slot.timer->Enabled() && slot.dueModelNs <= modelAtChangeNs_)
-            due.push_back(slot.timer);
-    }
-    for (TTimer *timer : due) {
-        const QPointer<TTimer> alive(timer);
-        if (alive)
-            fireIfDue(timer);
-    }
-    return moved;
-}
-
-void RealClock::pursueStepWhenIdle()
-{
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    if (!dispatcher || dispatcher == watchedDispatcher_)
-        return;
-    watchedDispatcher_ = dispatcher;
-    if (!idleWatch_)
-        idleWatch_ = std::make_unique<QObject>();
-    // Posted rather than run at once: the dispatcher is about to block inside its own event processing. A
-    // loop that a move's own timer tick or handler runs waits for input as usual.
-    QObject *watch = idleWatch_.get();
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, watch, [this, watch] {
-        if (stepAwaitsIdle())
-            QMetaObject::invokeMethod(
-                watch, [this] { pursueStep(); }, Qt::QueuedConnection);
-    });
-}
-
-void RealClock::abandonWaits()
-{
-    for (Wait &wait : waits_) {
-        wait.abandoned = true;
-        wait.loop->quit();
-    }
-    setPaused(false);
-}
-
-void RealClock::holdWhilePaused()
-{
-    if (paused_)
-        waitWhilePaused(modelAtChangeNs_);
-}
-
-void RealClock::sleep(int ms)
-{
-    if (ms <= 0)
-        return;
-    if (!paused_) {
-        sleepReal_(scaled(ms));
-        return;
-    }
-    const qint64 due = modelNs(monotonicNs_()) + qint64(ms) * NsPerMs;
-    waitWhilePaused(due);
-}
-
-void RealClock::waitWhilePaused(qint64 dueModelNs)
-{
-    QEventLoop loop;
-    waits_.push_back({ dueModelNs, &loop, false, false });
-    const std::size_t depth = waits_.size() - 1;
-    pursueStep();
-    while (paused_ && !waits_[depth].ended && !waits_[depth].abandoned)
-        loop.exec();
-    const bool abandoned = waits_[depth].abandoned;
-    waits_.pop_back();
-    // Resumed: the rest of the pause blocks, as a pause does while the clock runs.
-    const qint64 leftNs = dueModelNs - modelNs(monotonicNs_());
-    if (!abandoned && leftNs > 0)
-        sleepReal_((leftNs * slowdown_ + NsPerMs - 1) / NsPerMs);
 }
 
 void RealClock::processMessages()
@@ -246,79 +302,59 @@ int RealClock::runModal(QDialog *dialog)
     return dialog->exec();
 }
 
-void RealClock::timerAdded(TTimer *timer)
+void RealClock::awaitMessages()
 {
-    timers_.push_back({ timer, 0, false });
-    QObject::connect(timer->qtTimer(), &QTimer::timeout, timer, [this, timer] { timerExpired(timer); });
+    // A nested event loop, so that the window answers everything while the handler waits.
+    QEventLoop loop;
+    loops_.push_back(&loop);
+    loop.exec();
+    loops_.pop_back();
 }
 
-void RealClock::timerRemoved(TTimer *timer)
+void RealClock::wakeWaits()
 {
-    std::erase_if(timers_, [timer](const TimerSlot &slot) { return slot.timer == timer; });
+    for (QEventLoop *loop : loops_)
+        loop->quit();
 }
 
-void RealClock::timerChanged(TTimer *timer)
+void RealClock::watchForIdle()
 {
-    TimerSlot *slot = slotOf(timer);
-    if (!slot)
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher || dispatcher == watchedDispatcher_)
         return;
-    if (!timer->Enabled()) {
-        timer->qtTimer()->stop();
-        return;
-    }
-    const qint64 now = modelNs(monotonicNs_());
-    slot->dueModelNs = now + intervalNs(timer);
-    arm(*slot, now);
+    watchedDispatcher_ = dispatcher;
+    // Posted rather than run at once: the dispatcher is about to block inside its own event processing. A
+    // loop that a move's own timer tick or handler runs waits for input as usual. The clock is the receiver,
+    // so that neither reaches a clock that no longer exists.
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+        if (stepAwaitsIdle())
+            QMetaObject::invokeMethod(
+                this, [this] { pursueStep(); }, Qt::QueuedConnection);
+    });
+}
+
+void RealClock::timerRegistered(TTimer *timer)
+{
+    connect(timer->qtTimer(), &QTimer::timeout, timer, [this, timer] { timerExpired(timer); });
+}
+
+void RealClock::wakeTimerAfter(TTimer *timer, qint64 sourceDelayNs)
+{
+    // Rounded up, so that the timer never goes off before its due time.
+    timer->qtTimer()->start(int((sourceDelayNs + NsPerMs - 1) / NsPerMs));
+}
+
+void RealClock::stopWakingTimer(TTimer *timer)
+{
+    timer->qtTimer()->stop();
 }
 
 void RealClock::timerExpired(TTimer *timer)
 {
-    if (!paused_)
-        fireIfDue(timer);
-}
-
-void RealClock::fireIfDue(TTimer *timer)
-{
-    TimerSlot *slot = slotOf(timer);
-    if (!slot || slot->ticking || !timer->Enabled())
+    if (paused() || tickIfDue(timer, modelNs()))
         return;
-    const qint64 now = modelNs(monotonicNs_());
-    if (now < slot->dueModelNs) {
-        arm(*slot, now); // woke early by the rounding to milliseconds
-        return;
-    }
-    // The next interval keeps the pace; a tick later than a whole interval ticks once and starts afresh.
-    slot->dueModelNs += intervalNs(timer);
-    if (slot->dueModelNs <= now)
-        slot->dueModelNs = now + intervalNs(timer);
-    // Like a desktop timer, it does not go off again inside its own tick's message processing: it is set for
-    // the rest of its interval once the tick has returned, at the speed and interval the tick left.
-    const QPointer<TTimer> alive(timer);
-    slot->ticking = true;
-    timer->qtTimer()->stop();
-    timer->tick();
-    if (!alive)
-        return;
-    slot = slotOf(timer); // the tick may have added timers and moved the slots
-    slot->ticking = false;
-    if (timer->Enabled())
-        arm(*slot, modelNs(monotonicNs_()));
-}
-
-RealClock::TimerSlot *RealClock::slotOf(TTimer *timer)
-{
-    auto it = std::find_if(
-        timers_.begin(), timers_.end(), [timer](const TimerSlot &slot) { return slot.timer == timer; });
-    return it == timers_.end() ? nullptr : &*it;
-}
-
-void RealClock::arm(const TimerSlot &slot, qint64 modelNowNs) const
-{
-    if (slot.ticking || paused_)
-        return; // set when the tick returns, or when the clock runs again
-    // Rounded up, so that the timer never goes off before its due time.
-    const qint64 realNs = std::max<qint64>(0, slot.dueModelNs - modelNowNs) * slowdown_;
-    slot.timer->qtTimer()->start(int((realNs + NsPerMs - 1) / NsPerMs));
+    if (const TimerSlot *slot = slotOf(timer))
+        wakeWhenDue(*slot); // woke early by the rounding to milliseconds
 }
 
 // ---- VirtualClock ----
@@ -327,111 +363,29 @@ VirtualClock::VirtualClock() = default;
 
 VirtualClock::~VirtualClock() = default;
 
-qint64 VirtualClock::modelNowUs() const
-{
-    if (paused_)
-        return modelAtChangeUs_;
-    return modelAtChangeUs_ + (now_ - nowAtChange_) * 1000 / slowdown_;
-}
-
-quint32 VirtualClock::tickCount()
-{
-    return tickBase_ + quint32(modelNowUs() / 1000);
-}
-
-void VirtualClock::setSlowdown(int factor)
-{
-    modelAtChangeUs_ = modelNowUs();
-    nowAtChange_ = now_;
-    Clock::setSlowdown(factor);
-}
-
-void VirtualClock::setPaused(bool paused)
-{
-    if (paused == paused_)
-        return;
-    modelAtChangeUs_ = modelNowUs();
-    nowAtChange_ = now_;
-    paused_ = paused;
-    pauseChanged();
-}
-
-Clock::Moved VirtualClock::stepOnce()
-{
-    if (!paused_)
-        return Moved::Nothing;
-    qint64 next = waits_.empty() ? -1 : waits_.back().dueUs;
-    for (const TimerSlot &slot : timers_) {
-        if (slot.timer->Enabled() && slot.timer->PacesModel() && (next < 0 || slot.dueUs < next))
-            next = slot.dueUs;
-    }
-    if (next < 0)
-        return Moved::Nothing; // nothing will ever change
-    modelAtChangeUs_ = std::max(modelAtChangeUs_, next);
-    nowAtChange_ = now_;
-    Moved moved = Moved::Ticked;
-    if (!waits_.empty() && waits_.back().dueUs <= modelAtChangeUs_) {
-        waits_.back().ended = true;
-        moved = Moved::WaitEnded;
-    }
-    stepping_ = true;
-    fireDueTimers();
-    stepping_ = false;
-    return moved;
-}
-
-void VirtualClock::abandonWaits()
-{
-    for (Wait &wait : waits_)
-        wait.abandoned = true;
-    setPaused(false);
-}
-
-void VirtualClock::holdWhilePaused()
-{
-    if (paused_)
-        waitWhilePaused(modelAtChangeUs_);
-}
-
 void VirtualClock::sleep(int ms)
 {
     sleeps_.push_back(ms);
-    if (ms <= 0)
-        return;
-    if (paused_)
-        waitWhilePaused(modelNowUs() + qint64(ms) * 1000);
-    else
-        now_ += scaled(ms);
+    Clock::sleep(ms);
 }
 
-void VirtualClock::waitWhilePaused(qint64 dueUs)
+void VirtualClock::awaitMessages()
 {
-    waits_.push_back({ dueUs, false, false });
-    const std::size_t depth = waits_.size() - 1;
-    pursueStep();
-    while (paused_ && !waits_[depth].ended && !waits_[depth].abandoned) {
-        if (actions_.empty()) {
-            // Nothing scheduled could end the pause: the clock runs on as if resumed.
-            ++pausesEndedByDefault_;
-            setPaused(false);
-            break;
-        }
-        now_ = std::max(now_, nextEventTime());
-        dispatchDue();
-        flushQtEvents();
-        pursueStepWhenIdle();
+    if (actions_.empty()) {
+        // Nothing scheduled could end the pause: the clock runs on as if resumed.
+        ++pausesEndedByDefault_;
+        setPaused(false);
+        return;
     }
-    const bool abandoned = waits_[depth].abandoned;
-    waits_.pop_back();
-    // Resumed: the rest of the pause passes as it does while the clock runs.
-    if (!abandoned && modelNowUs() < dueUs)
-        now_ = std::max(now_, virtualTimeOf(dueUs));
+    now_ = std::max(now_, nextEventTime());
+    dispatchDue();
+    flushQtEvents();
+    pursueStepWhenIdle();
 }
 
 void VirtualClock::pursueStepWhenIdle()
 {
-    // A pause that the step ended lets its handler go on first.
-    if (waits_.empty() || !waits_.back().ended)
+    if (!innermostWaitEnded())
         pursueStep();
 }
 
@@ -464,34 +418,12 @@ int VirtualClock::runModal(QDialog *dialogShown)
     return dialog ? dialog->result() : int(QDialog::Rejected);
 }
 
-void VirtualClock::timerAdded(TTimer *timer)
+qint64 VirtualClock::virtualTimeOf(qint64 modelNs) const
 {
-    timers_.push_back({ timer, 0 });
-}
-
-void VirtualClock::timerRemoved(TTimer *timer)
-{
-    std::erase_if(timers_, [timer](const TimerSlot &slot) { return slot.timer == timer; });
-}
-
-void VirtualClock::timerChanged(TTimer *timer)
-{
-    if (TimerSlot *slot = slotOf(timer))
-        slot->dueUs = modelNowUs() + qint64(timer->Interval()) * 1000;
-}
-
-VirtualClock::TimerSlot *VirtualClock::slotOf(TTimer *timer)
-{
-    auto it = std::find_if(
-        timers_.begin(), timers_.end(), [timer](const TimerSlot &slot) { return slot.timer == timer; });
-    return it == timers_.end() ? nullptr : &*it;
-}
-
-qint64 VirtualClock::virtualTimeOf(qint64 modelUs) const
-{
-    const qint64 virtualUs = (modelUs - modelAtChangeUs_) * slowdown_;
-    // Rounded up: at that millisecond model time has reached modelUs.
-    return nowAtChange_ + (virtualUs > 0 ? (virtualUs + 999) / 1000 : virtualUs / 1000);
+    const qint64 virtualNs = (modelNs - modelAtChangeNs()) * slowdown();
+    // Rounded up: at that millisecond model time has reached modelNs.
+    return sourceAtChangeNs() / NsPerMs
+        + (virtualNs > 0 ? (virtualNs + NsPerMs - 1) / NsPerMs : virtualNs / NsPerMs);
 }
 
 void VirtualClock::scheduleAt(qint64 atMs, std::function<void()> action)
@@ -502,10 +434,10 @@ void VirtualClock::scheduleAt(qint64 atMs, std::function<void()> action)
 qint64 VirtualClock::nextEventTime() const
 {
     qint64 next = -1;
-    for (const TimerSlot &slot : timers_) {
-        if (!slot.timer->Enabled() || paused_)
+    for (const TimerSlot &slot : timerSlots()) {
+        if (!slot.timer->Enabled() || paused())
             continue;
-        const qint64 due = virtualTimeOf(slot.dueUs);
+        const qint64 due = virtualTimeOf(slot.dueNs);
         if (next < 0 || due < next)
             next = due;
     }
@@ -551,7 +483,8 @@ bool VirtualClock::advanceUntil(const std::function<bool()> &done, qint64 maxMs)
 void VirtualClock::dispatchDue()
 {
     while (runDueAction()) { }
-    fireDueTimers();
+    if (!paused()) // paused, only a step ticks the timers
+        tickDueTimers();
 }
 
 bool VirtualClock::runDueAction()
@@ -569,32 +502,6 @@ bool VirtualClock::runDueAction()
     actions_.erase(due);
     action();
     return true;
-}
-
-void VirtualClock::fireDueTimers()
-{
-    if (paused_ && !stepping_)
-        return;
-    // Each timer that is due ticks once, however late it is, like a desktop timer message.
-    const qint64 modelNow = modelNowUs();
-    std::vector<TTimer *> due;
-    for (const TimerSlot &slot : timers_) {
-        if (slot.timer->Enabled() && slot.dueUs <= modelNow)
-            due.push_back(slot.timer);
-    }
-    std::stable_sort(
-        due.begin(), due.end(), [this](TTimer *a, TTimer *b) { return slotOf(a)->dueUs < slotOf(b)->dueUs; });
-    for (TTimer *timer : due) {
-        TimerSlot *slot = slotOf(timer); // a tick before may have destroyed or stopped it
-        if (!slot || !timer->Enabled() || slot->dueUs > modelNow)
-            continue;
-        // A tick in the first millisecond its due time allows keeps the pace; one that a sleep or a busy
-        // handler made late starts its next interval now.
-        const qint64 intervalUs = qint64(std::max(1, timer->Interval())) * 1000;
-        const bool onTime = virtualTimeOf(slot->dueUs) == now_;
-        slot->dueUs = (onTime ? slot->dueUs : modelNow) + intervalUs;
-        timer->tick();
-    }
 }
 
 void VirtualClock::flushQtEvents()
