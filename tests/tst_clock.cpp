@@ -178,6 +178,14 @@ void addClockColumn()
     QTest::addColumn<bool>("realClock");
 }
 
+// A case that runs once on each clock.
+void onBothClocks()
+{
+    addClockColumn();
+    QTest::newRow("virtual clock") << false;
+    QTest::newRow("real clock") << true;
+}
+
 std::unique_ptr<DrivenClock> drivenClock(bool real)
 {
     if (real)
@@ -527,9 +535,7 @@ void tst_Clock::realClockHonoursTheSpeed()
 
 void tst_Clock::lateTickKeepsThePace_data()
 {
-    addClockColumn();
-    QTest::newRow("virtual clock") << false;
-    QTest::newRow("real clock") << true;
+    onBothClocks();
 }
 
 // A handler's pause holds a 200 ms timer back: late by less than its interval, it ticks once and its next
@@ -613,9 +619,7 @@ void tst_Clock::pauseHoldsTimersAndStepWalksThem()
 
 void tst_Clock::sleepStartedWhilePausedWaitsForTheModel_data()
 {
-    addClockColumn();
-    QTest::newRow("virtual clock") << false;
-    QTest::newRow("real clock") << true;
+    onBothClocks();
 }
 
 // A pause of the model that starts while paused waits in a message loop. A step ends the innermost pause or
@@ -741,9 +745,7 @@ void tst_Clock::realClockPausesStepsAndResumes()
 
 void tst_Clock::resumedSleepTakesTheRestAtTheNewSpeed_data()
 {
-    addClockColumn();
-    QTest::newRow("virtual clock") << false;
-    QTest::newRow("real clock") << true;
+    onBothClocks();
 }
 
 // A pause of the model that began while paused: a step moves it on to a timer's tick inside it, and the
@@ -769,9 +771,7 @@ void tst_Clock::resumedSleepTakesTheRestAtTheNewSpeed()
 
 void tst_Clock::holdWhilePausedWaitsForAStep_data()
 {
-    addClockColumn();
-    QTest::newRow("virtual clock") << false;
-    QTest::newRow("real clock") << true;
+    onBothClocks();
 }
 
 // A pause chosen in a handler's message processing holds the handler in a message loop until the next step,
@@ -804,9 +804,7 @@ void tst_Clock::holdWhilePausedWaitsForAStep()
 
 void tst_Clock::stepGoesToTheTimersThatPaceTheModel_data()
 {
-    addClockColumn();
-    QTest::newRow("virtual clock") << false;
-    QTest::newRow("real clock") << true;
+    onBothClocks();
 }
 
 // A timer that does not pace the model (the chart's scrolling) is not a change a step moves on to: the step
@@ -833,9 +831,7 @@ void tst_Clock::stepGoesToTheTimersThatPaceTheModel()
 
 void tst_Clock::stepStopsAtATickThatHolds_data()
 {
-    addClockColumn();
-    QTest::newRow("virtual clock") << false;
-    QTest::newRow("real clock") << true;
+    onBothClocks();
 }
 
 // A timer's tick that holds while paused (as the brake's does when a pause came in its message processing)
@@ -864,9 +860,7 @@ void tst_Clock::stepStopsAtATickThatHolds()
 
 void tst_Clock::stepGoesOnToTheChangeItLooksFor_data()
 {
-    addClockColumn();
-    QTest::newRow("virtual clock") << false;
-    QTest::newRow("real clock") << true;
+    onBothClocks();
 }
 
 // A handler shows a change, pauses 100 ms and holds, three times over, beside a 250 ms timer; paused from the

@@ -1,6 +1,8 @@
 // The action vocabulary: one row per verb, with the words of its values.
 #include "model/actions.h"
 
+#include "model/rowtable.h"
+
 #include <QStringList>
 #include <algorithm>
 #include <iterator>
@@ -48,15 +50,7 @@ namespace {
         { Verb::RevealFault, "fault.reveal", {} },
     };
 
-    constexpr bool rowsInVerbOrder()
-    {
-        for (std::size_t i = 0; i < std::size(VerbRows); ++i) {
-            if (VerbRows[i].verb != Verb(i))
-                return false;
-        }
-        return true;
-    }
-    static_assert(rowsInVerbOrder());
+    static_assert(rowsInOrder(VerbRows, &VerbRow::verb));
 
     const VerbRow &rowOf(Verb verb)
     {

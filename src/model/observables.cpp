@@ -2,6 +2,7 @@
 #include "model/observables.h"
 
 #include "model/actions.h"
+#include "model/rowtable.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -43,17 +44,8 @@ namespace {
         { Quantity::Paused, "view.paused", Kind::Condition, {} },
     };
 
-    constexpr bool rowsInQuantityOrder()
-    {
-        if (std::size(QuantityRows) != std::size_t(QuantityCount))
-            return false;
-        for (std::size_t i = 0; i < std::size(QuantityRows); ++i) {
-            if (QuantityRows[i].quantity != Quantity(i))
-                return false;
-        }
-        return true;
-    }
-    static_assert(rowsInQuantityOrder());
+    static_assert(std::size(QuantityRows) == std::size_t(QuantityCount));
+    static_assert(rowsInOrder(QuantityRows, &QuantityRow::quantity));
 
     const QuantityRow &rowOf(Quantity quantity)
     {
