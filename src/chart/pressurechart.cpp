@@ -403,21 +403,7 @@ void TPressureChart::createControls()
 
 void TPressureChart::placeBesideOwner()
 {
-    // Beside the diagram if the screen has room there (right of it, then left), else below or above it;
-    // otherwise the desktop decides.
-    const QScreen *screen = frm_->screen();
-    if (!screen)
-        return;
-    const QRect room = screen->availableGeometry();
-    const QRect owner = frm_->frameGeometry();
-    for (const QPoint &at :
-        { QPoint(owner.right() + 1, owner.top()), QPoint(owner.left() - width(), owner.top()),
-            QPoint(owner.left(), owner.bottom() + 1), QPoint(owner.left(), owner.top() - height()) }) {
-        if (room.contains(QRect(at, size()))) {
-            move(at);
-            return;
-        }
-    }
+    move(frm_->PlaceBesideDiagram(size()));
 }
 
 void TPressureChart::setUnit(PressureUnit unit)

@@ -5,6 +5,7 @@
 #include "toolkit/application.h"
 #include "toolkit/clock.h"
 #include "toolkit/firstpaint.h"
+#include "toolkit/magnifier.h"
 #include "window/aboutboxunit.h"
 
 using namespace tk;
@@ -47,6 +48,8 @@ void TfrmMain::FormClose(QObject *)
     EndPause();
     // The chart reads the window's history; it goes first, so nothing of it runs once the close has begun.
     ClosePressureChart();
+    // The lens draws the diagram, whose markers go below.
+    delete magnifier_.data();
     for (TTimer *timer : Timers())
         timer->setEnabled(false);
 

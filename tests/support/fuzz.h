@@ -30,7 +30,7 @@ struct FuzzAction {
         HiddenFault, // Faults > A hidden fault
         RevealFault, // Faults > Reveal the fault, its message closed after arg ms
         Zoom, // View > Zoom, arg: 0-2 "Fit to window" in a window of one of three sizes, 3-6 100 to 300 %;
-              // 7 View > Full screen
+              // 7 View > Full screen, 8 View > Magnifier
     };
     Kind kind = Kind::Advance;
     int arg = 0;
