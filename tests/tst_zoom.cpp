@@ -557,7 +557,7 @@ void tst_Zoom::chartOpensBesideTheDiagram()
 }
 
 // The chart window itself takes its place that way: beside a small window at "Fit to window", below it
-// where the screen has room only there.
+// where the screen has room only there; after a zoom, anew.
 void tst_Zoom::chartWindowKeepsClearOfTheDiagram()
 {
     Model model;
@@ -582,6 +582,12 @@ void tst_Zoom::chartWindowKeepsClearOfTheDiagram()
                        .arg(f->screen()->availableGeometry().width())
                        .arg(f->screen()->availableGeometry().height())));
     QVERIFY(f->screen()->availableGeometry().contains(chart->frameGeometry()));
+    // In full screen the open chart, drawn larger, takes its place anew, on the screen.
+    f->FullScreen1->trigger();
+    QCoreApplication::processEvents();
+    const QRect room = f->screen()->availableGeometry();
+    QVERIFY(room.contains(chart->frameGeometry().topLeft()));
+    QCOMPARE(chart->pos(), f->PlaceBesideDiagram(chart->size()));
     f->ClosePressureChart();
 }
 

@@ -7,6 +7,7 @@
 #include "toolkit/application.h"
 #include "toolkit/clock.h"
 #include "toolkit/timer.h"
+#include "toolkit/zoom.h"
 #include "window/mainunit.h"
 
 #include <QAccessible>
@@ -258,6 +259,9 @@ TPressureChart::TPressureChart(TfrmMain *frm)
     setMinimumSize(SmallestSize);
     resize(OpeningSize);
     placeBesideOwner();
+    // A zoom makes the window larger or smaller on the screen at the same logical place, where it could reach
+    // beyond the screen or over the diagram: it takes its place anew.
+    connect(&tk::zoomChanges(), &tk::ZoomSignal::changed, this, &TPressureChart::placeBesideOwner);
 
     connect(&frm_->PressureHistory, &TPressureHistory::OnChange, this, &TPressureChart::refresh);
     connect(scroll_, &tk::TTimer::OnTimer, this, &TPressureChart::refresh);
