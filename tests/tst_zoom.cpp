@@ -546,10 +546,10 @@ void tst_Zoom::chartOpensBesideTheDiagram()
         QCOMPARE(chart.topLeft(), expected);
         return;
     }
-    // No place in the room, tried every four pixels, covers less.
+    // No place in the room covers less.
     qint64 least = covered(chart);
-    for (int y = room.top(); y + ChartSize.height() <= room.bottom() + 1; y += 4) {
-        for (int x = room.left(); x + ChartSize.width() <= room.right() + 1; x += 4)
+    for (int y = room.top(); y + ChartSize.height() <= room.bottom() + 1; ++y) {
+        for (int x = room.left(); x + ChartSize.width() <= room.right() + 1; ++x)
             least = std::min(least, covered(QRect(QPoint(x, y), ChartSize)));
     }
     QCOMPARE(covered(chart), least);
@@ -615,6 +615,9 @@ void tst_Zoom::lensFollowsThePointerOverHalfTheScreen()
     QVERIFY(lens);
     QVERIFY(QTest::qWaitForWindowExposed(lens));
     const QSize screen = QHighDpi::toNativePixels(f->screen()->geometry(), f->screen()).size();
+    // The zoom alone gives the lens half the screen again, before the pointer moves.
+    QVERIFY(qAbs(tk::screenSize(lens).width() - screen.width() / 2) <= 1
+        && qAbs(tk::screenSize(lens).height() - screen.height() / 2) <= 1);
     // Parts of the diagram that lie on the suites' screen at every zoom, with the window in its top-left
     // corner: near the screen's edge, where the lens stops at it, and away from it.
     for (QWidget *component : { static_cast<QWidget *>(f->Reservoir), static_cast<QWidget *>(f->RearAccValve),
