@@ -1,12 +1,13 @@
 // The program built exactly as its main() builds it, plus a first-paint probe and one measured scenario:
 //   startup   prints the time of the first painted frame and exits;
-//   busy N [shared-memory] [chart] [paused]
+//   busy N [shared-memory] [chart] [paused] [zoom=PERCENT] [fit=WxH] [magnifier]
 //             holds the busiest steady state (engine at full pressure, "Hard" held, fast levelling with
 //             the signal trembling) for N windows of 10 s, printing the CPU time of each and the resident
 //             memory after start and at the end; with "shared-memory" the program keeps Qt's default of
 //             sending its repaints to the X server through X shared memory; with "chart" the pressure
 //             chart is open throughout; with "paused" the model is paused (View > Pause) once it has
-//             reached that state;
+//             reached that state; "zoom=200" draws it at 200 %, "fit=1920x1080" fits it to a window of
+//             that size on the screen, and "magnifier" opens the lens over the rear brakes;
 //   fidelity  times the build-up, a vibration period on "Hard", a slow Empty-to-High load and the
 //             bleed-down on the real clock.
 #include "act.h"
@@ -15,7 +16,9 @@
 #include "window/mainunit.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <algorithm>
@@ -42,6 +45,26 @@ void when(std::function<bool()> condition, std::function<void()> action)
         action();
     });
     poll->start(5);
+}
+
+// The classroom's views of the busiest state: a zoom, a window fitted to a size on the screen, the lens.
+void applyView(TfrmMain &frm, const QByteArray &argument)
+{
+    if (argument.startsWith("zoom=")) {
+        const int percent = argument.mid(5).toInt();
+        for (QAction *item : frm.ZoomGroup->actions()) {
+            if (item->data().toInt() == percent)
+                item->trigger();
+        }
+    } else if (argument.startsWith("fit=")) {
+        const QList<QByteArray> size = argument.mid(4).split('x');
+        frm.ZoomFit1->trigger();
+        const qreal zoom = frm.devicePixelRatioF();
+        frm.resize(qRound(size.value(0).toInt() / zoom), qRound(size.value(1).toInt() / zoom));
+    } else if (argument == "magnifier") {
+        QCursor::setPos(frm.GValve->mapToGlobal(frm.GValve->rect().center()));
+        frm.Magnifier1->trigger();
+    }
 }
 
 void after(int ms, std::function<void()> action)
@@ -221,6 +244,7 @@ int main(int argc, char *argv[])
                 for (int i = 3; i < argc; ++i) {
                     if (qstrcmp(argv[i], "chart") == 0)
                         act(frm, u"chart.open");
+                    applyView(frm, argv[i]);
                     paused = paused || qstrcmp(argv[i], "paused") == 0;
                 }
                 runBusy(frm, argc > 2 ? std::atoi(argv[2]) : 1, paused);

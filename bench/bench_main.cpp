@@ -8,6 +8,8 @@
 //   corvane-bench startup [APP...]    the start-up table of "classroom" alone (about a minute)
 //   corvane-bench paused      the paused row alone: the busiest state paused beside the bare window idle
 //                             (about two minutes)
+//   corvane-bench views       the zoom's rows alone: the busiest state at 200 %, fitted to 1920 x 1080 and
+//                             with the magnifier open, beside it at 100 % (about four minutes)
 #include "economy.h"
 #include "probe.h"
 
@@ -244,6 +246,17 @@ void printEconomy(const Economy &economy)
     }
 }
 
+// What the lens repaints over two seconds of the busiest state beside the window's repaints in its part.
+void printLensEconomy(const LensEconomy &open, const LensEconomy &closed)
+{
+    std::printf(
+        "\n### Magnifier open over the rear brakes, two seconds of the busiest state\n\n"
+        "| Lens repainted px | Window's repaints in its part, enlarged, px | Ratio | Window repainted px, "
+        "lens open / closed | Lens repainted px, a second paused |\n|---|---|---|---|---|\n");
+    std::printf("| %lld | %lld | %.2f | %lld / %lld | %lld |\n", open.lensRepainted, open.lensLeast,
+        open.ratio(), open.windowRepainted, closed.windowRepainted, open.lensRepaintedPaused);
+}
+
 // The row of the repaint economy: the worst ratio of any step kind, and whether every kind met the goal.
 void printEconomyRow(const Economy &economy)
 {
@@ -366,6 +379,59 @@ int runClassroomBench(const QStringList &otherApps, bool startupOnly)
     return 0;
 }
 
+// The classroom's views of the busiest state, each beside the state at 100 % without the lens.
+struct View {
+    const char *label;
+    const char *argument;
+};
+constexpr View Views[] = {
+    { "Busiest state at 200 %", "zoom=200" },
+    { "Busiest state fitted to 1920 x 1080 (193.5 %)", "fit=1920x1080" },
+    { "Busiest state, magnifier open over the rear brakes", "magnifier" },
+};
+
+// One round: the program at 100 %, then in each view, in turn.
+void measureViewsRound(const Platform &x, Results &normal, std::vector<Results> &views)
+{
+    const QString app = binary(QStringLiteral("corvane-bench-app"));
+    const QStringList busy = { QStringLiteral("busy"), QString::number(RoundWindows) };
+    const int timeoutMs = (RoundWindows * 10 + 60) * 1000;
+    normal += run(x, app, busy, timeoutMs);
+    views.resize(std::size(Views));
+    for (std::size_t i = 0; i < std::size(Views); ++i)
+        views[i] += run(x, app, busy + QStringList { QLatin1String(Views[i].argument) }, timeoutMs);
+}
+
+// Goal: at most twice the CPU time of 100 %, and under 2 % of one core.
+void printViewRows(const Results &normal, const std::vector<Results> &views)
+{
+    const double normalMs = cpuMs(normal);
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        const double ms = cpuMs(views[i]);
+        printRow(QStringLiteral("%1, CPU per 10 s, beside 100 % (share of one core)")
+                     .arg(QLatin1String(Views[i].label)),
+            QStringLiteral("%1 (%2)").arg(figure(ms, "ms"), figure(ms / 100, "%", 2)), figure(normalMs, "ms"),
+            ratio(ms, normalMs), QStringLiteral("<= 2, < 2 %"), ms <= 2 * normalMs && ms / 100 < 2.0);
+    }
+}
+
+int runViewsBench()
+{
+    Xvfb server;
+    if (server.display().isEmpty()) {
+        std::fprintf(stderr, "bench: Xvfb did not start\n");
+        return 1;
+    }
+    const Platform x = xvfb(server.display(), false);
+    Results normal;
+    std::vector<Results> views;
+    for (int round = 0; round < CpuRounds; ++round)
+        measureViewsRound(x, normal, views);
+    std::printf("| Measure | Program | Baseline | Ratio | Goal | Met |\n|---|---|---|---|---|---|\n");
+    printViewRows(normal, views);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -378,10 +444,13 @@ int main(int argc, char *argv[])
     }
     if (argc > 1 && qstrcmp(argv[1], "economy") == 0) {
         printEconomy(measureRepaintEconomy());
+        printLensEconomy(measureLensEconomy(), measureLensEconomy(false));
         return 0;
     }
     if (argc > 1 && qstrcmp(argv[1], "paused") == 0)
         return runPausedBench();
+    if (argc > 1 && qstrcmp(argv[1], "views") == 0)
+        return runViewsBench();
     const bool startupOnly = argc > 1 && qstrcmp(argv[1], "startup") == 0;
     if (startupOnly || (argc > 1 && qstrcmp(argv[1], "classroom") == 0)) {
         QStringList otherApps;
@@ -431,7 +500,8 @@ int main(int argc, char *argv[])
         return run(display, moverPath, moverCounts + QStringList { QString::number(RoundWindows) } + phases,
             (RoundWindows * 10 + 30) * 1000);
     };
-    Results firstBusy, busy, busyChart, busyPaused, bareIdle, mover, busyShared, moverShared;
+    Results firstBusy, busy, busyChart, busyPaused, bareIdle, mover, busyShared, moverShared, viewsNormal;
+    std::vector<Results> views;
     for (int round = 0; round < CpuRounds; ++round) {
         const int windows = round == 0 ? BusyWindows : RoundWindows;
         const Results program = run(
@@ -443,6 +513,7 @@ int main(int argc, char *argv[])
             { QStringLiteral("busy"), QString::number(RoundWindows), QStringLiteral("chart") },
             (RoundWindows * 10 + 60) * 1000);
         measurePausedRound(x, busyPaused, bareIdle);
+        measureViewsRound(x, viewsNormal, views);
         mover += moverBeside(x, program);
         const Results programShared = run(xShared, appPath,
             { QStringLiteral("busy"), QString::number(RoundWindows), QStringLiteral("shared-memory") },
@@ -499,6 +570,7 @@ int main(int argc, char *argv[])
     printRow(QStringLiteral("Busiest state, CPU per 10 s, pressure chart open (as the program runs)"),
         figure(busyChartMs, "ms"), figure(moverMs, "ms"), ratio(busyChartMs, moverMs), none, {});
     printPausedRow(busyPaused, bareIdle);
+    printViewRows(viewsNormal, views);
     const double bareMiB = bareMemory.value(QStringLiteral("rss_start_kb")) / 1024;
     const double startMiB = firstBusy.value(QStringLiteral("rss_start_kb")) / 1024;
     const double busyMiB = firstBusy.value(QStringLiteral("rss_busy_kb")) / 1024;

@@ -4,6 +4,7 @@
 #include "act.h"
 #include "app/application.h"
 #include "benchclock.h"
+#include "toolkit/magnifier.h"
 #include "toolkit/zoom.h"
 #include "window/mainunit.h"
 
@@ -225,7 +226,8 @@ namespace {
             if (event->type() != QEvent::Paint || !watched->isWidgetType())
                 return false;
             auto *widget = static_cast<QWidget *>(watched);
-            if (widget->window() == &frm_)
+            // What a lens draws of the window is the lens's repaint, not the window's.
+            if (widget->window() == &frm_ && !tk::TMagnifier::rendering())
                 repainted_
                     += static_cast<QPaintEvent *>(event)->region().translated(widget->mapTo(&frm_, QPoint()));
             return false;
@@ -351,6 +353,83 @@ Economy measureRepaintEconomy(qreal zoom)
     model.clock.stepEnded = nullptr;
     const Economy economy { meter.kinds(), qint64(frm.width()) * frm.height() };
     tk::setZoomFactor(1);
+    return economy;
+}
+
+namespace {
+
+    // Counts the pixels the lens and the window repaint.
+    class LensMeter : public QObject {
+    public:
+        LensMeter(TfrmMain &frm, LensEconomy &economy)
+            : frm_(frm)
+            , economy_(economy)
+        {
+            qApp->installEventFilter(this);
+        }
+
+        bool paused = false;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() != QEvent::Paint || !watched->isWidgetType())
+                return false;
+            const auto *widget = static_cast<QWidget *>(watched);
+            const QRegion region = static_cast<QPaintEvent *>(event)->region();
+            const tk::TMagnifier *lens = frm_.magnifier();
+            if (lens && widget == lens) {
+                (paused ? economy_.lensRepaintedPaused : economy_.lensRepainted) += areaOf(region);
+            } else if (widget->window() == &frm_ && !tk::TMagnifier::rendering()) {
+                economy_.windowRepainted += areaOf(region);
+                if (lens) {
+                    const QRegion inClient = region.translated(
+                        widget->mapTo(&frm_, QPoint()) - frm_.clientArea()->mapTo(&frm_, QPoint()));
+                    const qint64 scale = tk::TMagnifier::Magnification;
+                    economy_.lensLeast += areaOf(inClient & lens->shownPart()) * scale * scale;
+                }
+            }
+            return false;
+        }
+
+    private:
+        TfrmMain &frm_;
+        LensEconomy &economy_;
+    };
+
+} // namespace
+
+LensEconomy measureLensEconomy(bool lensOpen)
+{
+    ShownModel model;
+    TfrmMain &frm = *model.frm;
+    const auto untilFull = [&] {
+        model.clock.inner.advanceUntil(
+            [&] { return frm.AccPressure >= 2500 && frm.SystemPressure >= 2500 && frm.AccumulatorsFull; },
+            10'000);
+    };
+    frm.btnStartEngine->click();
+    untilFull();
+    SelectItem(frm.BrakePedal, BrakeItem::Hard);
+    untilFull();
+    if (lensOpen) {
+        frm.Magnifier1->trigger();
+        frm.magnifier()->showAt(frm.GValve->mapToGlobal(frm.GValve->rect().center()));
+    }
+    QCoreApplication::processEvents();
+    model.clock.processMessages();
+    LensEconomy economy;
+    {
+        LensMeter meter(frm, economy);
+        model.clock.inner.advance(2000);
+        QCoreApplication::processEvents();
+        frm.Pause1->trigger();
+        model.clock.inner.advance(100);
+        QCoreApplication::processEvents();
+        meter.paused = true;
+        model.clock.inner.advance(1000);
+        QCoreApplication::processEvents();
+    }
     return economy;
 }
 

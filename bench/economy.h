@@ -34,6 +34,17 @@ struct Economy {
 
 // At the zoom given: the pixels are counted at the window's 100 % size (the screen's pixels scaled back).
 Economy measureRepaintEconomy(qreal zoom = 1);
+
+// What the magnifier's lens repaints over two seconds of the busiest state, and what the window repaints
+// meanwhile, with the lens open over the rear brakes or without it.
+struct LensEconomy {
+    qint64 lensRepainted = 0; // the lens's pixels repainted
+    qint64 lensLeast = 0; // the window's repaints in the part the lens shows, enlarged to the lens's pixels
+    qint64 windowRepainted = 0; // the window's own pixels repainted (the lens's drawing not counted)
+    qint64 lensRepaintedPaused = 0; // the lens's pixels repainted over a second paused
+    double ratio() const { return StepKind::ratioOf(lensRepainted, lensLeast); }
+};
+LensEconomy measureLensEconomy(bool lensOpen = true);
 // Reaches the busiest steady state and runs one virtual second of it between callgrind's start and stop
 // of instrumentation.
 void runBusySecond();

@@ -193,7 +193,7 @@ void tst_Classroom::viewMenuHoldsTheAdditions()
     QCOMPARE(f->menuBar()->actions().at(1), f->View1->menuAction());
     QCOMPARE(caption(f->View1->menuAction()), QStringLiteral("&View"));
     const QList<QAction *> items = f->View1->actions();
-    QCOMPARE(items.size(), 9);
+    QCOMPARE(items.size(), 10);
     QCOMPARE(items[0], f->Speed1->menuAction());
     QCOMPARE(caption(items[0]), QStringLiteral("&Speed"));
     QCOMPARE(items[1], f->Zoom1->menuAction());
@@ -202,21 +202,25 @@ void tst_Classroom::viewMenuHoldsTheAdditions()
     QCOMPARE(caption(items[2]), QStringLiteral("&Full screen"));
     QVERIFY(f->FullScreen1->isCheckable() && !f->FullScreen1->isChecked());
     QCOMPARE(f->FullScreen1->shortcut(), QKeySequence(Qt::Key_F11));
-    QCOMPARE(items[3], f->Pause1);
-    QCOMPARE(caption(items[3]), QStringLiteral("P&ause"));
+    QCOMPARE(items[3], f->Magnifier1);
+    QCOMPARE(caption(items[3]), QStringLiteral("&Magnifier"));
+    QVERIFY(f->Magnifier1->isCheckable() && !f->Magnifier1->isChecked());
+    QCOMPARE(f->Magnifier1->shortcut(), QKeySequence(Qt::Key_F8));
+    QCOMPARE(items[4], f->Pause1);
+    QCOMPARE(caption(items[4]), QStringLiteral("P&ause"));
     QVERIFY(f->Pause1->isCheckable() && !f->Pause1->isChecked());
     QCOMPARE(f->Pause1->shortcut(), QKeySequence(Qt::Key_F5));
-    QCOMPARE(items[4], f->Step1);
-    QCOMPARE(caption(items[4]), QStringLiteral("S&tep"));
+    QCOMPARE(items[5], f->Step1);
+    QCOMPARE(caption(items[5]), QStringLiteral("S&tep"));
     QVERIFY(!f->Step1->isEnabled()); // only while paused
     QCOMPARE(f->Step1->shortcut(), QKeySequence(Qt::Key_F6));
-    QCOMPARE(items[5], f->StepGauge1);
-    QCOMPARE(caption(items[5]), QStringLiteral("Step to a &gauge change"));
+    QCOMPARE(items[6], f->StepGauge1);
+    QCOMPARE(caption(items[6]), QStringLiteral("Step to a &gauge change"));
     QVERIFY(!f->StepGauge1->isEnabled());
     QCOMPARE(f->StepGauge1->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F6));
-    QVERIFY(items[6]->isSeparator());
-    QCOMPARE(caption(items[7]), QStringLiteral("&Reset"));
-    QCOMPARE(caption(items[8]), QStringLiteral("&Pressure chart"));
+    QVERIFY(items[7]->isSeparator());
+    QCOMPARE(caption(items[8]), QStringLiteral("&Reset"));
+    QCOMPARE(caption(items[9]), QStringLiteral("&Pressure chart"));
     QStringList zooms;
     for (const QAction *zoom : f->Zoom1->actions())
         zooms << (zoom->isSeparator() ? QStringLiteral("-") : caption(zoom));
@@ -249,8 +253,8 @@ void tst_Classroom::viewMenuHoldsTheAdditions()
     for (int i = 0; i < menu->childCount(); ++i)
         names << menu->child(i)->text(QAccessible::Name);
     QCOMPARE(names,
-        (QStringList { "Speed", "Zoom", "Full screen", "Pause", "Step", "Step to a gauge change", "", "Reset",
-            "Pressure chart" }));
+        (QStringList { "Speed", "Zoom", "Full screen", "Magnifier", "Pause", "Step", "Step to a gauge change",
+            "", "Reset", "Pressure chart" }));
     f->View1->hide();
 }
 

@@ -17,6 +17,7 @@ private slots:
     void eachStepKindRepaintsLittleMoreThanItMust();
     void eachStepKindRepaintsTheSameAtEveryZoom_data();
     void eachStepKindRepaintsTheSameAtEveryZoom();
+    void lensRepaintsJustTheWindowsRepaintsInItsPart();
 
 private:
     bench::Economy economy_;
@@ -91,6 +92,22 @@ void tst_Economy::eachStepKindRepaintsTheSameAtEveryZoom()
     QCOMPARE(zoomed->steps, atNormalSize->steps);
     QVERIFY(!zoomed->wholeWindow);
     QCOMPARE(zoomed->repaintedInAll, atNormalSize->repaintedInAll);
+}
+
+// With the lens open over the rear brakes in the busiest state, the lens repaints what the window repaints
+// of the part it shows, enlarged, and no more; the window repaints just what it repaints without the lens;
+// paused, the lens repaints nothing.
+void tst_Economy::lensRepaintsJustTheWindowsRepaintsInItsPart()
+{
+    const bench::LensEconomy open = bench::measureLensEconomy();
+    const bench::LensEconomy closed = bench::measureLensEconomy(false);
+    QVERIFY2(open.lensLeast > 0, "nothing the lens shows was repainted");
+    QVERIFY2(open.lensRepainted > 0 && open.ratio() <= 1.25,
+        qPrintable(QStringLiteral("the lens repainted %1 px where %2 px of its part were repainted")
+                       .arg(open.lensRepainted)
+                       .arg(open.lensLeast)));
+    QCOMPARE(open.windowRepainted, closed.windowRepainted);
+    QCOMPARE(open.lensRepaintedPaused, 0);
 }
 
 QTEST_MAIN(tst_Economy)

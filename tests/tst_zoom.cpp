@@ -3,6 +3,9 @@
 #include "support/model.h"
 
 #include "toolkit/application.h"
+#include "toolkit/clock.h"
+#include "toolkit/magnifier.h"
+#include "toolkit/placement.h"
 #include "toolkit/zoom.h"
 
 #include <QAccessible>
@@ -10,6 +13,7 @@
 #include <QBackingStore>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -115,6 +119,14 @@ private slots:
     void fitFollowsTheWindowThroughItsSizes();
     void keysStepTheZoomAndF11FillsTheScreen();
     void zoomIsKeptForTheNextRun();
+    void chartOpensBesideTheDiagram_data();
+    void chartOpensBesideTheDiagram();
+    void chartWindowKeepsClearOfTheDiagram();
+    void lensFollowsThePointerOverHalfTheScreen_data();
+    void lensFollowsThePointerOverHalfTheScreen();
+    void lensIsTheDiagramDrawnAtTwiceTheScale();
+    void lensIsLiveAndStillWhilePaused();
+    void lensNeverTakesTheFocusAndClosesWithEscOrItsKey();
 
 private:
     QTemporaryDir settingsFolder_;
@@ -279,6 +291,19 @@ void tst_Zoom::screenShowsTheWindowAtTheNewScale()
 // logical size times the zoom, not the size it had at the old scale.
 void tst_Zoom::menuShownBeforeAZoomShowsAtTheNewScale()
 {
+    // The fault shows only for a menu first shown while no screen of the process has ever been scaled: once
+    // a zoom has made Qt's scaling active, a factor of 1 leaves it so, and the earlier cases zoom. There the
+    // case runs in a process of its own.
+    if (QHighDpiScaling::isActive()) {
+        QProcess alone;
+        alone.setProcessChannelMode(QProcess::MergedChannels);
+        alone.start(QCoreApplication::applicationFilePath(),
+            { QStringLiteral("menuShownBeforeAZoomShowsAtTheNewScale") });
+        QVERIFY(alone.waitForFinished(120'000));
+        QVERIFY2(
+            alone.exitStatus() == QProcess::NormalExit && alone.exitCode() == 0, alone.readAll().constData());
+        return;
+    }
     Model model;
     TfrmMain *f = model.frm;
     QVERIFY(QTest::qWaitForWindowExposed(f));
@@ -450,6 +475,298 @@ void tst_Zoom::zoomIsKeptForTheNextRun()
                  .value(QStringLiteral("zoom"))
                  .toInt(),
         0);
+}
+
+namespace {
+
+// The window at 100 %: its frame and the diagram in it, from its top-left corner.
+const QSize NormalWindow(713, 577);
+const QRect NormalDiagram(0, 18, 713, 540);
+// The chart's opening size.
+const QSize ChartSize(760, 460);
+
+} // namespace
+
+void tst_Zoom::chartOpensBesideTheDiagram_data()
+{
+    // In the screen's logical pixels at the zoom: the screen's pixels divided by it, the windows at their
+    // logical sizes. Where the chart should go when the screen has room for it beside the window, else "".
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QPoint>("window");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<QString>("side");
+    QTest::newRow("1920 x 1080, 100 %, room right")
+        << QSize(1920, 1080) << 1.0 << QPoint(203, 120) << false << "right";
+    QTest::newRow("1920 x 1080, 100 %, at the right edge")
+        << QSize(1920, 1080) << 1.0 << QPoint(1150, 60) << false << "left";
+    QTest::newRow("1600 x 1200, 100 %, centred")
+        << QSize(1600, 1200) << 1.0 << QPoint(443, 40) << false << "below";
+    QTest::newRow("1600 x 1200, 100 %, at the bottom")
+        << QSize(1600, 1200) << 1.0 << QPoint(443, 600) << false << "above";
+    QTest::newRow("2560 x 1440, 150 %") << QSize(2560, 1440) << 1.5 << QPoint(100, 100) << false << "right";
+    QTest::newRow("3840 x 2160, 200 %") << QSize(3840, 2160) << 2.0 << QPoint(1000, 300) << false << "left";
+    QTest::newRow("1920 x 1080, 150 %, no room")
+        << QSize(1920, 1080) << 1.5 << QPoint(300, 50) << false << "";
+    QTest::newRow("1280 x 800, 100 %, no room") << QSize(1280, 800) << 1.0 << QPoint(200, 100) << false << "";
+    QTest::newRow("1920 x 1080, full screen") << QSize(1920, 1080) << 1920 / 1026.0 << QPoint() << true << "";
+    QTest::newRow("1280 x 1024, full screen") << QSize(1280, 1024) << 1280 / 713.0 << QPoint() << true << "";
+}
+
+// The chart opens beside the window where the screen has room, covering nothing of the diagram (right of
+// it first, then left, below, above); where it has none, and in full screen, where it covers least of it.
+void tst_Zoom::chartOpensBesideTheDiagram()
+{
+    QFETCH(QSize, screen);
+    QFETCH(double, zoom);
+    QFETCH(QPoint, window);
+    QFETCH(bool, fullScreen);
+    QFETCH(QString, side);
+    const QRect room(QPoint(), (QSizeF(screen) / zoom).toSize());
+    QRect owner(window, NormalWindow), diagram = NormalDiagram.translated(window);
+    if (fullScreen) {
+        // The diagram in its proportions, in the middle of the screen.
+        owner = room;
+        diagram.setSize(NormalDiagram.size());
+        diagram.moveCenter(room.center());
+    }
+    const QRect chart(tk::placeBeside(room, owner, diagram, ChartSize), ChartSize);
+    QVERIFY(room.contains(chart.topLeft()));
+    QVERIFY(room.contains(chart) || ChartSize.width() > room.width() || ChartSize.height() > room.height());
+    const auto covered = [&diagram](const QRect &place) {
+        const QRect part = place & diagram;
+        return part.isEmpty() ? 0 : qint64(part.width()) * part.height();
+    };
+    if (!side.isEmpty()) {
+        QCOMPARE(covered(chart), 0);
+        const QPoint expected = side == QLatin1String("right") ? QPoint(owner.right() + 1, owner.top())
+            : side == QLatin1String("left")  ? QPoint(owner.left() - ChartSize.width(), owner.top())
+            : side == QLatin1String("below") ? QPoint(owner.left(), owner.bottom() + 1)
+                                             : QPoint(owner.left(), owner.top() - ChartSize.height());
+        QCOMPARE(chart.topLeft(), expected);
+        return;
+    }
+    // No place in the room covers less.
+    qint64 least = covered(chart);
+    for (int y = room.top(); y + ChartSize.height() <= room.bottom() + 1; ++y) {
+        for (int x = room.left(); x + ChartSize.width() <= room.right() + 1; ++x)
+            least = std::min(least, covered(QRect(QPoint(x, y), ChartSize)));
+    }
+    QCOMPARE(covered(chart), least);
+    QVERIFY(least > 0);
+}
+
+// The chart window itself takes its place that way: beside a small window at "Fit to window", below it
+// where the screen has room only there; after a zoom, anew.
+void tst_Zoom::chartWindowKeepsClearOfTheDiagram()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    f->move(0, 0);
+    zoomTo(f, 0, QSize(400, 300));
+    f->PressureChart1->trigger();
+    QWidget *chart = f->pressureChart();
+    QVERIFY(chart);
+    const QRect diagram(f->clientArea()->mapToGlobal(QPoint()), f->clientArea()->size());
+    QVERIFY2(!chart->frameGeometry().intersects(diagram),
+        qPrintable(QStringLiteral("chart at %1,%2 %3x%4, diagram at %5,%6 %7x%8 on a screen of %9x%10")
+                       .arg(chart->x())
+                       .arg(chart->y())
+                       .arg(chart->width())
+                       .arg(chart->height())
+                       .arg(diagram.x())
+                       .arg(diagram.y())
+                       .arg(diagram.width())
+                       .arg(diagram.height())
+                       .arg(f->screen()->availableGeometry().width())
+                       .arg(f->screen()->availableGeometry().height())));
+    QVERIFY(f->screen()->availableGeometry().contains(chart->frameGeometry()));
+    // In full screen the open chart, drawn larger, takes its place anew, on the screen.
+    f->FullScreen1->trigger();
+    QCoreApplication::processEvents();
+    const QRect room = f->screen()->availableGeometry();
+    QVERIFY(room.contains(chart->frameGeometry().topLeft()));
+    QCOMPARE(chart->pos(), f->PlaceBesideDiagram(chart->size()));
+    f->ClosePressureChart();
+}
+
+void tst_Zoom::lensFollowsThePointerOverHalfTheScreen_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::newRow("100 %") << 100;
+    QTest::newRow("200 %") << 200;
+    QTest::newRow("fit to 1000 x 700") << 0;
+}
+
+// The lens, opened at 100 % and kept through a zoom, takes half the screen's width and height and shows
+// the part of the diagram around the pointer at twice the window's scale: the point under the pointer is
+// the same in the lens and beneath it.
+void tst_Zoom::lensFollowsThePointerOverHalfTheScreen()
+{
+    QFETCH(int, percent);
+    Model model;
+    TfrmMain *f = model.frm;
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    f->move(0, 0);
+    f->Magnifier1->trigger();
+    zoomTo(f, percent);
+    tk::TMagnifier *lens = f->magnifier();
+    QVERIFY(lens);
+    QVERIFY(QTest::qWaitForWindowExposed(lens));
+    const QSize screen = QHighDpi::toNativePixels(f->screen()->geometry(), f->screen()).size();
+    // The zoom alone gives the lens half the screen again, before the pointer moves.
+    QVERIFY(qAbs(tk::screenSize(lens).width() - screen.width() / 2) <= 1
+        && qAbs(tk::screenSize(lens).height() - screen.height() / 2) <= 1);
+    // Parts of the diagram that lie on the suites' screen at every zoom, with the window in its top-left
+    // corner: near the screen's edge, where the lens stops at it, and away from it.
+    for (QWidget *component : { static_cast<QWidget *>(f->Reservoir), static_cast<QWidget *>(f->RearAccValve),
+             static_cast<QWidget *>(f->RightRearCaliper) }) {
+        const QPointF local = QRectF(component->rect()).center();
+        moveOnScreen(f, screenPoint(component, local));
+        const QString where = component->objectName();
+        QVERIFY2(qAbs(tk::screenSize(lens).width() - screen.width() / 2) <= 1
+                && qAbs(tk::screenSize(lens).height() - screen.height() / 2) <= 1,
+            qPrintable(where));
+        QVERIFY2(QRect(QPoint(), screen).contains(QHighDpi::toNativePixels(lens->geometry(), lens->screen())),
+            qPrintable(where));
+        const QPoint pointer = component->mapTo(f->clientArea(), local.toPoint());
+        const QPoint inLens = lens->mapFromGlobal(f->clientArea()->mapToGlobal(pointer));
+        const QPoint shown = lens->shownPart().topLeft() + inLens / tk::TMagnifier::Magnification;
+        QVERIFY2((shown - pointer).manhattanLength() <= 2,
+            qPrintable(where
+                + QStringLiteral(": shows %1,%2 under the pointer at %3,%4")
+                      .arg(shown.x())
+                      .arg(shown.y())
+                      .arg(pointer.x())
+                      .arg(pointer.y())));
+        QVERIFY2(lens->shownPart().contains(component->geometry().center()), qPrintable(where));
+        QCOMPARE(lens->shownPart().size(), lens->size() / tk::TMagnifier::Magnification);
+    }
+}
+
+namespace {
+
+// The lens as it stands on the screen.
+QImage lensOnScreen(tk::TMagnifier *lens)
+{
+    QCoreApplication::processEvents();
+    return lens->screen()->grabWindow(lens->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Opens the lens with the pointer on a component's middle.
+tk::TMagnifier *openLensOver(TfrmMain *f, QWidget *component)
+{
+    f->Magnifier1->trigger();
+    moveOnScreen(f, screenPoint(component, QRectF(component->rect()).center()));
+    tk::TMagnifier *lens = f->magnifier();
+    if (lens && !QTest::qWaitForWindowExposed(lens))
+        return nullptr;
+    return lens;
+}
+
+} // namespace
+
+// At 100 % the lens shows its part of the diagram exactly as the window shows it at 200 %: drawn at the
+// scale, text and controls included, not a blown-up picture. (Its frame is left out.)
+void tst_Zoom::lensIsTheDiagramDrawnAtTwiceTheScale()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    tk::TMagnifier *lens = openLensOver(f, f->GValve);
+    QVERIFY(lens);
+    const QImage inLens = lensOnScreen(lens);
+    const QPoint origin = lens->shownPart().topLeft() * 2;
+    f->Magnifier1->trigger();
+    QVERIFY(!f->magnifier());
+    zoomTo(f, 200);
+    const QImage at200 = model.grabClient();
+    constexpr int Frame = 3;
+    int compared = 0;
+    for (int y = Frame; y < inLens.height() - Frame; ++y) {
+        for (int x = Frame; x < inLens.width() - Frame; ++x) {
+            const QPoint there = origin + QPoint(x, y);
+            if (!at200.rect().contains(there))
+                continue;
+            ++compared;
+            if (inLens.pixel(x, y) != at200.pixel(there))
+                QFAIL(qPrintable(QStringLiteral("lens pixel (%1,%2) differs").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(compared > inLens.width() * inLens.height() / 2);
+}
+
+// With the engine running the lens shows the markers move, and after every step it is the diagram drawn
+// anew; paused, it repaints nothing.
+void tst_Zoom::lensIsLiveAndStillWhilePaused()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    model.click(f->btnStartEngine);
+    model.choose(f->BrakePedal, BrakeItem::Hard);
+    tk::TMagnifier *lens = openLensOver(f, f->MasterCylinder);
+    QVERIFY(lens);
+    QImage before = lensOnScreen(lens);
+    for (int step = 0; step < 5; ++step) {
+        model.clock.advance(100);
+        const QImage now = lensOnScreen(lens);
+        QVERIFY2(now != before, "the lens stood still");
+        QCOMPARE(now, lens->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        before = now;
+    }
+    f->Pause1->trigger();
+    model.clock.advance(100);
+    lensOnScreen(lens);
+    int repaints = 0;
+    struct PaintCounter : QObject {
+        int *count;
+        explicit PaintCounter(int *c)
+            : count(c)
+        {
+        }
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            *count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter(&repaints);
+    lens->installEventFilter(&counter);
+    model.clock.advance(1000);
+    lensOnScreen(lens);
+    QCOMPARE(repaints, 0);
+    f->Pause1->trigger();
+    model.clock.advance(200);
+    lensOnScreen(lens);
+    QVERIFY(repaints > 0);
+    lens->removeEventFilter(&counter);
+}
+
+// F8 opens the lens and leaves the keyboard focus where it was; Esc closes it, and so does F8.
+void tst_Zoom::lensNeverTakesTheFocusAndClosesWithEscOrItsKey()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    QApplication::setActiveWindow(f);
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    f->btnPushPedal->setFocus();
+    const auto press = [](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCoreApplication::processEvents();
+    };
+    for (Qt::Key closing : { Qt::Key_Escape, Qt::Key_F8 }) {
+        press(Qt::Key_F8);
+        QVERIFY(f->magnifier());
+        QVERIFY(QTest::qWaitForWindowExposed(f->magnifier()));
+        QVERIFY(f->Magnifier1->isChecked());
+        QCOMPARE(QApplication::activeWindow(), f);
+        QCOMPARE(QApplication::focusWidget(), f->btnPushPedal);
+        press(closing);
+        QVERIFY(!f->magnifier());
+        QVERIFY(!f->Magnifier1->isChecked());
+        QCOMPARE(QApplication::focusWidget(), f->btnPushPedal);
+    }
 }
 
 QTEST_MAIN(tst_Zoom)

@@ -716,5 +716,9 @@ Causa: %3</translation>
         <source>&amp;Full screen</source>
         <translation>Pantalla &amp;completa</translation>
     </message>
+    <message>
+        <source>&amp;Magnifier</source>
+        <translation>L&amp;upa</translation>
+    </message>
 </context>
 </TS>

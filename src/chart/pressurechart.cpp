@@ -7,6 +7,7 @@
 #include "toolkit/application.h"
 #include "toolkit/clock.h"
 #include "toolkit/timer.h"
+#include "toolkit/zoom.h"
 #include "window/mainunit.h"
 
 #include <QAccessible>
@@ -258,6 +259,9 @@ TPressureChart::TPressureChart(TfrmMain *frm)
     setMinimumSize(SmallestSize);
     resize(OpeningSize);
     placeBesideOwner();
+    // A zoom makes the window larger or smaller on the screen at the same logical place, where it could reach
+    // beyond the screen or over the diagram: it takes its place anew.
+    connect(&tk::zoomChanges(), &tk::ZoomSignal::changed, this, &TPressureChart::placeBesideOwner);
 
     connect(&frm_->PressureHistory, &TPressureHistory::OnChange, this, &TPressureChart::refresh);
     connect(scroll_, &tk::TTimer::OnTimer, this, &TPressureChart::refresh);
@@ -401,21 +405,7 @@ void TPressureChart::createControls()
 
 void TPressureChart::placeBesideOwner()
 {
-    // Beside the diagram if the screen has room there (right of it, then left), else below or above it;
-    // otherwise the desktop decides.
-    const QScreen *screen = frm_->screen();
-    if (!screen)
-        return;
-    const QRect room = screen->availableGeometry();
-    const QRect owner = frm_->frameGeometry();
-    for (const QPoint &at :
-        { QPoint(owner.right() + 1, owner.top()), QPoint(owner.left() - width(), owner.top()),
-            QPoint(owner.left(), owner.bottom() + 1), QPoint(owner.left(), owner.top() - height()) }) {
-        if (room.contains(QRect(at, size()))) {
-            move(at);
-            return;
-        }
-    }
+    move(frm_->PlaceBesideDiagram(size()));
 }
 
 void TPressureChart::setUnit(PressureUnit unit)

@@ -6,6 +6,7 @@
 #include "toolkit/application.h"
 #include "toolkit/clock.h"
 #include "toolkit/modules.h"
+#include "toolkit/placement.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <utility>
 
@@ -158,6 +160,15 @@ void TfrmMain::PressureChart1Click(QObject *)
     pressureChart_->show();
     pressureChart_->raise();
     pressureChart_->activateWindow();
+}
+
+QPoint TfrmMain::PlaceBesideDiagram(QSize size) const
+{
+    const QScreen *shownOn = screen();
+    if (!shownOn)
+        return pos();
+    const QRect diagram(client_->mapToGlobal(QPoint()), client_->size());
+    return tk::placeBeside(shownOn->availableGeometry(), frameGeometry(), diagram, size);
 }
 
 void TfrmMain::ClosePressureChart()

@@ -2,16 +2,20 @@
 // window's size allows; kept from one run of the program to the next.
 #include "window/mainunit.h"
 
+#include "toolkit/magnifier.h"
 #include "toolkit/zoom.h"
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
 #include <algorithm>
 #include <iterator>
+#include <private/qhighdpiscaling_p.h>
 
 namespace {
 
@@ -52,9 +56,11 @@ public:
         frm->installEventFilter(this);
     }
 
-    void setActive(bool active)
+    // In full screen the window fills the screen, whatever size it is given.
+    void setActive(bool active, bool fullScreen = false)
     {
         active_ = active;
+        fullScreen_ = active && fullScreen;
         if (active) {
             // The diagram keeps its place at the top left; the room beyond it shows the window's face.
             client_->setMinimumSize(1, 1);
@@ -64,6 +70,9 @@ public:
         } else {
             client_->setFixedSize(normalClient_);
         }
+        // The window's own limits follow at once, not when the layout next gets to them: a size given right
+        // after the choice is taken, not held to the limits of the zoom before.
+        frm_->layout()->activate();
     }
     bool active() const { return active_; }
     QSize normalWindow() const { return normalWindow_; }
@@ -82,17 +91,22 @@ private:
         if (following_)
             return;
         // The size the window has just been given, on the screen: a resize reaches the display after the
-        // window's own resize event.
-        const QSize onScreen = (QSizeF(frm_->size()) * tk::zoomFactor()).toSize();
+        // window's own resize event. In full screen it is the screen's.
+        const QSize onScreen = fullScreen_
+            ? QHighDpi::toNativePixels(frm_->screen()->geometry(), frm_->screen()).size()
+            : (QSizeF(frm_->size()) * tk::zoomFactor()).toSize();
         // The window's size in whole logical pixels at the new factor comes back as a screen size a pixel
         // off: that is the size already fitted, not a new one.
         const QSize drift = onScreen - fitted_;
-        if (fitted_.isValid() && qAbs(drift.width()) <= 1 && qAbs(drift.height()) <= 1)
-            return;
-        fitted_ = onScreen;
-        const qreal factor = std::max(SmallestFit, tk::fittingFactor(normalWindow_, onScreen));
+        const bool fitted = fitted_.isValid() && qAbs(drift.width()) <= 1 && qAbs(drift.height()) <= 1;
         following_ = true;
-        tk::setZoomFactor(factor, frm_);
+        if (!fitted) {
+            fitted_ = onScreen;
+            tk::setZoomFactor(std::max(SmallestFit, tk::fittingFactor(normalWindow_, onScreen)), frm_);
+        }
+        // A display without a window manager leaves the full screen's size to the program.
+        if (fullScreen_ && frm_->geometry() != frm_->screen()->geometry())
+            frm_->setGeometry(frm_->screen()->geometry());
         following_ = false;
     }
 
@@ -101,6 +115,7 @@ private:
     QSize normalWindow_;
     QSize normalClient_;
     bool active_ = false;
+    bool fullScreen_ = false;
     bool following_ = false;
     QSize fitted_; // the screen size the zoom was last fitted to
 };
@@ -147,6 +162,12 @@ void TfrmMain::CreateZoomItems()
     FullScreen1->setCheckable(true);
     FullScreen1->setShortcut(QKeySequence(Qt::Key_F11));
     connect(FullScreen1, &QAction::triggered, this, [this] { FullScreen1Click(FullScreen1); });
+    Magnifier1 = View1->addAction(tr("&Magnifier"));
+    Magnifier1->setObjectName(QStringLiteral("Magnifier1"));
+    Magnifier1->setCheckable(true);
+    Magnifier1->setShortcut(QKeySequence(Qt::Key_F8));
+    Magnifier1->setShortcutContext(Qt::ApplicationShortcut);
+    connect(Magnifier1, &QAction::triggered, this, [this] { Magnifier1Click(Magnifier1); });
 }
 
 void TfrmMain::CreateZoomFit()
@@ -168,7 +189,7 @@ void TfrmMain::ZoomClick(QObject *Sender)
 void TfrmMain::ApplyZoom(int percent)
 {
     if (percent == FitToWindow || FullScreen1->isChecked()) {
-        zoomFit_->setActive(true);
+        zoomFit_->setActive(true, FullScreen1->isChecked());
         return;
     }
     zoomFit_->setActive(false);
@@ -200,13 +221,33 @@ void TfrmMain::FullScreen1Click(QObject *)
 {
     if (FullScreen1->isChecked()) {
         showFullScreen();
-        // A display without a window manager leaves the size to the program.
-        setGeometry(screen()->geometry());
-        zoomFit_->setActive(true);
+        zoomFit_->setActive(true, true);
     } else {
         showNormal();
         ApplyZoom(ZoomGroup->checkedAction()->data().toInt());
     }
+}
+
+void TfrmMain::Magnifier1Click(QObject *)
+{
+    if (!Magnifier1->isChecked() || Closing) {
+        if (magnifier_)
+            magnifier_->hide();
+        Magnifier1->setChecked(false);
+        return;
+    }
+    if (!magnifier_) {
+        magnifier_ = new tk::TMagnifier(client_);
+        connect(magnifier_, &tk::TMagnifier::closed, Magnifier1, [this] { Magnifier1->setChecked(false); });
+    }
+    const QPoint pointer = QCursor::pos();
+    const bool overDiagram = client_->rect().contains(client_->mapFromGlobal(pointer));
+    magnifier_->showAt(overDiagram ? pointer : client_->mapToGlobal(client_->rect().center()));
+}
+
+tk::TMagnifier *TfrmMain::magnifier() const
+{
+    return magnifier_ && magnifier_->isVisible() ? magnifier_.data() : nullptr;
 }
 
 void TfrmMain::RestoreZoom()

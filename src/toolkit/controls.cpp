@@ -203,7 +203,8 @@ const QImage &TImage::pictureFor(qreal devicePixelRatio) const
 void TImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, pictureFor(devicePixelRatioF()));
+    // The device's ratio: a lens draws the picture larger than the window does.
+    painter.drawImage(0, 0, pictureFor(painter.device()->devicePixelRatioF()));
 }
 
 // ---- TLabel ----

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <private/qhighdpiscaling_p.h>
 #include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <utility>
 #include <vector>
 
@@ -23,7 +24,19 @@ namespace {
     // where the logical size stays, as its pixels are the factor's, and every widget paints into it again.
     void resizeToScale(QWidget *window, QSize logicalSize)
     {
-        window->windowHandle()->resize(logicalSize);
+        QWindow *handle = window->windowHandle();
+        handle->resize(logicalSize);
+        // A window whose size on the screen stays (one fitted to the screen or to its frame, one the display
+        // keeps at the screen's size in full screen) hears of no change from the display, yet its logical
+        // size is another at the new factor: it is told its place on the screen again, which Qt reckons anew.
+        const QRect onScreen = handle->handle()->geometry();
+        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+            handle, onScreen);
+        // A size just given to the window and not yet reported back is the size it has on the screen.
+        const QSize expected = (QSizeF(logicalSize) * currentFactor).toSize();
+        if (window->size() != logicalSize && qAbs(expected.width() - onScreen.width()) <= 1
+            && qAbs(expected.height() - onScreen.height()) <= 1)
+            window->resize(logicalSize);
         if (QBackingStore *store = window->backingStore())
             store->resize(logicalSize);
         for (QWidget *widget : window->findChildren<QWidget *>())
@@ -101,6 +114,13 @@ void setZoomFactor(qreal factor, QWidget *keepScreenSize)
     for (auto [window, logicalSize] : windows)
         resizeToScale(window, logicalSize);
     markHiddenWindowsStale();
+    emit zoomChanges().changed();
+}
+
+ZoomSignal &zoomChanges()
+{
+    static ZoomSignal signal;
+    return signal;
 }
 
 qreal fittingFactor(QSize content, QSize room)

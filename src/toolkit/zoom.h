@@ -1,6 +1,7 @@
 // The zoom: every window of the program drawn at a scale, as a screen of that pixel density draws it.
 #pragma once
 
+#include <QObject>
 #include <QSize>
 
 class QWidget;
@@ -18,5 +19,13 @@ void setZoomFactor(qreal factor, QWidget *keepScreenSize = nullptr);
 qreal fittingFactor(QSize content, QSize room);
 // A window's size on the screen, in the screen's pixels.
 QSize screenSize(const QWidget *window);
+
+// Tells after each change of the zoom, once the windows shown have their sizes at the new factor.
+class ZoomSignal : public QObject {
+    Q_OBJECT
+signals:
+    void changed();
+};
+ZoomSignal &zoomChanges();
 
 } // namespace tk

@@ -5,6 +5,7 @@
 #include "toolkit/application.h"
 #include "toolkit/clock.h"
 #include "toolkit/firstpaint.h"
+#include "toolkit/magnifier.h"
 #include "window/aboutboxunit.h"
 
 using namespace tk;
@@ -49,6 +50,10 @@ void TfrmMain::FormClose(QObject *)
     EndPause();
     // The chart reads the window's history; it goes first, so nothing of it runs once the close has begun.
     ClosePressureChart();
+    // The lens draws the diagram, whose markers go below; its item shows it closed.
+    if (magnifier_)
+        magnifier_->hide();
+    delete magnifier_.data();
     for (TTimer *timer : Timers())
         timer->setEnabled(false);
 

@@ -35,6 +35,7 @@ class TZoomFit;
 
 namespace tk {
 class THintRouter;
+class TMagnifier;
 }
 
 class TfrmMain : public QMainWindow, public TModelState {
@@ -156,12 +157,17 @@ public:
     // ---- View: zoom and full screen ----
     QMenu *Zoom1;
     QActionGroup *ZoomGroup;
-    QAction *ZoomFit1, *ZoomIn1, *ZoomOut1, *FullScreen1;
+    QAction *ZoomFit1, *ZoomIn1, *ZoomOut1, *FullScreen1, *Magnifier1;
     std::array<QAction *, 4> ZoomItems {}; // 100, 150, 200 and 300 %
     void ZoomClick(QObject *Sender);
     void ZoomInClick(QObject *Sender);
     void ZoomOutClick(QObject *Sender);
     void FullScreen1Click(QObject *Sender);
+    // Opens the lens over the diagram at the pointer (over the diagram's middle when the pointer is away
+    // from it), or closes it.
+    void Magnifier1Click(QObject *Sender);
+    // The open lens, or null.
+    tk::TMagnifier *magnifier() const;
     // Applies the zoom of the program's last run; from then on each choice is kept for the next.
     void RestoreZoom();
     // Puts the model back as it is right after the program started; loops that run end.
@@ -173,6 +179,9 @@ public:
     void ShowEngineState();
     // The open pressure chart window, or null.
     QWidget *pressureChart() const { return pressureChart_; }
+    // Where a window of that size opens beside this one: where it covers the diagram least, nothing of it
+    // where the screen has room (right of the window, left, below or above).
+    QPoint PlaceBesideDiagram(QSize size) const;
     // Closes and frees the chart window at once, if there is one.
     void ClosePressureChart();
     // ---- Faults: set, hidden, revealed; the reset keeps the fault ----
@@ -355,5 +364,6 @@ private:
     int changeHolds_ = 0;
     bool changeWaits_ = false;
     TZoomFit *zoomFit_ = nullptr;
+    QPointer<tk::TMagnifier> magnifier_;
     bool zoomKept_ = false;
 };

@@ -6,6 +6,7 @@
 #include "chart/pressurechart.h"
 #include "model/actions.h"
 #include "toolkit/controls.h"
+#include "toolkit/magnifier.h"
 #include "toolkit/zoom.h"
 #include "window/performaction.h"
 
@@ -185,6 +186,14 @@ struct BrakePictures {
         return count;
     }
 
+    // The box painted as at 100 %, into a picture of its own pixels.
+    static QImage paintedAt100(QWidget *box)
+    {
+        QImage picture(box->size(), QImage::Format_RGB32);
+        box->render(&picture);
+        return picture;
+    }
+
     // At a zoom the slanted lines are drawn at the scale, finer than the pictures at 100 %: the screen shows
     // an item when its pictures are by far the nearest, every other item's at least four times as far.
     bool showsZoomed(const TfrmMain *f, int item) const
@@ -204,6 +213,11 @@ struct BrakePictures {
 
     bool shows(const TfrmMain *f, int item) const
     {
+        // Below 100 % the lines are finer than a pixel, which no pixel of the smaller picture tells apart:
+        // the boxes are painted as at 100 %, as the zoomed comparison paints them anew at the zoom.
+        if (f->devicePixelRatioF() < 1)
+            return sameWhereOwn(paintedAt100(f->BrakePedalImage), pedal[std::size_t(item)], pedalMask)
+                && sameWhereOwn(paintedAt100(f->BrakeOperatingRod), rod[std::size_t(item)], rodMask);
         if (f->devicePixelRatioF() != 1)
             return showsZoomed(f, item);
         return sameWhereOwn(onScreen(f, f->BrakePedalImage), pedal[std::size_t(item)], pedalMask)
@@ -408,7 +422,8 @@ private:
 
     static bool modalOpen() { return QApplication::activeModalWidget() != nullptr; }
 
-    // View > Zoom: "Fit to window" in a window of one of three sizes on the screen, a fixed zoom, or F11.
+    // View > Zoom: "Fit to window" in a window of one of three sizes on the screen, a fixed zoom, F11, or the
+    // magnifier (F8), opened over the diagram where the pointer last was.
     static void performZoom(Session &session, int arg)
     {
         TfrmMain *f = session.model->frm;
@@ -418,8 +433,10 @@ private:
             f->resize((QSizeF(FitRooms[arg]) / tk::zoomFactor()).toSize());
         } else if (arg < 7) {
             f->ZoomItems[std::size_t(arg - 3)]->trigger();
-        } else {
+        } else if (arg == 7) {
             f->FullScreen1->trigger();
+        } else {
+            f->Magnifier1->trigger();
         }
     }
 
@@ -650,6 +667,27 @@ private:
         }
     }
 
+    // The lens is open while its item is checked, on the screen, and never the active window.
+    static std::optional<QString> checkMagnifier(const Session &session)
+    {
+        const TfrmMain *f = session.model->frm;
+        const tk::TMagnifier *lens = f->magnifier();
+        if (f->FormClosed)
+            return lens ? std::optional<QString>(QStringLiteral("the lens outlived the window"))
+                        : std::nullopt;
+        if (f->Magnifier1->isChecked() != (lens != nullptr))
+            return QStringLiteral("the magnifier's item is %1 and the lens %2")
+                .arg(f->Magnifier1->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"),
+                    lens ? QStringLiteral("open") : QStringLiteral("closed"));
+        if (!lens)
+            return std::nullopt;
+        if (QApplication::activeWindow() == lens)
+            return QStringLiteral("the lens took the focus");
+        if (!f->screen()->geometry().contains(lens->geometry()))
+            return QStringLiteral("the lens reaches beyond the screen");
+        return std::nullopt;
+    }
+
     std::optional<QString> checkAlways(const Session &session, const QString &where) const
     {
         const TfrmMain *f = session.model->frm;
@@ -687,6 +725,8 @@ private:
                             .arg(session.size.height())
                             .arg(f->width())
                             .arg(f->height()));
+        if (auto violation = checkMagnifier(session))
+            return fail(*violation);
         if (auto violation = checkChart(session))
             return fail(*violation);
         if (auto violation = checkPauseShown(session))
@@ -1010,9 +1050,7 @@ int ownArgument(Own own, const std::function<int(int, int)> &uniform)
     case Own::SaveChart:
         return uniform(0, 1);
     case Own::Zoom:
-        // The fixed zooms only: "Fit to window" and full screen (0-2 and 7) still let the window come out
-        // smaller than the diagram after some sequences of sizes, which the size check reports.
-        return uniform(3, 6);
+        return uniform(0, 8);
     case Own::About:
         return uniform(1, 1500);
     case Own::Hover:

@@ -19,7 +19,7 @@ struct FuzzAction {
         Advance, // let arg ms pass in the message loop
         SaveChart, // arg: 0 as PNG, 1 as CSV, into a scratch folder; the chart opens first if it is closed
         Zoom, // View > Zoom, arg: 0-2 "Fit to window" in a window of one of three sizes, 3-6 100 to 300 %;
-              // 7 View > Full screen
+              // 7 View > Full screen, 8 View > Magnifier
     };
     // The vocabulary's action; the fuzz's own step where there is none.
     std::optional<model::Action> action;
