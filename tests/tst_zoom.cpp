@@ -439,8 +439,13 @@ void tst_Zoom::keysStepTheZoomAndF11FillsTheScreen()
     press(QKeySequence(QKeySequence::ZoomIn)[0]);
     press(QKeySequence(QKeySequence::ZoomIn)[0]);
     QCOMPARE(tk::zoomFactor(), 3.0);
-    press(QKeySequence(QKeySequence::ZoomOut)[0]);
-    QCOMPARE(tk::zoomFactor(), 2.0);
+    // Ctrl+- steps down to 100 % and no further.
+    for (qreal expected : { 2.0, 1.5, 1.0, 1.0 }) {
+        press(QKeySequence(QKeySequence::ZoomOut)[0]);
+        QCOMPARE(tk::zoomFactor(), expected);
+    }
+    press(QKeySequence(QKeySequence::ZoomIn)[0]);
+    QCOMPARE(tk::zoomFactor(), 1.5);
     press(Qt::CTRL | Qt::Key_0);
     QCOMPARE(tk::zoomFactor(), 1.0);
     QCOMPARE(tk::screenSize(f), normalSize);
