@@ -404,13 +404,13 @@ LensEconomy measureLensEconomy(bool lensOpen)
     ShownModel model;
     TfrmMain &frm = *model.frm;
     const auto untilFull = [&] {
-        model.clock.inner.advanceUntil(
+        model.clock.advanceUntil(
             [&] { return frm.AccPressure >= 2500 && frm.SystemPressure >= 2500 && frm.AccumulatorsFull; },
             10'000);
     };
     frm.btnStartEngine->click();
     untilFull();
-    SelectItem(frm.BrakePedal, BrakeItem::Hard);
+    act(frm, u"brake = Hard");
     untilFull();
     if (lensOpen) {
         frm.Magnifier1->trigger();
@@ -421,13 +421,13 @@ LensEconomy measureLensEconomy(bool lensOpen)
     LensEconomy economy;
     {
         LensMeter meter(frm, economy);
-        model.clock.inner.advance(2000);
+        model.clock.advance(2000);
         QCoreApplication::processEvents();
         frm.Pause1->trigger();
-        model.clock.inner.advance(100);
+        model.clock.advance(100);
         QCoreApplication::processEvents();
         meter.paused = true;
-        model.clock.inner.advance(1000);
+        model.clock.advance(1000);
         QCoreApplication::processEvents();
     }
     return economy;
