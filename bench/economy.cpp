@@ -399,15 +399,20 @@ namespace {
 
 } // namespace
 
+// Lets the model run until the pumps have filled the accumulators and the system.
+static void runToFullPressure(ShownModel &model)
+{
+    const TfrmMain &frm = *model.frm;
+    model.clock.advanceUntil(
+        [&] { return frm.AccPressure >= 2500 && frm.SystemPressure >= 2500 && frm.AccumulatorsFull; },
+        10'000);
+}
+
 LensEconomy measureLensEconomy(bool lensOpen)
 {
     ShownModel model;
     TfrmMain &frm = *model.frm;
-    const auto untilFull = [&] {
-        model.clock.advanceUntil(
-            [&] { return frm.AccPressure >= 2500 && frm.SystemPressure >= 2500 && frm.AccumulatorsFull; },
-            10'000);
-    };
+    const auto untilFull = [&] { runToFullPressure(model); };
     frm.btnStartEngine->click();
     untilFull();
     act(frm, u"brake = Hard");
@@ -437,11 +442,7 @@ void runBusySecond()
 {
     ShownModel model;
     TfrmMain &frm = *model.frm;
-    const auto untilFull = [&] {
-        model.clock.advanceUntil(
-            [&] { return frm.AccPressure >= 2500 && frm.SystemPressure >= 2500 && frm.AccumulatorsFull; },
-            10'000);
-    };
+    const auto untilFull = [&] { runToFullPressure(model); };
     act(frm, u"engine.start");
     untilFull();
     act(frm, u"brake = Hard");

@@ -131,53 +131,26 @@ void tst_Actions::actionDoesWhatTheClickDoes_data()
     QTest::newRow("load High") << running << "load = High";
 }
 
-// The same click with the mouse on the control.
-static void clickWithTheMouse(Model &model, const Action &action)
-{
-    TfrmMain *f = model.frm;
-    switch (action.verb) {
-    case Verb::EngineStart:
-    case Verb::EngineStop:
-        model.click(f->btnStartEngine);
-        break;
-    case Verb::PushBrakes:
-        model.click(f->btnPushPedal);
-        break;
-    case Verb::Brake:
-        model.choose(f->BrakePedal, action.value);
-        break;
-    case Verb::Gear:
-        model.choose(f->rgrGear, action.value);
-        break;
-    case Verb::Doors:
-        model.choose(f->Doors, action.value);
-        break;
-    case Verb::Load:
-        model.choose(f->BootLoad, action.value);
-        break;
-    default:
-        QFAIL("no control under the mouse for this action");
-    }
-}
-
 // Each action, done after the same start, leaves the model where the mouse leaves it, and it moves on alike.
 void tst_Actions::actionDoesWhatTheClickDoes()
 {
     QFETCH(QStringList, setup);
     QFETCH(QString, action);
+    bool controlClicked = false;
     const auto run = [&](bool byAction) {
         SilentModel model;
         perform(model, setup);
         if (byAction)
             PerformAction(*model.frm, parsed(action));
         else
-            clickWithTheMouse(model, parsed(action));
+            controlClicked = model.clickControlOf(parsed(action));
         QStringList seen = shownState(model);
         model.clock.advance(4000);
         seen << shownState(model);
         return seen;
     };
     const QStringList clicked = run(false);
+    QVERIFY(controlClicked);
     QCOMPARE(run(true), clicked);
 }
 

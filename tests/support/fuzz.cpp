@@ -460,22 +460,14 @@ private:
         case Verb::EngineStart:
         case Verb::EngineStop:
             if (f->EngineRunning == (action.verb == Verb::EngineStop))
-                model.click(f->btnStartEngine);
+                model.clickControlOf(action);
             break;
         case Verb::PushBrakes:
-            model.click(f->btnPushPedal);
-            break;
         case Verb::Brake:
-            model.choose(f->BrakePedal, action.value);
-            break;
         case Verb::Gear:
-            model.choose(f->rgrGear, action.value);
-            break;
         case Verb::Doors:
-            model.choose(f->Doors, action.value);
-            break;
         case Verb::Load:
-            model.choose(f->BootLoad, action.value);
+            model.clickControlOf(action);
             break;
         case Verb::Reset:
             reset(session);

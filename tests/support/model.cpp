@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
@@ -124,4 +125,32 @@ QMessageBox *openMessageBox()
             return box;
     }
     return nullptr;
+}
+
+bool Model::clickControlOf(const model::Action &action)
+{
+    using model::Verb;
+    switch (action.verb) {
+    case Verb::EngineStart:
+    case Verb::EngineStop:
+        click(frm->btnStartEngine);
+        return true;
+    case Verb::PushBrakes:
+        click(frm->btnPushPedal);
+        return true;
+    case Verb::Brake:
+        choose(frm->BrakePedal, action.value);
+        return true;
+    case Verb::Gear:
+        choose(frm->rgrGear, action.value);
+        return true;
+    case Verb::Doors:
+        choose(frm->Doors, action.value);
+        return true;
+    case Verb::Load:
+        choose(frm->BootLoad, action.value);
+        return true;
+    default:
+        return false;
+    }
 }

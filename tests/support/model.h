@@ -1,6 +1,7 @@
 // A running model on the virtual clock: the window shown offscreen and first activated.
 #pragma once
 
+#include "model/actions.h"
 #include "toolkit/clock.h"
 #include "window/aboutboxunit.h"
 #include "window/itemgroups.h"
@@ -43,6 +44,9 @@ public:
     template <typename Item>
     requires std::is_enum_v<Item>
     void choose(tk::TRadioGroup *group, Item item) { choose(group, int(item)); }
+    // Clicks the diagram's control that does the action (the engine button for its start and stop alike);
+    // false, with nothing done, for an action without one there (the menus, the chart).
+    bool clickControlOf(const model::Action &action);
     // Moves the mouse to a point of the client area.
     void hover(const QPoint &clientPos);
 
