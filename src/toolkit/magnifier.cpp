@@ -5,6 +5,7 @@
 #include "toolkit/zoom.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -43,6 +44,15 @@ TMagnifier::TMagnifier(QWidget *source)
     setFocusPolicy(Qt::NoFocus);
     // A zoom changes the screen's size in the windows' coordinates: the lens takes half of it anew, over
     // the part of the source it showed.
+    pointerWatch_.setInterval(30);
+    connect(&pointerWatch_, &QTimer::timeout, this, [this] {
+        const QPoint pointer = QCursor::pos(source_->screen());
+        if (!isVisible() || pointer == pointerSeen_)
+            return;
+        pointerSeen_ = pointer;
+        if (source_->rect().contains(source_->mapFromGlobal(pointer)))
+            follow(pointer);
+    });
     connect(&zoomChanges(), &ZoomSignal::changed, this, [this] {
         if (isVisible())
             follow(source_->mapToGlobal(sourcePoint_));
@@ -64,6 +74,8 @@ void TMagnifier::showAt(QPoint globalPointer)
     follow(globalPointer);
     qApp->removeEventFilter(this);
     qApp->installEventFilter(this);
+    pointerSeen_ = QCursor::pos(source_->screen());
+    pointerWatch_.start();
     show();
 }
 
@@ -173,6 +185,7 @@ void TMagnifier::paintEvent(QPaintEvent *event)
 void TMagnifier::hideEvent(QHideEvent *event)
 {
     qApp->removeEventFilter(this);
+    pointerWatch_.stop();
     QWidget::hideEvent(event);
     emit closed();
 }

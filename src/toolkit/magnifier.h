@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QTimer>
 #include <QWidget>
 
 namespace tk {
@@ -51,6 +52,10 @@ private:
     QPoint origin_; // the top-left of the part shown, in the source's coordinates
     QPoint sourcePoint_; // the point of the source under the pointer
     QImage picture_; // the lens's pixels, the source drawn at the scale
+    // A display sends the window no moves of a pointer that no button holds unless its widgets track the
+    // mouse; the lens looks where the pointer is a few dozen times a second instead, while it is open.
+    QTimer pointerWatch_;
+    QPoint pointerSeen_;
 };
 
 } // namespace tk
