@@ -426,6 +426,8 @@ private slots:
     void timeAxisSaysWhichTimeItCounts_data();
     void timeAxisSaysWhichTimeItCounts();
     void pausedChartStandsStillAndStepsWithTheModel();
+    void stepMovesTheChartByTheModelTimeItTakes_data();
+    void stepMovesTheChartByTheModelTimeItTakes();
 
     void chartShowsWhatTheGaugesShow_data();
     void chartShowsWhatTheGaugesShow();
@@ -860,6 +862,36 @@ void tst_Chart::pausedChartStandsStillAndStepsWithTheModel()
         QCOMPARE(chart->systemSeries()->points().back(), QPointF(0, f->SystemPressure));
         QVERIFY(qAbs(chart->systemSeries()->points().front().x() - (oldest - 0.2)) < 1e-9);
     }
+}
+
+void tst_Chart::stepMovesTheChartByTheModelTimeItTakes_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::newRow("engine stopped: nothing runs, so a step takes no time") << QStringList {};
+    QTest::newRow("full pressure: the pressures stand while the time runs")
+        << QStringList { "engine.start", "wait = 10000" };
+}
+
+// A step moves the chart by the model time it took, also where no pressure changed; the chart's own
+// scrolling is no step of the model's, so a still model takes none.
+void tst_Chart::stepMovesTheChartByTheModelTimeItTakes()
+{
+    QFETCH(QStringList, before);
+    SilentModel model;
+    TfrmMain *f = model.frm;
+    TPressureChart *chart = openChartWindow(f);
+    perform(model, before);
+    f->Pause1->trigger();
+    const int acc = f->AccPressure;
+    for (int step = 0; step < 3; ++step) {
+        const qint64 modelUs = model.clock.modelNowUs();
+        const double oldest = chart->systemSeries()->points().front().x();
+        f->Step1->trigger();
+        const double took = double(model.clock.modelNowUs() - modelUs) / 1e6;
+        QCOMPARE(took > 0, f->EngineRunning);
+        QVERIFY(qAbs(chart->systemSeries()->points().front().x() - (oldest - took)) < 1e-9);
+    }
+    QCOMPARE(f->AccPressure, acc);
 }
 
 void tst_Chart::chartShowsWhatTheGaugesShow_data()
