@@ -62,6 +62,33 @@ namespace {
         return QString::fromUtf8(words[std::size_t(value)]);
     }
 
+    struct EventRow {
+        Event event;
+        const char *name;
+    };
+
+    // In the order of Event.
+    constexpr EventRow EventRows[] = {
+        { Event::EngineStarted, "engine.started" },
+        { Event::EngineStopped, "engine.stopped" },
+        { Event::BrakeHard, "brake.hard" },
+        { Event::BrakeSoft, "brake.soft" },
+        { Event::BrakeOff, "brake.off" },
+        { Event::FaultChanged, "fault.changed" },
+        { Event::BrakesPushed, "brakes.pushed" },
+    };
+
+    static_assert(std::size(EventRows) == std::size_t(EventCount));
+    static_assert(rowsInOrder(EventRows, &EventRow::event));
+
+    // The row whose name is the text, in any case.
+    template <typename Row, std::size_t N> const Row *rowNamed(const Row (&rows)[N], QStringView name)
+    {
+        const auto row = std::find_if(std::begin(rows), std::end(rows),
+            [name](const Row &r) { return name.compare(QLatin1String(r.name), Qt::CaseInsensitive) == 0; });
+        return row == std::end(rows) ? nullptr : row;
+    }
+
 } // namespace
 
 QString quantityName(Quantity quantity)
@@ -71,13 +98,54 @@ QString quantityName(Quantity quantity)
 
 std::optional<Quantity> quantityNamed(QStringView name)
 {
-    const auto row
-        = std::find_if(std::begin(QuantityRows), std::end(QuantityRows), [name](const QuantityRow &r) {
-              return name.compare(QLatin1String(r.name), Qt::CaseInsensitive) == 0;
-          });
-    if (row == std::end(QuantityRows))
+    if (const QuantityRow *row = rowNamed(QuantityRows, name))
+        return row->quantity;
+    return std::nullopt;
+}
+
+QString eventName(Event event)
+{
+    return QString::fromLatin1(EventRows[std::size_t(event)].name);
+}
+
+std::optional<Event> eventNamed(QStringView name)
+{
+    if (const EventRow *row = rowNamed(EventRows, name))
+        return row->event;
+    return std::nullopt;
+}
+
+bool isCount(Quantity quantity)
+{
+    return rowOf(quantity).kind == Kind::Number;
+}
+
+std::optional<int> parseValue(Quantity quantity, QStringView text)
+{
+    const QuantityRow &row = rowOf(quantity);
+    switch (row.kind) {
+    case Kind::Number: {
+        bool ok = false;
+        const int value = text.toInt(&ok);
+        return ok ? std::optional<int>(value) : std::nullopt;
+    }
+    case Kind::Condition:
+        if (text.compare(u"yes", Qt::CaseInsensitive) == 0)
+            return 1;
+        if (text.compare(u"no", Qt::CaseInsensitive) == 0)
+            return 0;
         return std::nullopt;
-    return row->quantity;
+    case Kind::Words:
+        break;
+    }
+    if (quantity == Quantity::Fault && text.compare(u"hidden", Qt::CaseInsensitive) == 0)
+        return HiddenFaultShown;
+    const auto words = actionValues(row.words);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (text.compare(QString::fromUtf8(words[i]), Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return std::nullopt;
 }
 
 QString printValue(Quantity quantity, int value)

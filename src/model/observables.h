@@ -40,6 +40,12 @@ std::optional<Quantity> quantityNamed(QStringView name);
 // an item ("Hard", "D/R", "hidden").
 QString printValue(Quantity quantity, int value);
 
+// A value as written, read back: a whole number, "yes"/"no", or one of the quantity's words (any case);
+// nothing for a text the quantity cannot take.
+std::optional<int> parseValue(Quantity quantity, QStringView text);
+// Whether a quantity counts (pressures, heights) rather than naming a state; only counts are ordered.
+bool isCount(Quantity quantity);
+
 // One reading of every quantity at one moment.
 class Observation {
 public:
@@ -56,6 +62,11 @@ private:
 // The moments the pressure chart marks: each is noted before it takes effect, with what the gauges then
 // show. The brake marks come in the order of the brake group's items.
 enum class Event { EngineStarted, EngineStopped, BrakeHard, BrakeSoft, BrakeOff, FaultChanged, BrakesPushed };
+inline constexpr int EventCount = int(Event::BrakesPushed) + 1;
+
+// The name an event is written with ("engine.started"), and the event of a name in any case.
+QString eventName(Event event);
+std::optional<Event> eventNamed(QStringView name);
 
 // The model's observable state as last observed. The window hands it each new observation; listeners hear
 // of it once per change of the model, however many steps of the animation lie between two changes.
