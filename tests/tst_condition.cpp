@@ -120,6 +120,16 @@ void tst_Condition::watchFollowsTheMoments_data()
         << "ever (lamps.lit = yes for 500 ms)"
         << std::vector<Moment> { { 0, "lamps.lit = yes", false }, { 400, "lamps.lit = no", false },
                { 500, "lamps.lit = yes", false }, { 1000, "", true }, { 1100, "lamps.lit = no", true } };
+    QTest::newRow("each order at its boundary")
+        << "pressure.system < 500 and pressure.system <= 500 and pressure.accumulator > 2450 and "
+           "pressure.accumulator >= 2450 and piston.left != 22"
+        << std::vector<Moment> { { 0, "pressure.accumulator = 2500", false },
+               { 1, "pressure.system = 499", true }, { 2, "pressure.system = 500", false },
+               { 3, "pressure.system = 499", true }, { 4, "pressure.accumulator = 2450", false },
+               { 5, "pressure.accumulator = 2451", true }, { 6, "piston.left = 22", false } };
+    QTest::newRow("the longest span: a day") << "brake = Hard for 86400 s"
+                                             << std::vector<Moment> { { 0, "brake = Hard", false },
+                                                    { 86'399'999, "", false }, { 86'400'000, "", true } };
     QTest::newRow("the hidden fault as the menu shows it")
         << "fault = hidden" << std::vector<Moment> { { 0, "", false }, { 1, "fault = hidden", true } };
 }
@@ -186,7 +196,7 @@ void tst_Condition::errorsPointAtTheirColumn_data()
     QTest::newRow("two comparisons without a word") << "brake = Hard gear = D/R" << 14 << "\"and\", \"or\"";
     QTest::newRow("span without unit") << "brake = Hard for 2" << 19 << "\"s\" or \"ms\"";
     QTest::newRow("span of nothing") << "brake = Hard for 0 s" << 18 << "a whole number";
-    QTest::newRow("span beyond a day") << "brake = Hard for 90000 s" << 18 << "a day";
+    QTest::newRow("span beyond a day") << "brake = Hard for 86401 s" << 18 << "a day";
     QTest::newRow("unknown event") << "happened engine.exploded" << 10 << "engine.started";
     QTest::newRow("unknown action") << "did brake.slam" << 5 << "no action";
     QTest::newRow("action without its value") << "did brake" << 5 << "needs one of";

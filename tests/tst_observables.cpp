@@ -6,7 +6,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using model::Action;
 using model::Observation;
+using model::Verb;
 using model::Quantity;
 
 namespace {
@@ -48,6 +50,7 @@ private slots:
     void oneSignalPerChangeNoneForMarkerSteps();
     void eventsCarryTheModelBeforeThem();
     void historyRecordsWhatTheObservablesReport();
+    void everyActionIsAnnouncedAsItself();
 };
 
 // Each quantity is found by its name in any case; values print as numbers, yes/no and the words of the
@@ -237,3 +240,64 @@ void tst_Observables::historyRecordsWhatTheObservablesReport()
 
 QTEST_MAIN(tst_Observables)
 #include "tst_observables.moc"
+
+// Each action the user takes is announced once, as itself, before its handler runs, whether it comes by the
+// mouse or through the vocabulary; nothing the handlers then do on their own is announced as the user's.
+void tst_Observables::everyActionIsAnnouncedAsItself()
+{
+    // What each verb needs before its control can be worked.
+    const auto before = [](const Action &action) {
+        QStringList steps;
+        switch (action.verb) {
+        case Verb::EngineStop:
+            steps << "engine.start";
+            break;
+        case Verb::Step:
+        case Verb::StepGauge:
+            steps << "view.pause";
+            break;
+        case Verb::ChartClose:
+        case Verb::ChartUnit:
+        case Verb::ChartSpan:
+            steps << "chart.open";
+            break;
+        case Verb::RevealFault:
+            steps << "fault.hidden";
+            break;
+        default:
+            break;
+        }
+        // Another value first, so that the one chosen is a change.
+        const auto values = model::actionValues(action.verb);
+        if (!values.empty())
+            steps << model::printAction({ action.verb, (action.value + 1) % int(values.size()) });
+        return steps;
+    };
+    for (const Action &action : model::everyAction()) {
+        for (const bool byMouse : { false, true }) {
+            SilentModel model;
+            TfrmMain *f = model.frm;
+            perform(model, before(action));
+            std::vector<Action> announced;
+            std::vector<Observation> seenWhenAnnounced;
+            QObject::connect(&f->Observables, &model::TObservables::acted, [&](const Action &taken) {
+                announced.push_back(taken);
+                seenWhenAnnounced.push_back(f->Observe());
+            });
+            const Observation beforeAction = f->Observe();
+            if (byMouse) {
+                if (!model.clickControlOf(action))
+                    continue; // not a control of the diagram
+            } else {
+                PerformAction(*f, action);
+            }
+            const QString line = model::printAction(action);
+            QVERIFY2(announced == std::vector<Action> { action }, qPrintable(line));
+            // Announced before the handler changed anything but the item the click checks.
+            Observation expected = beforeAction;
+            for (const Quantity group : { Quantity::Brake, Quantity::Gear, Quantity::Doors, Quantity::Load })
+                expected[group] = seenWhenAnnounced.front()[group];
+            QVERIFY2(seenWhenAnnounced.front() == expected, qPrintable(line));
+        }
+    }
+}

@@ -17,6 +17,7 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -356,7 +357,10 @@ void TPressureChart::createControls()
     auto *unitLabel = new QLabel(ChartText(QT_TRANSLATE_NOOP("PressureChart", "&Unit:")));
     unitLabel->setBuddy(unitChoice_);
     connect(unitChoice_, &QComboBox::activated, this,
-        [this](int index) { setUnit(PressureUnit(unitChoice_->itemData(index).toInt())); });
+        [this](int index) {
+            frm_->NoteAction(model::Verb::ChartUnit, index);
+            setUnit(PressureUnit(unitChoice_->itemData(index).toInt()));
+        });
 
     spanChoice_ = new QComboBox;
     spanChoice_->setObjectName(QStringLiteral("ChartSpan"));
@@ -365,7 +369,10 @@ void TPressureChart::createControls()
     auto *spanLabel = new QLabel(ChartText(QT_TRANSLATE_NOOP("PressureChart", "S&pan:")));
     spanLabel->setBuddy(spanChoice_);
     connect(spanChoice_, &QComboBox::activated, this,
-        [this](int index) { setSpanSeconds(spanChoice_->itemData(index).toInt()); });
+        [this](int index) {
+            frm_->NoteAction(model::Verb::ChartSpan, index);
+            setSpanSeconds(spanChoice_->itemData(index).toInt());
+        });
 
     eventTable_ = new QTableView;
     eventTable_->setObjectName(QStringLiteral("PressureEvents"));
@@ -401,6 +408,12 @@ void TPressureChart::createControls()
     layout->addLayout(bar);
     layout->addWidget(tabs_, 1);
     layout->addWidget(reading_);
+}
+
+void TPressureChart::closeEvent(QCloseEvent *event)
+{
+    frm_->NoteAction(model::Verb::ChartClose);
+    QWidget::closeEvent(event);
 }
 
 void TPressureChart::placeBesideOwner()

@@ -109,6 +109,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // The user closes the window: an action of the user's, noted as such.
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

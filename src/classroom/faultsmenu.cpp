@@ -78,7 +78,10 @@ void TfrmMain::CreateFaultsMenu()
         item->setCheckable(true);
         item->setChecked(Fault(i) == Faults.fault());
         FaultGroup->addAction(item);
-        connect(item, &QAction::triggered, this, [this, item] { FaultClick(item); });
+        connect(item, &QAction::triggered, this, [this, item, fault = int(i)] {
+            NoteAction(model::Verb::Fault, fault);
+            FaultClick(item);
+        });
         FaultItems[i] = item;
         if (i == 0)
             Faults1->addSeparator();
@@ -90,8 +93,14 @@ void TfrmMain::CreateFaultsMenu()
     Faults1->addSeparator();
     RevealFault1 = Faults1->addAction(tr("Re&veal the fault"));
     RevealFault1->setObjectName(QStringLiteral("RevealFault1"));
-    connect(HiddenFault1, &QAction::triggered, this, [this] { HiddenFaultClick(HiddenFault1); });
-    connect(RevealFault1, &QAction::triggered, this, [this] { RevealFaultClick(RevealFault1); });
+    connect(HiddenFault1, &QAction::triggered, this, [this] {
+        NoteAction(model::Verb::HiddenFault);
+        HiddenFaultClick(HiddenFault1);
+    });
+    connect(RevealFault1, &QAction::triggered, this, [this] {
+        NoteAction(model::Verb::RevealFault);
+        RevealFaultClick(RevealFault1);
+    });
 }
 
 void TfrmMain::FaultClick(QObject *Sender)

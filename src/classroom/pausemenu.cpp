@@ -79,9 +79,18 @@ void TfrmMain::CreatePauseItems()
     for (QAction *item : { Pause1, Step1, StepGauge1 })
         item->setShortcutContext(Qt::ApplicationShortcut);
     View1->addSeparator();
-    connect(Pause1, &QAction::triggered, this, [this] { Pause1Click(Pause1); });
-    connect(Step1, &QAction::triggered, this, [this] { Step1Click(Step1); });
-    connect(StepGauge1, &QAction::triggered, this, [this] { StepGauge1Click(StepGauge1); });
+    connect(Pause1, &QAction::triggered, this, [this] {
+        NoteAction(model::Verb::Pause);
+        Pause1Click(Pause1);
+    });
+    connect(Step1, &QAction::triggered, this, [this] {
+        NoteAction(model::Verb::Step);
+        Step1Click(Step1);
+    });
+    connect(StepGauge1, &QAction::triggered, this, [this] {
+        NoteAction(model::Verb::StepGauge);
+        StepGauge1Click(StepGauge1);
+    });
     Step1->setEnabled(false);
     StepGauge1->setEnabled(false);
     new PauseKeysOverModalBoxes({ Pause1, Step1, StepGauge1 }, this);

@@ -87,7 +87,10 @@ void TfrmMain::CreateViewMenu()
         item->setChecked(tk::clock().slowdown() == row.slowdown);
         item->setData(row.slowdown);
         SpeedGroup->addAction(item);
-        connect(item, &QAction::triggered, this, [this, item] { SpeedClick(item); });
+        connect(item, &QAction::triggered, this, [this, item, speed = int(&row - Speeds)] {
+            NoteAction(model::Verb::Speed, speed);
+            SpeedClick(item);
+        });
         this->*row.member = item;
     }
     CreateZoomItems();
@@ -96,8 +99,14 @@ void TfrmMain::CreateViewMenu()
     Reset1->setObjectName(QStringLiteral("Reset1"));
     PressureChart1 = View1->addAction(tr("&Pressure chart"));
     PressureChart1->setObjectName(QStringLiteral("PressureChart1"));
-    connect(Reset1, &QAction::triggered, this, [this] { Reset1Click(Reset1); });
-    connect(PressureChart1, &QAction::triggered, this, [this] { PressureChart1Click(PressureChart1); });
+    connect(Reset1, &QAction::triggered, this, [this] {
+        NoteAction(model::Verb::Reset);
+        Reset1Click(Reset1);
+    });
+    connect(PressureChart1, &QAction::triggered, this, [this] {
+        NoteAction(model::Verb::ChartOpen);
+        PressureChart1Click(PressureChart1);
+    });
 }
 
 void TfrmMain::CreateSpeedField()

@@ -2,6 +2,8 @@
 // and that lessons and recordings watch, and the signal that tells them of every change.
 #pragma once
 
+#include "model/actions.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringView>
@@ -79,10 +81,13 @@ public:
     void observe(const Observation &next);
     // An event is about to take effect; `now` is the model as it stands before it.
     void note(Event event, const Observation &now) { emit happened(event, now); }
+    // The user takes an action: a click, a key or a menu item, before its handler runs.
+    void noteAction(const Action &action) { emit acted(action); }
 
 signals:
     void changed(const model::Observation &now);
     void happened(model::Event event, const model::Observation &before);
+    void acted(const model::Action &action);
 
 private:
     Observation current_;

@@ -218,22 +218,23 @@ struct GroupRow {
     std::vector<const char *> items;
     int itemIndex; // the start item
     void (TfrmMain::*onClick)(QObject *);
+    model::Verb verb; // the action a click on an item takes
 };
 const GroupRow Groups[] = {
     { &TfrmMain::BootLoad, "BootLoad", 608, 32, 73, 65, QT_TRANSLATE_NOOP("TfrmMain", "Boot Load"),
         { QT_TRANSLATE_NOOP("TfrmMain", "Empty"), QT_TRANSLATE_NOOP("TfrmMain", "Light"),
             QT_TRANSLATE_NOOP("TfrmMain", "High") },
-        int(BootLoadItem::Empty), &TfrmMain::BootLoadClick },
+        int(BootLoadItem::Empty), &TfrmMain::BootLoadClick, model::Verb::Load },
     { &TfrmMain::Doors, "Doors", 536, 32, 65, 65, QT_TRANSLATE_NOOP("TfrmMain", "Doors"),
         { QT_TRANSLATE_NOOP("TfrmMain", "Closed"), QT_TRANSLATE_NOOP("TfrmMain", "Open") },
-        int(DoorsItem::Closed), &TfrmMain::DoorsClick },
+        int(DoorsItem::Closed), &TfrmMain::DoorsClick, model::Verb::Doors },
     { &TfrmMain::rgrGear, "rgrGear", 464, 32, 65, 65, QT_TRANSLATE_NOOP("TfrmMain", "Gear"),
         { QT_TRANSLATE_NOOP("TfrmMain", "P/N"), QT_TRANSLATE_NOOP("TfrmMain", "D/R") }, int(GearItem::Park),
-        &TfrmMain::rgrGearClick },
+        &TfrmMain::rgrGearClick, model::Verb::Gear },
     { &TfrmMain::BrakePedal, "BrakePedal", 8, 256, 57, 81, QT_TRANSLATE_NOOP("TfrmMain", "Brake"),
         { QT_TRANSLATE_NOOP("TfrmMain", "Hard"), QT_TRANSLATE_NOOP("TfrmMain", "Soft"),
             QT_TRANSLATE_NOOP("TfrmMain", "Off") },
-        int(BrakeItem::Off), &TfrmMain::BrakePedalClick },
+        int(BrakeItem::Off), &TfrmMain::BrakePedalClick, model::Verb::Brake },
 };
 
 // The five timers, listed once: their creation, the start state and the close go through this table.
@@ -505,8 +506,14 @@ void TfrmMain::CreateControls()
         = place(new QPushButton(client_), "btnStartEngine", 40, 40, 81, 25); // captioned by the state
     btnPushPedal
         = place(new QPushButton(tr("Push brakes 30 times"), client_), "btnPushPedal", 16, 88, 137, 25);
-    connect(btnStartEngine, &QPushButton::clicked, this, [this] { btnStartEngineClick(btnStartEngine); });
-    connect(btnPushPedal, &QPushButton::clicked, this, [this] { btnPushPedalClick(btnPushPedal); });
+    connect(btnStartEngine, &QPushButton::clicked, this, [this] {
+        NoteAction(EngineRunning ? model::Verb::EngineStop : model::Verb::EngineStart);
+        btnStartEngineClick(btnStartEngine);
+    });
+    connect(btnPushPedal, &QPushButton::clicked, this, [this] {
+        NoteAction(model::Verb::PushBrakes);
+        btnPushPedalClick(btnPushPedal);
+    });
 
     for (const GroupRow &row : Groups) {
         QStringList items;
@@ -514,7 +521,8 @@ void TfrmMain::CreateControls()
             items << TfrmMain::tr(item);
         auto *group = new TRadioGroup(client_, TfrmMain::tr(row.caption), items, row.itemIndex);
         place(group, row.name, row.left, row.top, row.width, row.height);
-        connect(group, &TRadioGroup::OnClick, this, [this, group, onClick = row.onClick] {
+        connect(group, &TRadioGroup::OnClick, this, [this, group, onClick = row.onClick, verb = row.verb] {
+            NoteAction(verb, group->ItemIndex());
             ModelChanged(); // the item chosen shows at once, whatever its handler then does
             (this->*onClick)(group);
         });

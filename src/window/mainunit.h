@@ -212,6 +212,8 @@ public:
     void ModelChanged();
     // An event about to take effect: noted with the model as the window shows it before.
     void NoteEvent(model::Event event);
+    // The user takes an action, whose handler runs next.
+    void NoteAction(model::Verb verb, int value = 0);
     // What one step of a handler changes together is one change of the model, even when the tick count
     // moves on in between: while a hold lives, a change waits for its end.
     class OneModelChange {

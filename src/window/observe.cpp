@@ -42,6 +42,11 @@ void TfrmMain::NoteEvent(model::Event event)
     Observables.note(event, Observe());
 }
 
+void TfrmMain::NoteAction(model::Verb verb, int value)
+{
+    Observables.noteAction({ verb, value });
+}
+
 TfrmMain::OneModelChange::OneModelChange(TfrmMain &frm)
     : frm_(frm)
 {
