@@ -8,8 +8,8 @@
 
 using model::Action;
 using model::Observation;
-using model::Verb;
 using model::Quantity;
+using model::Verb;
 
 namespace {
 

@@ -356,11 +356,10 @@ void TPressureChart::createControls()
         unitChoice_->addItem(QLatin1String(row.symbol), int(row.unit));
     auto *unitLabel = new QLabel(ChartText(QT_TRANSLATE_NOOP("PressureChart", "&Unit:")));
     unitLabel->setBuddy(unitChoice_);
-    connect(unitChoice_, &QComboBox::activated, this,
-        [this](int index) {
-            frm_->NoteAction(model::Verb::ChartUnit, index);
-            setUnit(PressureUnit(unitChoice_->itemData(index).toInt()));
-        });
+    connect(unitChoice_, &QComboBox::activated, this, [this](int index) {
+        frm_->NoteAction(model::Verb::ChartUnit, index);
+        setUnit(PressureUnit(unitChoice_->itemData(index).toInt()));
+    });
 
     spanChoice_ = new QComboBox;
     spanChoice_->setObjectName(QStringLiteral("ChartSpan"));
@@ -368,11 +367,10 @@ void TPressureChart::createControls()
         spanChoice_->addItem(QStringLiteral("%1 s").arg(numberLocale().toString(row.seconds)), row.seconds);
     auto *spanLabel = new QLabel(ChartText(QT_TRANSLATE_NOOP("PressureChart", "S&pan:")));
     spanLabel->setBuddy(spanChoice_);
-    connect(spanChoice_, &QComboBox::activated, this,
-        [this](int index) {
-            frm_->NoteAction(model::Verb::ChartSpan, index);
-            setSpanSeconds(spanChoice_->itemData(index).toInt());
-        });
+    connect(spanChoice_, &QComboBox::activated, this, [this](int index) {
+        frm_->NoteAction(model::Verb::ChartSpan, index);
+        setSpanSeconds(spanChoice_->itemData(index).toInt());
+    });
 
     eventTable_ = new QTableView;
     eventTable_->setObjectName(QStringLiteral("PressureEvents"));
