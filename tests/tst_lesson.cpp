@@ -1,0 +1,194 @@
+// The run of a lesson over the model: steps complete at the change that satisfies them, questions come
+// first, and jumps and restarts set the steps' states.
+#include "model/lesson.h"
+#include "support/script.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using model::LessonStep;
+using model::StepState;
+using model::TLessonRun;
+
+namespace {
+
+LessonStep stepOf(const char *condition, std::optional<model::Question> question = std::nullopt)
+{
+    const model::ParsedCondition read = model::Condition::parse(QString::fromUtf8(condition));
+    if (!read.condition)
+        qFatal("%s: %s", condition, qPrintable(read.error));
+    LessonStep step { QString::fromUtf8(condition), QStringLiteral("a hint"), std::move(question),
+        *read.condition, QStringLiteral("done") };
+    return step;
+}
+
+model::Question brakeQuestion()
+{
+    return { QStringLiteral("Which brake holds the rear wheels back?"), { "Hard", "Soft" }, 0, 0, 0, {} };
+}
+
+std::vector<StepState> statesOf(const TLessonRun &run)
+{
+    std::vector<StepState> states;
+    for (int i = 0; i < run.stepCount(); ++i)
+        states.push_back(run.state(i));
+    return states;
+}
+
+struct LessonModel : SilentModel {
+    explicit LessonModel(std::vector<LessonStep> steps)
+        : run(std::move(steps), frm->Observables, [this] { return clock.modelNowUs() / 1000; })
+    {
+    }
+    TLessonRun run;
+};
+
+constexpr StepState ToCome = StepState::ToCome;
+constexpr StepState Current = StepState::Current;
+constexpr StepState Done = StepState::Done;
+
+} // namespace
+
+class tst_Lesson : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InitializeTestApplication(); }
+
+    void stepsCompleteAtTheChangeThatSatisfiesThem();
+    void questionComesBeforeTheWatch();
+    void spanCompletesWhenTheRunLooksAgain();
+    void jumpsAndRestartSetTheStates();
+    void answersAreRightWithinTheirTolerance_data();
+    void answersAreRightWithinTheirTolerance();
+};
+
+// Each step completes at the very change that satisfies it, not before and not later; its record holds the
+// model time it took, and the next step begins then.
+void tst_Lesson::stepsCompleteAtTheChangeThatSatisfiesThem()
+{
+    LessonModel model({ stepOf("happened engine.started"), stepOf("pressure.accumulator = 2500"),
+        stepOf("did engine.stop and pressure.system = 1000") });
+    TLessonRun &run = model.run;
+    QCOMPARE(statesOf(run), (std::vector { Current, ToCome, ToCome }));
+    perform(model, { "wait = 5000" });
+    QCOMPARE(run.current(), 0);
+    perform(model, { "engine.start" });
+    QCOMPARE(statesOf(run), (std::vector { Done, Current, ToCome }));
+    QCOMPARE(run.record(0).doneAfterMs, 5000);
+    perform(model, { "wait = 2999" });
+    QCOMPARE(run.current(), 1);
+    perform(model, { "wait = 1" });
+    QCOMPARE(model.frm->AccPressure, 2500);
+    QCOMPARE(statesOf(run), (std::vector { Done, Done, Current }));
+    QCOMPARE(run.record(1).doneAfterMs, 3000); // 15 ticks of the pump from 1000 psi
+    // The bleed-down runs inside the stop's click: the lesson ends at the first change that shows the system
+    // pressure at 1000 psi, not at a later one.
+    std::vector<int> systemSeen;
+    int seenAtFinish = -1;
+    QObject::connect(&model.frm->Observables, &model::TObservables::changed,
+        [&](const model::Observation &now) { systemSeen.push_back(now[model::Quantity::SystemPressure]); });
+    QObject::connect(&run, &TLessonRun::finished, [&] { seenAtFinish = int(systemSeen.size()); });
+    perform(model, { "engine.stop" });
+    const auto reached = std::find(systemSeen.begin(), systemSeen.end(), 1000);
+    QVERIFY(reached != systemSeen.end());
+    // The run, made first, hears each change before this test's listener does.
+    QCOMPARE(seenAtFinish, int(reached - systemSeen.begin()));
+    QCOMPARE(run.current(), std::nullopt);
+    QCOMPARE(statesOf(run), (std::vector { Done, Done, Done }));
+}
+
+// A step with a question watches nothing until the answer is given; the answer is kept, right or wrong.
+void tst_Lesson::questionComesBeforeTheWatch()
+{
+    LessonModel model({ stepOf("did brake = Hard", brakeQuestion()), stepOf("did brake = Off") });
+    TLessonRun &run = model.run;
+    QVERIFY(run.awaitsAnswer());
+    perform(model, { "brake = Hard" });
+    QCOMPARE(run.state(0), Current);
+    QCOMPARE(run.answer(QStringLiteral(" soft ")), false);
+    QVERIFY(!run.awaitsAnswer());
+    QCOMPARE(run.answer(QStringLiteral("Hard")), std::nullopt); // asked once
+    QCOMPARE(run.record(0).answer, QStringLiteral(" soft "));
+    QVERIFY(!run.record(0).answerRight);
+    perform(model, { "brake = Soft" });
+    QCOMPARE(run.state(0), Current);
+    run.useHint();
+    run.useHint();
+    perform(model, { "brake = Hard" });
+    QCOMPARE(statesOf(run), (std::vector { Done, Current }));
+    QCOMPARE(run.record(0).hintsUsed, 1);
+    QCOMPARE(run.record(1).hintsUsed, 0);
+}
+
+// A span that nothing interrupts completes when the run looks again at the time it names.
+void tst_Lesson::spanCompletesWhenTheRunLooksAgain()
+{
+    LessonModel model({ stepOf("brake = Hard for 2 s") });
+    TLessonRun &run = model.run;
+    perform(model, { "wait = 300", "brake = Hard" });
+    const std::optional<qint64> lookAt = run.nextLookMs();
+    QCOMPARE(lookAt, model.clock.modelNowUs() / 1000 + 2000);
+    perform(model, { "wait = 1999" });
+    run.look();
+    QCOMPARE(run.state(0), Current);
+    perform(model, { "wait = 1" });
+    run.look();
+    QCOMPARE(run.state(0), Done);
+    QCOMPARE(run.record(0).doneAfterMs, 2300);
+}
+
+// A jump makes the chosen step current and the later ones come again; what came before stays. A restart
+// begins at the first step with nothing done.
+void tst_Lesson::jumpsAndRestartSetTheStates()
+{
+    LessonModel model({ stepOf("did engine.start"), stepOf("did brake = Hard"), stepOf("did brake = Soft"),
+        stepOf("did brake = Off") });
+    TLessonRun &run = model.run;
+    perform(model, { "engine.start", "brake = Hard" });
+    QCOMPARE(statesOf(run), (std::vector { Done, Done, Current, ToCome }));
+    run.jumpTo(3);
+    QCOMPARE(statesOf(run), (std::vector { Done, Done, ToCome, Current }));
+    perform(model, { "brake = Soft" });
+    QCOMPARE(run.current(), 3); // the step jumped over does not watch
+    run.jumpTo(1);
+    QCOMPARE(statesOf(run), (std::vector { Done, Current, ToCome, ToCome }));
+    QCOMPARE(run.record(1).doneAfterMs, std::nullopt);
+    run.jumpTo(7);
+    QCOMPARE(run.current(), 1);
+    run.restart();
+    QCOMPARE(statesOf(run), (std::vector { Current, ToCome, ToCome, ToCome }));
+    QCOMPARE(run.record(0).doneAfterMs, std::nullopt);
+    // What happened before the restart does not count: the engine runs, but was not started since.
+    perform(model, { "wait = 1000" });
+    QCOMPARE(run.current(), 0);
+}
+
+void tst_Lesson::answersAreRightWithinTheirTolerance_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("exact") << "1000" << true;
+    QTest::newRow("blanks around") << " 1000 " << true;
+    QTest::newRow("at the tolerance above") << "1050" << true;
+    QTest::newRow("at the tolerance below") << "950" << true;
+    QTest::newRow("beyond the tolerance") << "1050.5" << false;
+    QTest::newRow("below the tolerance") << "949" << false;
+    QTest::newRow("decimals") << "1000.25" << true;
+    QTest::newRow("a word") << "thousand" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("not a number") << "nan" << false;
+    QTest::newRow("infinite") << "inf" << false;
+}
+
+// A number is right within its tolerance, both ends included.
+void tst_Lesson::answersAreRightWithinTheirTolerance()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, right);
+    const model::Question question { QStringLiteral("Static charge?"), {}, 0, 1000, 50,
+        QStringLiteral("psi") };
+    QCOMPARE(question.isRight(answer), right);
+}
+
+QTEST_MAIN(tst_Lesson)
+#include "tst_lesson.moc"
