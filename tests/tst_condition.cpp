@@ -106,12 +106,17 @@ void tst_Condition::watchFollowsTheMoments_data()
     QTest::newRow("an event during the watch stays happened")
         << "happened engine.started and pressure.accumulator = 2500"
         << std::vector<Moment> { { 0, "pressure.accumulator = 2500", false },
-               { 10, "happened engine.stopped", false }, { 20, "happened engine.started", true },
-               { 30, "pressure.accumulator = 2400", false }, { 40, "pressure.accumulator = 2500", true } };
+               { 10, "happened engine.stopped", false }, { 15, "did engine.start", false },
+               { 20, "happened engine.started", true }, { 30, "pressure.accumulator = 2400", false },
+               { 40, "pressure.accumulator = 2500", true } };
     QTest::newRow("an action, with its value")
         << "did brake = Soft"
         << std::vector<Moment> { { 0, "did brake = Hard", false }, { 5, "did brakes.push30", false },
                { 9, "did brake = Soft", true }, { 10, "brake = Off", true } };
+    QTest::newRow("an action whose value is quoted")
+        << "did fault = \"Solenoid stuck\""
+        << std::vector<Moment> { { 0, "did fault = Pump drive failed", false },
+               { 1, "did fault = Solenoid stuck", true } };
     QTest::newRow("ever: true at some moment")
         << "ever levelling.fast = yes and levelling.fast = no"
         << std::vector<Moment> { { 0, "", false }, { 10, "levelling.fast = yes", false },
