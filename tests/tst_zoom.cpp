@@ -118,6 +118,7 @@ private slots:
     void textAt200IsTwiceAsTall();
     void fitFollowsTheWindowThroughItsSizes();
     void keysStepTheZoomAndF11FillsTheScreen();
+    void fitAfterFullScreenHoldsTheDiagram();
     void zoomIsKeptForTheNextRun();
     void chartOpensBesideTheDiagram_data();
     void chartOpensBesideTheDiagram();
@@ -458,6 +459,46 @@ void tst_Zoom::keysStepTheZoomAndF11FillsTheScreen()
     press(Qt::Key_F11);
     QVERIFY(!f->isFullScreen());
     QCOMPARE(tk::zoomFactor(), 1.0);
+}
+
+// Full screen, "Fit to window" chosen and a size given in full screen, out of full screen, and "Fit to
+// window" in a window of another size, twice over: the window stays full screen until it is left, then leaves
+// it on the screen too, and holds the diagram whole, as large as the window allows.
+void tst_Zoom::fitAfterFullScreenHoldsTheDiagram()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    const QSize normalSize = f->size();
+    const QSize screen = QHighDpi::toNativePixels(f->screen()->geometry(), f->screen()).size();
+    const std::pair<QSize, QSize> sizes[] = { { FitRoom, QSize(1920, 1080) }, { QSize(600, 900), FitRoom } };
+    for (auto [inFullScreen, room] : sizes) {
+        const QString where = QStringLiteral("%1 x %2 in full screen, then %3 x %4")
+                                  .arg(inFullScreen.width())
+                                  .arg(inFullScreen.height())
+                                  .arg(room.width())
+                                  .arg(room.height());
+        f->FullScreen1->trigger();
+        QCoreApplication::processEvents();
+        zoomTo(f, 0, inFullScreen);
+        QVERIFY2(f->isFullScreen(), qPrintable(where));
+        QCOMPARE(tk::screenSize(f), screen);
+        QCOMPARE(f->geometry(), f->screen()->geometry());
+        f->FullScreen1->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY2(!f->isFullScreen() && !(f->windowHandle()->windowStates() & Qt::WindowFullScreen),
+            qPrintable(where));
+        zoomTo(f, 0, room);
+        const QString size = where
+            + QStringLiteral(": %1 x %2 at %3").arg(f->width()).arg(f->height()).arg(tk::zoomFactor());
+        const QSize onScreen = tk::screenSize(f);
+        QVERIFY2(qAbs(onScreen.width() - room.width()) <= 2 && qAbs(onScreen.height() - room.height()) <= 2,
+            qPrintable(size));
+        QVERIFY2(
+            f->width() >= normalSize.width() - 2 && f->height() >= normalSize.height() - 2, qPrintable(size));
+        QVERIFY2(
+            f->width() <= normalSize.width() + 2 || f->height() <= normalSize.height() + 2, qPrintable(size));
+    }
 }
 
 // The zoom chosen is the zoom of the next run.

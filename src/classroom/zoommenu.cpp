@@ -104,9 +104,14 @@ private:
             fitted_ = onScreen;
             tk::setZoomFactor(std::max(SmallestFit, tk::fittingFactor(normalWindow_, onScreen)), frm_);
         }
-        // A display without a window manager leaves the full screen's size to the program.
-        if (fullScreen_ && frm_->geometry() != frm_->screen()->geometry())
+        // In full screen the window keeps the screen's size, whatever size it is given; a display without a
+        // window manager leaves that size to the program. A size given to the window drops its full-screen
+        // state, but only the widget's, while the display keeps the window full screen and would let no later
+        // size or state through, the leaving of full screen included: the state is given back with the size.
+        if (fullScreen_) {
             frm_->setGeometry(frm_->screen()->geometry());
+            frm_->setWindowState(frm_->windowState() | Qt::WindowFullScreen);
+        }
         following_ = false;
     }
 

@@ -1041,12 +1041,8 @@ int ownArgument(Own own, const std::function<int(int, int)> &uniform)
     switch (own) {
     case Own::SaveChart:
         return uniform(0, 1);
-    case Own::Zoom: {
-        // Full screen (7) is left out until its fault is mended: full screen, "Fit to window", full screen
-        // and "Fit to window" again leave the window smaller than the diagram.
-        const int zoom = uniform(0, 7);
-        return zoom == 7 ? 8 : zoom;
-    }
+    case Own::Zoom:
+        return uniform(0, 8);
     case Own::About:
         return uniform(1, 1500);
     case Own::Hover:
