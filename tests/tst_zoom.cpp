@@ -11,17 +11,21 @@
 #include <QAccessible>
 #include <QActionGroup>
 #include <QBackingStore>
+#include <QCursor>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <private/qhighdpiscaling_p.h>
 #include <qpa/qplatformbackingstore.h>
@@ -98,6 +102,37 @@ int inkRows(const QImage &picture, const QRect &box)
     return rows;
 }
 
+// Runs one case of the suite in a process of its own, on the suites' screen or on one of `screen`'s size.
+void runAlone(const char *testCase, QSize screen = {})
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QProcess alone;
+    alone.setProcessChannelMode(QProcess::MergedChannels);
+    if (screen.isValid()) {
+        QFile config(folder.filePath(QStringLiteral("screen.json")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(QStringLiteral("{\"screens\": [{\"name\": \"wide\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                                    "\"height\": %2, \"logicalDpi\": 96, \"logicalDpiScaleFactor\": 1.0, "
+                                    "\"dpr\": 1}]}")
+                         .arg(screen.width())
+                         .arg(screen.height())
+                         .toUtf8());
+        config.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(
+            QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config.fileName());
+        alone.setProcessEnvironment(environment);
+    }
+    alone.start(QCoreApplication::applicationFilePath(), { QLatin1String(testCase) });
+    QVERIFY(alone.waitForFinished(120'000));
+    QVERIFY2(
+        alone.exitStatus() == QProcess::NormalExit && alone.exitCode() == 0, alone.readAll().constData());
+}
+
+// A screen of the size of a projector's, wider than the diagram's proportions.
+const QSize WideScreen(1920, 1080);
+
 } // namespace
 
 class tst_Zoom : public QObject {
@@ -123,8 +158,10 @@ private slots:
     void chartOpensBesideTheDiagram_data();
     void chartOpensBesideTheDiagram();
     void chartWindowKeepsClearOfTheDiagram();
+    void chartInFullScreenCoversLeastOfTheDiagram();
     void lensFollowsThePointerOverHalfTheScreen_data();
     void lensFollowsThePointerOverHalfTheScreen();
+    void lensFollowsThePointerWithoutMouseMoves();
     void lensIsTheDiagramDrawnAtTwiceTheScale();
     void lensIsLiveAndStillWhilePaused();
     void lensNeverTakesTheFocusAndClosesWithEscOrItsKey();
@@ -296,13 +333,7 @@ void tst_Zoom::menuShownBeforeAZoomShowsAtTheNewScale()
     // a zoom has made Qt's scaling active, a factor of 1 leaves it so, and the earlier cases zoom. There the
     // case runs in a process of its own.
     if (QHighDpiScaling::isActive()) {
-        QProcess alone;
-        alone.setProcessChannelMode(QProcess::MergedChannels);
-        alone.start(QCoreApplication::applicationFilePath(),
-            { QStringLiteral("menuShownBeforeAZoomShowsAtTheNewScale") });
-        QVERIFY(alone.waitForFinished(120'000));
-        QVERIFY2(
-            alone.exitStatus() == QProcess::NormalExit && alone.exitCode() == 0, alone.readAll().constData());
+        runAlone("menuShownBeforeAZoomShowsAtTheNewScale");
         return;
     }
     Model model;
@@ -633,7 +664,52 @@ void tst_Zoom::chartWindowKeepsClearOfTheDiagram()
     QCoreApplication::processEvents();
     const QRect room = f->screen()->availableGeometry();
     QVERIFY(room.contains(chart->frameGeometry().topLeft()));
-    QCOMPARE(chart->pos(), f->PlaceBesideDiagram(chart->size()));
+    QCOMPARE(chart->pos(), f->PlaceBesideDiagram(chart->frameGeometry().size()));
+    f->ClosePressureChart();
+}
+
+// In full screen the diagram lies in the middle of the screen, drawn as large as the screen holds, and the
+// chart opens where it covers least of it: no place on the screen covers less. (On a wide screen, where the
+// diagram leaves room at its sides.)
+void tst_Zoom::chartInFullScreenCoversLeastOfTheDiagram()
+{
+    if (QGuiApplication::primaryScreen()->geometry().size() != WideScreen) {
+        runAlone("chartInFullScreenCoversLeastOfTheDiagram", WideScreen);
+        return;
+    }
+    Model model;
+    TfrmMain *f = model.frm;
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    const QSize normalSize = f->size();
+    f->FullScreen1->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(tk::zoomFactor(), tk::fittingFactor(normalSize, WideScreen));
+    const QRect screen = f->screen()->geometry();
+    const QRect diagram(f->clientArea()->mapToGlobal(QPoint()), f->clientArea()->size());
+    QVERIFY2(qAbs(diagram.center().x() - screen.center().x()) <= 1 && diagram.left() > screen.left() + 100,
+        qPrintable(QStringLiteral("diagram at %1,%2").arg(diagram.x()).arg(diagram.y())));
+    f->PressureChart1->trigger();
+    QWidget *chart = f->pressureChart();
+    QVERIFY(chart);
+    QVERIFY(QTest::qWaitForWindowExposed(chart));
+    const QRect room = f->screen()->availableGeometry();
+    const QRect frame = chart->frameGeometry();
+    const auto text = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QVERIFY2(room.contains(frame),
+        qPrintable(QStringLiteral("the chart at %1, the diagram at %2 on %3")
+                       .arg(text(frame), text(diagram), text(room))));
+    const auto covered = [&diagram](const QRect &place) {
+        const QRect part = place & diagram;
+        return part.isEmpty() ? 0 : qint64(part.width()) * part.height();
+    };
+    qint64 least = covered(frame);
+    for (int y = room.top(); y + frame.height() <= room.bottom() + 1; ++y) {
+        for (int x = room.left(); x + frame.width() <= room.right() + 1; ++x)
+            least = std::min(least, covered(QRect(QPoint(x, y), frame.size())));
+    }
+    QCOMPARE(covered(frame), least);
     f->ClosePressureChart();
 }
 
@@ -688,6 +764,62 @@ void tst_Zoom::lensFollowsThePointerOverHalfTheScreen()
                       .arg(pointer.y())));
         QVERIFY2(lens->shownPart().contains(component->geometry().center()), qPrintable(where));
         QCOMPARE(lens->shownPart().size(), lens->size() / tk::TMagnifier::Magnification);
+    }
+}
+
+// The lens looks where the pointer is while it is open, without waiting for mouse moves, which a display
+// sends to the lens lying under the pointer rather than to the window: with every mouse event kept from the
+// widgets, the pointer put elsewhere on the screen, the lens shows the part of the diagram around it at the
+// watch's next look, the point under the pointer the same in the lens and beneath it.
+void tst_Zoom::lensFollowsThePointerWithoutMouseMoves()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    f->move(0, 0);
+    QWidget *client = f->clientArea();
+    const auto globalCentre
+        = [client](QWidget *component) { return client->mapToGlobal(component->geometry().center()); };
+    QCursor::setPos(globalCentre(f->Reservoir));
+    QCoreApplication::processEvents();
+    f->Magnifier1->trigger();
+    tk::TMagnifier *lens = f->magnifier();
+    QVERIFY(lens);
+    QVERIFY(QTest::qWaitForWindowExposed(lens));
+    QVERIFY(lens->shownPart().contains(f->Reservoir->geometry().center()));
+    auto *watch = lens->findChild<QTimer *>(QStringLiteral("PointerWatch"));
+    QVERIFY(watch);
+    // Installed after the lens's own filter, this one sees every event first.
+    struct NoMouse : QObject {
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            switch (event->type()) {
+            case QEvent::MouseMove:
+            case QEvent::Enter:
+            case QEvent::Leave:
+            case QEvent::HoverMove:
+            case QEvent::HoverEnter:
+            case QEvent::HoverLeave:
+                return watched->isWidgetType();
+            default:
+                return false;
+            }
+        }
+    } noMouse;
+    qApp->installEventFilter(&noMouse);
+    const auto removeFilter = qScopeGuard([&noMouse] { qApp->removeEventFilter(&noMouse); });
+    for (QWidget *component : { static_cast<QWidget *>(f->RightRearCaliper),
+             static_cast<QWidget *>(f->MasterCylinder), static_cast<QWidget *>(f->Reservoir) }) {
+        const QString where = component->objectName();
+        const QPoint pointer = component->geometry().center();
+        QVERIFY2(!lens->shownPart().contains(pointer), qPrintable(where));
+        QCursor::setPos(globalCentre(component));
+        QSignalSpy looked(watch, &QTimer::timeout);
+        QVERIFY2(looked.wait(), qPrintable(where));
+        QVERIFY2(lens->shownPart().contains(pointer), qPrintable(where));
+        const QPoint inLens = lens->mapFromGlobal(client->mapToGlobal(pointer));
+        const QPoint shown = lens->shownPart().topLeft() + inLens / tk::TMagnifier::Magnification;
+        QVERIFY2((shown - pointer).manhattanLength() <= 2, qPrintable(where));
     }
 }
 

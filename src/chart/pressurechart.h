@@ -109,12 +109,15 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createChart();
     void createControls();
+    // Places the window, its frame included, where it covers least of the main window's diagram.
     void placeBesideOwner();
+    bool shownOnce_ = false;
     // Text, marks and lines in proportion to the window beyond its opening size.
     void applyScale();
     // The axes' ranges: the data's range plus room for half a mark on every side, so that a mark at 0 psi

@@ -46,14 +46,17 @@ QSettings zoomSettings()
 // screen: the largest at which the whole window, at its size at 100 %, fits, keeping its proportions.
 class TZoomFit : public QObject {
 public:
-    TZoomFit(TfrmMain *frm, QWidget *client)
+    // `room` is the part of the window between the menu bar and the status bar, `client` the diagram in it.
+    TZoomFit(TfrmMain *frm, QWidget *room, QWidget *client)
         : QObject(frm)
         , frm_(frm)
+        , room_(room)
         , client_(client)
         , normalWindow_(frm->size())
         , normalClient_(client->size())
     {
         frm->installEventFilter(this);
+        room->installEventFilter(this);
     }
 
     // In full screen the window fills the screen, whatever size it is given.
@@ -62,13 +65,13 @@ public:
         active_ = active;
         fullScreen_ = active && fullScreen;
         if (active) {
-            // The diagram keeps its place at the top left; the room beyond it shows the window's face.
-            client_->setMinimumSize(1, 1);
-            client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            // The room takes what the window has beyond the diagram, which lies in its middle.
+            room_->setMinimumSize(1, 1);
+            room_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
             fitted_ = {};
             follow();
         } else {
-            client_->setFixedSize(normalClient_);
+            room_->setFixedSize(normalClient_);
         }
         // The window's own limits follow at once, not when the layout next gets to them: a size given right
         // after the choice is taken, not held to the limits of the zoom before.
@@ -82,6 +85,9 @@ protected:
     {
         if (watched == frm_ && event->type() == QEvent::Resize && active_)
             follow();
+        if (watched == room_ && event->type() == QEvent::Resize)
+            client_->move(std::max(0, (room_->width() - client_->width()) / 2),
+                std::max(0, (room_->height() - client_->height()) / 2));
         return false;
     }
 
@@ -116,6 +122,7 @@ private:
     }
 
     TfrmMain *frm_;
+    QWidget *room_;
     QWidget *client_;
     QSize normalWindow_;
     QSize normalClient_;
@@ -177,7 +184,7 @@ void TfrmMain::CreateZoomItems()
 
 void TfrmMain::CreateZoomFit()
 {
-    zoomFit_ = new TZoomFit(this, client_);
+    zoomFit_ = new TZoomFit(this, diagramRoom_, client_);
 }
 
 void TfrmMain::ZoomClick(QObject *Sender)

@@ -44,6 +44,7 @@ TMagnifier::TMagnifier(QWidget *source)
     setFocusPolicy(Qt::NoFocus);
     // A zoom changes the screen's size in the windows' coordinates: the lens takes half of it anew, over
     // the part of the source it showed.
+    pointerWatch_.setObjectName(QStringLiteral("PointerWatch"));
     pointerWatch_.setInterval(30);
     connect(&pointerWatch_, &QTimer::timeout, this, [this] {
         const QPoint pointer = QCursor::pos(source_->screen());

@@ -255,7 +255,8 @@ constexpr TimerRow TimerRows[] = {
 
 TfrmMain::TfrmMain(QWidget *parent)
     : QMainWindow(parent)
-    , client_(new QWidget(this))
+    , diagramRoom_(new QWidget(this))
+    , client_(new QWidget(diagramRoom_))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(tr("Maltrey Corvane Hydraulic System"));
@@ -265,7 +266,9 @@ TfrmMain::TfrmMain(QWidget *parent)
     setFont(layoutFont());
     client_->setObjectName(QStringLiteral("ClientArea"));
     client_->setFixedSize(ClientWidth, ClientHeight - StatusBarHeight);
-    setCentralWidget(client_);
+    diagramRoom_->setObjectName(QStringLiteral("DiagramRoom"));
+    diagramRoom_->setFixedSize(client_->size());
+    setCentralWidget(diagramRoom_);
     CreateComponents();
     move(203, 120);
     resize(ClientWidth, menuBar()->sizeHint().height() + ClientHeight);

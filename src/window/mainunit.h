@@ -119,7 +119,8 @@ public:
 
     tk::TPanel *panelOf(Pipe pipe) const { return PipePanels[std::size_t(pipe)]; }
     TList *listOf(Pipe pipe) const { return BubbleLists[std::size_t(pipe)]; }
-    // The window's client area, in whose pixel coordinates the diagram is laid out.
+    // The diagram, in whose pixel coordinates it is laid out; in a window larger than the diagram it lies in
+    // the middle of the window's room for it.
     QWidget *clientArea() const { return client_; }
     // The five timers, in the order they are created.
     static constexpr std::size_t TimerCount = 5;
@@ -354,6 +355,8 @@ private:
     // Markers and ram pistons at their places of the first activation.
     void PlaceMarkersAndPistons();
 
+    // The part of the window between the menu bar and the status bar, with the diagram in its middle.
+    QWidget *diagramRoom_;
     QWidget *client_;
     TAboutBox *aboutBox_ = nullptr;
     tk::THintRouter *hintRouter_ = nullptr;
