@@ -14,11 +14,14 @@
 #include <QCursor>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -29,6 +32,8 @@
 #include <QWindow>
 #include <private/qhighdpiscaling_p.h>
 #include <qpa/qplatformbackingstore.h>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace {
@@ -154,6 +159,7 @@ private slots:
     void fitFollowsTheWindowThroughItsSizes();
     void keysStepTheZoomAndF11FillsTheScreen();
     void fitAfterFullScreenHoldsTheDiagram();
+    void diagramScrollsInAWindowSmallerThanItsZoom();
     void zoomIsKeptForTheNextRun();
     void chartOpensBesideTheDiagram_data();
     void chartOpensBesideTheDiagram();
@@ -162,6 +168,8 @@ private slots:
     void lensFollowsThePointerOverHalfTheScreen_data();
     void lensFollowsThePointerOverHalfTheScreen();
     void lensFollowsThePointerWithoutMouseMoves();
+    void lensStaysOnTheScreenAtItsCorners_data();
+    void lensStaysOnTheScreenAtItsCorners();
     void lensIsTheDiagramDrawnAtTwiceTheScale();
     void lensIsLiveAndStillWhilePaused();
     void lensNeverTakesTheFocusAndClosesWithEscOrItsKey();
@@ -532,6 +540,58 @@ void tst_Zoom::fitAfterFullScreenHoldsTheDiagram()
     }
 }
 
+// At a fixed zoom above 100 % the window takes the diagram's zoomed size, and may be made smaller, as a
+// window manager that keeps windows on the screen makes it: the diagram then scrolls, and each control can be
+// brought into sight and worked where it shows. At 100 % the window keeps the diagram's size; at "Fit to
+// window" nothing scrolls and the diagram lies in the window's middle.
+void tst_Zoom::diagramScrollsInAWindowSmallerThanItsZoom()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    f->move(0, 0);
+    const QSize normalSize = f->size();
+    auto *room = qobject_cast<QScrollArea *>(f->centralWidget());
+    QVERIFY(room);
+    const auto scrolls = [room] {
+        QCoreApplication::processEvents();
+        return room->horizontalScrollBar()->isVisible() || room->verticalScrollBar()->isVisible();
+    };
+    f->resize(400, 300);
+    QCOMPARE(f->size(), normalSize);
+    QVERIFY(!scrolls());
+    zoomTo(f, 300);
+    QCOMPARE(tk::screenSize(f), normalSize * 3);
+    QVERIFY(!scrolls());
+    // Made as large as the screen's free part, which holds a third of the diagram's width at 300 %.
+    const QSize onScreen = f->screen()->availableGeometry().size();
+    f->resize(onScreen);
+    QVERIFY(scrolls());
+    QCOMPARE(f->size(), onScreen);
+    for (const char *name : { "btnStartEngine", "BrakePedal", "GroupBox1", "BootLoad" }) {
+        auto *control = f->clientArea()->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(control, name);
+        room->ensureWidgetVisible(control, 0, 0);
+        QCoreApplication::processEvents();
+        const QRect shown(room->viewport()->mapTo(f, QPoint()), room->viewport()->size());
+        QVERIFY2(shown.contains(QRect(control->mapTo(f, QPoint()), control->size())), name);
+    }
+    auto *pedal = qobject_cast<tk::TRadioGroup *>(f->BrakePedal);
+    room->ensureWidgetVisible(pedal->button(0), 0, 0);
+    clickOnScreen(f, screenPoint(pedal->button(0), QPointF(6.5, pedal->button(0)->height() / 2.0)));
+    model.clock.processMessages();
+    QCOMPARE(pedal->ItemIndex(), 0);
+    zoomTo(f, 0, QSize(600, 900));
+    QVERIFY(!scrolls());
+    const QPoint middle = room->viewport()->rect().center();
+    const QPoint diagramMiddle = f->clientArea()->mapTo(room->viewport(), f->clientArea()->rect().center());
+    QVERIFY((middle - diagramMiddle).manhattanLength() <= 2);
+    zoomTo(f, 100);
+    QCOMPARE(f->size(), normalSize);
+    QCOMPARE(f->clientArea()->mapTo(f, QPoint()), QPoint(0, f->menuBar()->height()));
+    QVERIFY(!scrolls());
+}
+
 // The zoom chosen is the zoom of the next run.
 void tst_Zoom::zoomIsKeptForTheNextRun()
 {
@@ -820,6 +880,43 @@ void tst_Zoom::lensFollowsThePointerWithoutMouseMoves()
         const QPoint inLens = lens->mapFromGlobal(client->mapToGlobal(pointer));
         const QPoint shown = lens->shownPart().topLeft() + inLens / tk::TMagnifier::Magnification;
         QVERIFY2((shown - pointer).manhattanLength() <= 2, qPrintable(where));
+    }
+}
+
+void tst_Zoom::lensStaysOnTheScreenAtItsCorners_data()
+{
+    QTest::addColumn<QSize>("room");
+    QTest::newRow("fit to 600 x 900") << QSize(600, 900);
+    QTest::newRow("fit to 1000 x 700") << FitRoom;
+    QTest::newRow("fit to 1920 x 1080") << QSize(1920, 1080);
+}
+
+// At a zoom that is no whole factor, the lens over each corner of the screen lies on the screen's pixels.
+void tst_Zoom::lensStaysOnTheScreenAtItsCorners()
+{
+    QFETCH(QSize, room);
+    Model model;
+    TfrmMain *f = model.frm;
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    zoomTo(f, 0, room);
+    tk::TMagnifier lens(f->clientArea());
+    const QRect screen = f->screen()->geometry();
+    const QRect screenPixels = f->screen()->handle()->geometry();
+    for (QPoint corner : { screen.topLeft(), screen.topRight(), screen.bottomLeft(), screen.bottomRight() }) {
+        lens.showAt(corner);
+        QVERIFY(QTest::qWaitForWindowExposed(&lens));
+        const QRect onScreen = lens.windowHandle()->handle()->geometry();
+        QVERIFY2(screenPixels.contains(onScreen),
+            qPrintable(QStringLiteral("at %1,%2 the lens covers %3,%4 %5x%6 at %7")
+                           .arg(corner.x())
+                           .arg(corner.y())
+                           .arg(onScreen.x())
+                           .arg(onScreen.y())
+                           .arg(onScreen.width())
+                           .arg(onScreen.height())
+                           .arg(tk::zoomFactor())));
+        QVERIFY(qAbs(onScreen.width() - screenPixels.width() / 2) <= 1);
+        QVERIFY(qAbs(onScreen.height() - screenPixels.height() / 2) <= 1);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <algorithm>
 #include <iterator>
@@ -47,16 +48,14 @@ QSettings zoomSettings()
 class TZoomFit : public QObject {
 public:
     // `room` is the part of the window between the menu bar and the status bar, `client` the diagram in it.
-    TZoomFit(TfrmMain *frm, QWidget *room, QWidget *client)
+    TZoomFit(TfrmMain *frm, QScrollArea *room, QWidget *client)
         : QObject(frm)
         , frm_(frm)
         , room_(room)
-        , client_(client)
         , normalWindow_(frm->size())
         , normalClient_(client->size())
     {
         frm->installEventFilter(this);
-        room->installEventFilter(this);
     }
 
     // In full screen the window fills the screen, whatever size it is given.
@@ -65,7 +64,8 @@ public:
         active_ = active;
         fullScreen_ = active && fullScreen;
         if (active) {
-            // The room takes what the window has beyond the diagram, which lies in its middle.
+            // The room takes what the window has beyond the diagram, which lies in its middle, whole.
+            scrolls(false);
             room_->setMinimumSize(1, 1);
             room_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
             fitted_ = {};
@@ -77,6 +77,16 @@ public:
         // after the choice is taken, not held to the limits of the zoom before.
         frm_->layout()->activate();
     }
+    // At a fixed zoom above 100 % the window takes the diagram's zoomed size and no more, yet may be made
+    // smaller (by a window manager that keeps windows on the screen, or by hand): the diagram then scrolls.
+    // At 100 % the window has the diagram's size and no other.
+    void allowSmaller(bool smaller)
+    {
+        scrolls(smaller);
+        if (smaller)
+            room_->setMinimumSize(0, 0);
+        frm_->layout()->activate();
+    }
     bool active() const { return active_; }
     QSize normalWindow() const { return normalWindow_; }
 
@@ -85,13 +95,17 @@ protected:
     {
         if (watched == frm_ && event->type() == QEvent::Resize && active_)
             follow();
-        if (watched == room_ && event->type() == QEvent::Resize)
-            client_->move(std::max(0, (room_->width() - client_->width()) / 2),
-                std::max(0, (room_->height() - client_->height()) / 2));
         return false;
     }
 
 private:
+    void scrolls(bool asNeeded)
+    {
+        const Qt::ScrollBarPolicy policy = asNeeded ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+        room_->setHorizontalScrollBarPolicy(policy);
+        room_->setVerticalScrollBarPolicy(policy);
+    }
+
     void follow()
     {
         if (following_)
@@ -122,8 +136,7 @@ private:
     }
 
     TfrmMain *frm_;
-    QWidget *room_;
-    QWidget *client_;
+    QScrollArea *room_;
     QSize normalWindow_;
     QSize normalClient_;
     bool active_ = false;
@@ -206,6 +219,7 @@ void TfrmMain::ApplyZoom(int percent)
     }
     zoomFit_->setActive(false);
     tk::setZoomFactor(percent / 100.0);
+    zoomFit_->allowSmaller(percent > 100);
     resize(zoomFit_->normalWindow());
 }
 

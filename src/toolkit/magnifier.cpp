@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
+#include <private/qhighdpiscaling_p.h>
+#include <qpa/qplatformscreen.h>
 
 namespace tk {
 
@@ -88,6 +90,14 @@ void TMagnifier::follow(QPoint globalPointer)
     lens.moveCenter(globalPointer);
     lens.moveLeft(std::clamp(lens.left(), room.left(), room.right() + 1 - lens.width()));
     lens.moveTop(std::clamp(lens.top(), room.top(), room.bottom() + 1 - lens.height()));
+    // At a zoom that is no whole factor the lens's place and size go to the screen's pixels each rounded on
+    // its own: where the lens would reach a pixel beyond the screen there, it is a pixel narrower or lower.
+    if (screen) {
+        const QRect onScreen = QHighDpi::toNativePixels(lens, screen);
+        const QRect screenPixels = screen->handle()->geometry();
+        lens.setWidth(lens.width() - std::max(0, onScreen.right() - screenPixels.right()));
+        lens.setHeight(lens.height() - std::max(0, onScreen.bottom() - screenPixels.bottom()));
+    }
     sourcePoint_ = source_->mapFromGlobal(globalPointer);
     const QPoint origin = sourcePoint_ - (globalPointer - lens.topLeft()) / Magnification;
     if (lens == geometry() && origin == origin_)

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QStatusBar>
 #include <utility>
@@ -255,7 +256,7 @@ constexpr TimerRow TimerRows[] = {
 
 TfrmMain::TfrmMain(QWidget *parent)
     : QMainWindow(parent)
-    , diagramRoom_(new QWidget(this))
+    , diagramRoom_(new QScrollArea(this))
     , client_(new QWidget(diagramRoom_))
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -267,6 +268,12 @@ TfrmMain::TfrmMain(QWidget *parent)
     client_->setObjectName(QStringLiteral("ClientArea"));
     client_->setFixedSize(ClientWidth, ClientHeight - StatusBarHeight);
     diagramRoom_->setObjectName(QStringLiteral("DiagramRoom"));
+    diagramRoom_->setFrameShape(QFrame::NoFrame);
+    diagramRoom_->setAlignment(Qt::AlignCenter);
+    diagramRoom_->setFocusPolicy(Qt::NoFocus);
+    diagramRoom_->setWidget(client_);
+    // The window's face shows through the diagram, as it shows beside it.
+    client_->setAutoFillBackground(false);
     diagramRoom_->setFixedSize(client_->size());
     setCentralWidget(diagramRoom_);
     CreateComponents();

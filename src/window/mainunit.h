@@ -28,6 +28,7 @@ class QActionGroup;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QSlider;
 class QStatusBar;
 class TAboutBox;
@@ -355,8 +356,9 @@ private:
     // Markers and ram pistons at their places of the first activation.
     void PlaceMarkersAndPistons();
 
-    // The part of the window between the menu bar and the status bar, with the diagram in its middle.
-    QWidget *diagramRoom_;
+    // The part of the window between the menu bar and the status bar, with the diagram in its middle; it
+    // scrolls in a window smaller than the diagram at its zoom.
+    QScrollArea *diagramRoom_;
     QWidget *client_;
     TAboutBox *aboutBox_ = nullptr;
     tk::THintRouter *hintRouter_ = nullptr;
