@@ -135,6 +135,11 @@ void runAlone(const char *testCase, QSize screen = {})
         alone.exitStatus() == QProcess::NormalExit && alone.exitCode() == 0, alone.readAll().constData());
 }
 
+QString rectText(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
 // A screen of the size of a projector's, wider than the diagram's proportions.
 const QSize WideScreen(1920, 1080);
 
@@ -577,19 +582,30 @@ void tst_Zoom::diagramScrollsInAWindowSmallerThanItsZoom()
         QVERIFY2(shown.contains(QRect(control->mapTo(f, QPoint()), control->size())), name);
     }
     auto *pedal = qobject_cast<tk::TRadioGroup *>(f->BrakePedal);
+    QVERIFY(pedal->ItemIndex() != 0);
     room->ensureWidgetVisible(pedal->button(0), 0, 0);
     clickOnScreen(f, screenPoint(pedal->button(0), QPointF(6.5, pedal->button(0)->height() / 2.0)));
     model.clock.processMessages();
     QCOMPARE(pedal->ItemIndex(), 0);
+    // At "Fit to window" the diagram lies whole in the middle, also where the window's whole pixels leave it
+    // a pixel short of the size fitted.
     zoomTo(f, 0, QSize(600, 900));
     QVERIFY(!scrolls());
     const QPoint middle = room->viewport()->rect().center();
     const QPoint diagramMiddle = f->clientArea()->mapTo(room->viewport(), f->clientArea()->rect().center());
     QVERIFY((middle - diagramMiddle).manhattanLength() <= 2);
+    f->resize(f->width() - 1, f->height() - 1);
+    QVERIFY(!scrolls());
+    // From there to a fixed zoom, the diagram scrolls again in a smaller window.
+    zoomTo(f, 200);
+    f->resize(onScreen);
+    QVERIFY(scrolls());
     zoomTo(f, 100);
     QCOMPARE(f->size(), normalSize);
     QCOMPARE(f->clientArea()->mapTo(f, QPoint()), QPoint(0, f->menuBar()->height()));
     QVERIFY(!scrolls());
+    f->resize(400, 300);
+    QCOMPARE(f->size(), normalSize);
 }
 
 // The zoom chosen is the zoom of the next run.
@@ -754,12 +770,9 @@ void tst_Zoom::chartInFullScreenCoversLeastOfTheDiagram()
     QVERIFY(QTest::qWaitForWindowExposed(chart));
     const QRect room = f->screen()->availableGeometry();
     const QRect frame = chart->frameGeometry();
-    const auto text = [](const QRect &r) {
-        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-    };
     QVERIFY2(room.contains(frame),
         qPrintable(QStringLiteral("the chart at %1, the diagram at %2 on %3")
-                       .arg(text(frame), text(diagram), text(room))));
+                       .arg(rectText(frame), rectText(diagram), rectText(room))));
     const auto covered = [&diagram](const QRect &place) {
         const QRect part = place & diagram;
         return part.isEmpty() ? 0 : qint64(part.width()) * part.height();
@@ -907,13 +920,10 @@ void tst_Zoom::lensStaysOnTheScreenAtItsCorners()
         QVERIFY(QTest::qWaitForWindowExposed(&lens));
         const QRect onScreen = lens.windowHandle()->handle()->geometry();
         QVERIFY2(screenPixels.contains(onScreen),
-            qPrintable(QStringLiteral("at %1,%2 the lens covers %3,%4 %5x%6 at %7")
+            qPrintable(QStringLiteral("at %1,%2 the lens covers %3 at %4")
                            .arg(corner.x())
                            .arg(corner.y())
-                           .arg(onScreen.x())
-                           .arg(onScreen.y())
-                           .arg(onScreen.width())
-                           .arg(onScreen.height())
+                           .arg(rectText(onScreen))
                            .arg(tk::zoomFactor())));
         QVERIFY(qAbs(onScreen.width() - screenPixels.width() / 2) <= 1);
         QVERIFY(qAbs(onScreen.height() - screenPixels.height() / 2) <= 1);
