@@ -783,6 +783,13 @@ void tst_Zoom::chartInFullScreenCoversLeastOfTheDiagram()
             least = std::min(least, covered(QRect(QPoint(x, y), frame.size())));
     }
     QCOMPARE(covered(frame), least);
+    // A place the chart is given afterwards (by hand, say) stays when it shows again.
+    const QPoint elsewhere = room.topLeft() + QPoint(10, 10);
+    chart->move(elsewhere);
+    chart->hide();
+    chart->show();
+    QVERIFY(QTest::qWaitForWindowExposed(chart));
+    QCOMPARE(chart->pos(), elsewhere);
     f->ClosePressureChart();
 }
 
