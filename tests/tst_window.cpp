@@ -697,7 +697,7 @@ void tst_Window::statusBarSpansTheWindow()
     Model model;
     TfrmMain *f = model.frm;
     const QRect bar = f->StatusBar1->geometry();
-    QCOMPARE(bar.top() - f->clientArea()->geometry().top(), 521);
+    QCOMPARE(bar.top() - f->clientArea()->mapTo(f, QPoint()).y(), 521);
     QCOMPARE(bar.width(), 713);
     QCOMPARE(bar.height(), 19);
     QVERIFY(f->StatusPanel0->width() > 650);

@@ -11,20 +11,29 @@
 #include <QAccessible>
 #include <QActionGroup>
 #include <QBackingStore>
+#include <QCursor>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <private/qhighdpiscaling_p.h>
 #include <qpa/qplatformbackingstore.h>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace {
@@ -98,6 +107,42 @@ int inkRows(const QImage &picture, const QRect &box)
     return rows;
 }
 
+// Runs one case of the suite in a process of its own, on the suites' screen or on one of `screen`'s size.
+void runAlone(const char *testCase, QSize screen = {})
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QProcess alone;
+    alone.setProcessChannelMode(QProcess::MergedChannels);
+    if (screen.isValid()) {
+        QFile config(folder.filePath(QStringLiteral("screen.json")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(QStringLiteral("{\"screens\": [{\"name\": \"wide\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                                    "\"height\": %2, \"logicalDpi\": 96, \"logicalDpiScaleFactor\": 1.0, "
+                                    "\"dpr\": 1}]}")
+                         .arg(screen.width())
+                         .arg(screen.height())
+                         .toUtf8());
+        config.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(
+            QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config.fileName());
+        alone.setProcessEnvironment(environment);
+    }
+    alone.start(QCoreApplication::applicationFilePath(), { QLatin1String(testCase) });
+    QVERIFY(alone.waitForFinished(120'000));
+    QVERIFY2(
+        alone.exitStatus() == QProcess::NormalExit && alone.exitCode() == 0, alone.readAll().constData());
+}
+
+QString rectText(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+// A screen of the size of a projector's, wider than the diagram's proportions.
+const QSize WideScreen(1920, 1080);
+
 } // namespace
 
 class tst_Zoom : public QObject {
@@ -118,12 +163,18 @@ private slots:
     void textAt200IsTwiceAsTall();
     void fitFollowsTheWindowThroughItsSizes();
     void keysStepTheZoomAndF11FillsTheScreen();
+    void fitAfterFullScreenHoldsTheDiagram();
+    void diagramScrollsInAWindowSmallerThanItsZoom();
     void zoomIsKeptForTheNextRun();
     void chartOpensBesideTheDiagram_data();
     void chartOpensBesideTheDiagram();
     void chartWindowKeepsClearOfTheDiagram();
+    void chartInFullScreenCoversLeastOfTheDiagram();
     void lensFollowsThePointerOverHalfTheScreen_data();
     void lensFollowsThePointerOverHalfTheScreen();
+    void lensFollowsThePointerWithoutMouseMoves();
+    void lensStaysOnTheScreenAtItsCorners_data();
+    void lensStaysOnTheScreenAtItsCorners();
     void lensIsTheDiagramDrawnAtTwiceTheScale();
     void lensIsLiveAndStillWhilePaused();
     void lensNeverTakesTheFocusAndClosesWithEscOrItsKey();
@@ -295,13 +346,7 @@ void tst_Zoom::menuShownBeforeAZoomShowsAtTheNewScale()
     // a zoom has made Qt's scaling active, a factor of 1 leaves it so, and the earlier cases zoom. There the
     // case runs in a process of its own.
     if (QHighDpiScaling::isActive()) {
-        QProcess alone;
-        alone.setProcessChannelMode(QProcess::MergedChannels);
-        alone.start(QCoreApplication::applicationFilePath(),
-            { QStringLiteral("menuShownBeforeAZoomShowsAtTheNewScale") });
-        QVERIFY(alone.waitForFinished(120'000));
-        QVERIFY2(
-            alone.exitStatus() == QProcess::NormalExit && alone.exitCode() == 0, alone.readAll().constData());
+        runAlone("menuShownBeforeAZoomShowsAtTheNewScale");
         return;
     }
     Model model;
@@ -460,6 +505,109 @@ void tst_Zoom::keysStepTheZoomAndF11FillsTheScreen()
     QCOMPARE(tk::zoomFactor(), 1.0);
 }
 
+// Full screen, "Fit to window" chosen and a size given in full screen, out of full screen, and "Fit to
+// window" in a window of another size, twice over: the window stays full screen until it is left, then leaves
+// it on the screen too, and holds the diagram whole, as large as the window allows.
+void tst_Zoom::fitAfterFullScreenHoldsTheDiagram()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    const QSize normalSize = f->size();
+    const QSize screen = QHighDpi::toNativePixels(f->screen()->geometry(), f->screen()).size();
+    const std::pair<QSize, QSize> sizes[] = { { FitRoom, QSize(1920, 1080) }, { QSize(600, 900), FitRoom } };
+    for (auto [inFullScreen, room] : sizes) {
+        const QString where = QStringLiteral("%1 x %2 in full screen, then %3 x %4")
+                                  .arg(inFullScreen.width())
+                                  .arg(inFullScreen.height())
+                                  .arg(room.width())
+                                  .arg(room.height());
+        f->FullScreen1->trigger();
+        QCoreApplication::processEvents();
+        zoomTo(f, 0, inFullScreen);
+        QVERIFY2(f->isFullScreen(), qPrintable(where));
+        QCOMPARE(tk::screenSize(f), screen);
+        QCOMPARE(f->geometry(), f->screen()->geometry());
+        f->FullScreen1->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY2(!f->isFullScreen() && !(f->windowHandle()->windowStates() & Qt::WindowFullScreen),
+            qPrintable(where));
+        zoomTo(f, 0, room);
+        const QString size = where
+            + QStringLiteral(": %1 x %2 at %3").arg(f->width()).arg(f->height()).arg(tk::zoomFactor());
+        const QSize onScreen = tk::screenSize(f);
+        QVERIFY2(qAbs(onScreen.width() - room.width()) <= 2 && qAbs(onScreen.height() - room.height()) <= 2,
+            qPrintable(size));
+        QVERIFY2(
+            f->width() >= normalSize.width() - 2 && f->height() >= normalSize.height() - 2, qPrintable(size));
+        QVERIFY2(
+            f->width() <= normalSize.width() + 2 || f->height() <= normalSize.height() + 2, qPrintable(size));
+    }
+}
+
+// At a fixed zoom above 100 % the window takes the diagram's zoomed size, and may be made smaller, as a
+// window manager that keeps windows on the screen makes it: the diagram then scrolls, and each control can be
+// brought into sight and worked where it shows. At 100 % the window keeps the diagram's size; at "Fit to
+// window" nothing scrolls and the diagram lies in the window's middle.
+void tst_Zoom::diagramScrollsInAWindowSmallerThanItsZoom()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    f->move(0, 0);
+    const QSize normalSize = f->size();
+    auto *room = qobject_cast<QScrollArea *>(f->centralWidget());
+    QVERIFY(room);
+    const auto scrolls = [room] {
+        QCoreApplication::processEvents();
+        return room->horizontalScrollBar()->isVisible() || room->verticalScrollBar()->isVisible();
+    };
+    f->resize(400, 300);
+    QCOMPARE(f->size(), normalSize);
+    QVERIFY(!scrolls());
+    zoomTo(f, 300);
+    QCOMPARE(tk::screenSize(f), normalSize * 3);
+    QVERIFY(!scrolls());
+    // Made as large as the screen's free part, which holds a third of the diagram's width at 300 %.
+    const QSize onScreen = f->screen()->availableGeometry().size();
+    f->resize(onScreen);
+    QVERIFY(scrolls());
+    QCOMPARE(f->size(), onScreen);
+    for (const char *name : { "btnStartEngine", "BrakePedal", "GroupBox1", "BootLoad" }) {
+        auto *control = f->clientArea()->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(control, name);
+        room->ensureWidgetVisible(control, 0, 0);
+        QCoreApplication::processEvents();
+        const QRect shown(room->viewport()->mapTo(f, QPoint()), room->viewport()->size());
+        QVERIFY2(shown.contains(QRect(control->mapTo(f, QPoint()), control->size())), name);
+    }
+    auto *pedal = qobject_cast<tk::TRadioGroup *>(f->BrakePedal);
+    QVERIFY(pedal->ItemIndex() != 0);
+    room->ensureWidgetVisible(pedal->button(0), 0, 0);
+    clickOnScreen(f, screenPoint(pedal->button(0), QPointF(6.5, pedal->button(0)->height() / 2.0)));
+    model.clock.processMessages();
+    QCOMPARE(pedal->ItemIndex(), 0);
+    // At "Fit to window" the diagram lies whole in the middle, also where the window's whole pixels leave it
+    // a pixel short of the size fitted.
+    zoomTo(f, 0, QSize(600, 900));
+    QVERIFY(!scrolls());
+    const QPoint middle = room->viewport()->rect().center();
+    const QPoint diagramMiddle = f->clientArea()->mapTo(room->viewport(), f->clientArea()->rect().center());
+    QVERIFY((middle - diagramMiddle).manhattanLength() <= 2);
+    f->resize(f->width() - 1, f->height() - 1);
+    QVERIFY(!scrolls());
+    // From there to a fixed zoom, the diagram scrolls again in a smaller window.
+    zoomTo(f, 200);
+    f->resize(onScreen);
+    QVERIFY(scrolls());
+    zoomTo(f, 100);
+    QCOMPARE(f->size(), normalSize);
+    QCOMPARE(f->clientArea()->mapTo(f, QPoint()), QPoint(0, f->menuBar()->height()));
+    QVERIFY(!scrolls());
+    f->resize(400, 300);
+    QCOMPARE(f->size(), normalSize);
+}
+
 // The zoom chosen is the zoom of the next run.
 void tst_Zoom::zoomIsKeptForTheNextRun()
 {
@@ -592,7 +740,56 @@ void tst_Zoom::chartWindowKeepsClearOfTheDiagram()
     QCoreApplication::processEvents();
     const QRect room = f->screen()->availableGeometry();
     QVERIFY(room.contains(chart->frameGeometry().topLeft()));
-    QCOMPARE(chart->pos(), f->PlaceBesideDiagram(chart->size()));
+    QCOMPARE(chart->pos(), f->PlaceBesideDiagram(chart->frameGeometry().size()));
+    f->ClosePressureChart();
+}
+
+// In full screen the diagram lies in the middle of the screen, drawn as large as the screen holds, and the
+// chart opens where it covers least of it: no place on the screen covers less. (On a wide screen, where the
+// diagram leaves room at its sides.)
+void tst_Zoom::chartInFullScreenCoversLeastOfTheDiagram()
+{
+    if (QGuiApplication::primaryScreen()->geometry().size() != WideScreen) {
+        runAlone("chartInFullScreenCoversLeastOfTheDiagram", WideScreen);
+        return;
+    }
+    Model model;
+    TfrmMain *f = model.frm;
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    const QSize normalSize = f->size();
+    f->FullScreen1->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(tk::zoomFactor(), tk::fittingFactor(normalSize, WideScreen));
+    const QRect screen = f->screen()->geometry();
+    const QRect diagram(f->clientArea()->mapToGlobal(QPoint()), f->clientArea()->size());
+    QVERIFY2(qAbs(diagram.center().x() - screen.center().x()) <= 1 && diagram.left() > screen.left() + 100,
+        qPrintable(QStringLiteral("diagram at %1,%2").arg(diagram.x()).arg(diagram.y())));
+    f->PressureChart1->trigger();
+    QWidget *chart = f->pressureChart();
+    QVERIFY(chart);
+    QVERIFY(QTest::qWaitForWindowExposed(chart));
+    const QRect room = f->screen()->availableGeometry();
+    const QRect frame = chart->frameGeometry();
+    QVERIFY2(room.contains(frame),
+        qPrintable(QStringLiteral("the chart at %1, the diagram at %2 on %3")
+                       .arg(rectText(frame), rectText(diagram), rectText(room))));
+    const auto covered = [&diagram](const QRect &place) {
+        const QRect part = place & diagram;
+        return part.isEmpty() ? 0 : qint64(part.width()) * part.height();
+    };
+    qint64 least = covered(frame);
+    for (int y = room.top(); y + frame.height() <= room.bottom() + 1; ++y) {
+        for (int x = room.left(); x + frame.width() <= room.right() + 1; ++x)
+            least = std::min(least, covered(QRect(QPoint(x, y), frame.size())));
+    }
+    QCOMPARE(covered(frame), least);
+    // A place the chart is given afterwards (by hand, say) stays when it shows again.
+    const QPoint elsewhere = room.topLeft() + QPoint(10, 10);
+    chart->move(elsewhere);
+    chart->hide();
+    chart->show();
+    QVERIFY(QTest::qWaitForWindowExposed(chart));
+    QCOMPARE(chart->pos(), elsewhere);
     f->ClosePressureChart();
 }
 
@@ -647,6 +844,96 @@ void tst_Zoom::lensFollowsThePointerOverHalfTheScreen()
                       .arg(pointer.y())));
         QVERIFY2(lens->shownPart().contains(component->geometry().center()), qPrintable(where));
         QCOMPARE(lens->shownPart().size(), lens->size() / tk::TMagnifier::Magnification);
+    }
+}
+
+// The lens looks where the pointer is while it is open, without waiting for mouse moves, which a display
+// sends to the lens lying under the pointer rather than to the window: with every mouse event kept from the
+// widgets, the pointer put elsewhere on the screen, the lens shows the part of the diagram around it at the
+// watch's next look, the point under the pointer the same in the lens and beneath it.
+void tst_Zoom::lensFollowsThePointerWithoutMouseMoves()
+{
+    Model model;
+    TfrmMain *f = model.frm;
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    f->move(0, 0);
+    QWidget *client = f->clientArea();
+    const auto globalCentre
+        = [client](QWidget *component) { return client->mapToGlobal(component->geometry().center()); };
+    QCursor::setPos(globalCentre(f->Reservoir));
+    QCoreApplication::processEvents();
+    f->Magnifier1->trigger();
+    tk::TMagnifier *lens = f->magnifier();
+    QVERIFY(lens);
+    QVERIFY(QTest::qWaitForWindowExposed(lens));
+    QVERIFY(lens->shownPart().contains(f->Reservoir->geometry().center()));
+    auto *watch = lens->findChild<QTimer *>(QStringLiteral("PointerWatch"));
+    QVERIFY(watch);
+    // Installed after the lens's own filter, this one sees every event first.
+    struct NoMouse : QObject {
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            switch (event->type()) {
+            case QEvent::MouseMove:
+            case QEvent::Enter:
+            case QEvent::Leave:
+            case QEvent::HoverMove:
+            case QEvent::HoverEnter:
+            case QEvent::HoverLeave:
+                return watched->isWidgetType();
+            default:
+                return false;
+            }
+        }
+    } noMouse;
+    qApp->installEventFilter(&noMouse);
+    const auto removeFilter = qScopeGuard([&noMouse] { qApp->removeEventFilter(&noMouse); });
+    for (QWidget *component : { static_cast<QWidget *>(f->RightRearCaliper),
+             static_cast<QWidget *>(f->MasterCylinder), static_cast<QWidget *>(f->Reservoir) }) {
+        const QString where = component->objectName();
+        const QPoint pointer = component->geometry().center();
+        QVERIFY2(!lens->shownPart().contains(pointer), qPrintable(where));
+        QCursor::setPos(globalCentre(component));
+        QSignalSpy looked(watch, &QTimer::timeout);
+        QVERIFY2(looked.wait(), qPrintable(where));
+        QVERIFY2(lens->shownPart().contains(pointer), qPrintable(where));
+        const QPoint inLens = lens->mapFromGlobal(client->mapToGlobal(pointer));
+        const QPoint shown = lens->shownPart().topLeft() + inLens / tk::TMagnifier::Magnification;
+        QVERIFY2((shown - pointer).manhattanLength() <= 2, qPrintable(where));
+    }
+}
+
+void tst_Zoom::lensStaysOnTheScreenAtItsCorners_data()
+{
+    QTest::addColumn<QSize>("room");
+    QTest::newRow("fit to 600 x 900") << QSize(600, 900);
+    QTest::newRow("fit to 1000 x 700") << FitRoom;
+    QTest::newRow("fit to 1920 x 1080") << QSize(1920, 1080);
+}
+
+// At a zoom that is no whole factor, the lens over each corner of the screen lies on the screen's pixels.
+void tst_Zoom::lensStaysOnTheScreenAtItsCorners()
+{
+    QFETCH(QSize, room);
+    Model model;
+    TfrmMain *f = model.frm;
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    zoomTo(f, 0, room);
+    tk::TMagnifier lens(f->clientArea());
+    const QRect screen = f->screen()->geometry();
+    const QRect screenPixels = f->screen()->handle()->geometry();
+    for (QPoint corner : { screen.topLeft(), screen.topRight(), screen.bottomLeft(), screen.bottomRight() }) {
+        lens.showAt(corner);
+        QVERIFY(QTest::qWaitForWindowExposed(&lens));
+        const QRect onScreen = lens.windowHandle()->handle()->geometry();
+        QVERIFY2(screenPixels.contains(onScreen),
+            qPrintable(QStringLiteral("at %1,%2 the lens covers %3 at %4")
+                           .arg(corner.x())
+                           .arg(corner.y())
+                           .arg(rectText(onScreen))
+                           .arg(tk::zoomFactor())));
+        QVERIFY(qAbs(onScreen.width() - screenPixels.width() / 2) <= 1);
+        QVERIFY(qAbs(onScreen.height() - screenPixels.height() / 2) <= 1);
     }
 }
 

@@ -416,7 +416,17 @@ void TPressureChart::closeEvent(QCloseEvent *event)
 
 void TPressureChart::placeBesideOwner()
 {
-    move(frm_->PlaceBesideDiagram(size()));
+    move(frm_->PlaceBesideDiagram(frameGeometry().size()));
+}
+
+void TPressureChart::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The window's frame is known once it is on the screen: it takes its place anew with it.
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        placeBesideOwner();
+    }
 }
 
 void TPressureChart::setUnit(PressureUnit unit)

@@ -109,6 +109,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     // The user closes the window: an action of the user's, noted as such.
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -116,7 +117,9 @@ protected:
 private:
     void createChart();
     void createControls();
+    // Places the window, its frame included, where it covers least of the main window's diagram.
     void placeBesideOwner();
+    bool shownOnce_ = false;
     // Text, marks and lines in proportion to the window beyond its opening size.
     void applyScale();
     // The axes' ranges: the data's range plus room for half a mark on every side, so that a mark at 0 psi

@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <algorithm>
 #include <iterator>
@@ -46,10 +47,11 @@ QSettings zoomSettings()
 // screen: the largest at which the whole window, at its size at 100 %, fits, keeping its proportions.
 class TZoomFit : public QObject {
 public:
-    TZoomFit(TfrmMain *frm, QWidget *client)
+    // `room` is the part of the window between the menu bar and the status bar, `client` the diagram in it.
+    TZoomFit(TfrmMain *frm, QScrollArea *room, QWidget *client)
         : QObject(frm)
         , frm_(frm)
-        , client_(client)
+        , room_(room)
         , normalWindow_(frm->size())
         , normalClient_(client->size())
     {
@@ -62,16 +64,27 @@ public:
         active_ = active;
         fullScreen_ = active && fullScreen;
         if (active) {
-            // The diagram keeps its place at the top left; the room beyond it shows the window's face.
-            client_->setMinimumSize(1, 1);
-            client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            // The room takes what the window has beyond the diagram, which lies in its middle, whole.
+            scrolls(false);
+            room_->setMinimumSize(1, 1);
+            room_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
             fitted_ = {};
             follow();
         } else {
-            client_->setFixedSize(normalClient_);
+            room_->setFixedSize(normalClient_);
         }
         // The window's own limits follow at once, not when the layout next gets to them: a size given right
         // after the choice is taken, not held to the limits of the zoom before.
+        frm_->layout()->activate();
+    }
+    // At a fixed zoom above 100 % the window takes the diagram's zoomed size and no more, yet may be made
+    // smaller (by a window manager that keeps windows on the screen, or by hand): the diagram then scrolls.
+    // At 100 % the window has the diagram's size and no other.
+    void allowSmaller(bool smaller)
+    {
+        scrolls(smaller);
+        if (smaller)
+            room_->setMinimumSize(0, 0);
         frm_->layout()->activate();
     }
     bool active() const { return active_; }
@@ -86,6 +99,13 @@ protected:
     }
 
 private:
+    void scrolls(bool asNeeded)
+    {
+        const Qt::ScrollBarPolicy policy = asNeeded ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+        room_->setHorizontalScrollBarPolicy(policy);
+        room_->setVerticalScrollBarPolicy(policy);
+    }
+
     void follow()
     {
         if (following_)
@@ -104,14 +124,19 @@ private:
             fitted_ = onScreen;
             tk::setZoomFactor(std::max(SmallestFit, tk::fittingFactor(normalWindow_, onScreen)), frm_);
         }
-        // A display without a window manager leaves the full screen's size to the program.
-        if (fullScreen_ && frm_->geometry() != frm_->screen()->geometry())
+        // In full screen the window keeps the screen's size, whatever size it is given; a display without a
+        // window manager leaves that size to the program. A size given to the window drops its full-screen
+        // state, but only the widget's, while the display keeps the window full screen and would let no later
+        // size or state through, the leaving of full screen included: the state is given back with the size.
+        if (fullScreen_) {
             frm_->setGeometry(frm_->screen()->geometry());
+            frm_->setWindowState(frm_->windowState() | Qt::WindowFullScreen);
+        }
         following_ = false;
     }
 
     TfrmMain *frm_;
-    QWidget *client_;
+    QScrollArea *room_;
     QSize normalWindow_;
     QSize normalClient_;
     bool active_ = false;
@@ -172,7 +197,7 @@ void TfrmMain::CreateZoomItems()
 
 void TfrmMain::CreateZoomFit()
 {
-    zoomFit_ = new TZoomFit(this, client_);
+    zoomFit_ = new TZoomFit(this, diagramRoom_, client_);
 }
 
 void TfrmMain::ZoomClick(QObject *Sender)
@@ -194,6 +219,7 @@ void TfrmMain::ApplyZoom(int percent)
     }
     zoomFit_->setActive(false);
     tk::setZoomFactor(percent / 100.0);
+    zoomFit_->allowSmaller(percent > 100);
     resize(zoomFit_->normalWindow());
 }
 

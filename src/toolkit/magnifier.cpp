@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
+#include <private/qhighdpiscaling_p.h>
+#include <qpa/qplatformscreen.h>
 
 namespace tk {
 
@@ -44,6 +46,7 @@ TMagnifier::TMagnifier(QWidget *source)
     setFocusPolicy(Qt::NoFocus);
     // A zoom changes the screen's size in the windows' coordinates: the lens takes half of it anew, over
     // the part of the source it showed.
+    pointerWatch_.setObjectName(QStringLiteral("PointerWatch"));
     pointerWatch_.setInterval(30);
     connect(&pointerWatch_, &QTimer::timeout, this, [this] {
         const QPoint pointer = QCursor::pos(source_->screen());
@@ -87,6 +90,14 @@ void TMagnifier::follow(QPoint globalPointer)
     lens.moveCenter(globalPointer);
     lens.moveLeft(std::clamp(lens.left(), room.left(), room.right() + 1 - lens.width()));
     lens.moveTop(std::clamp(lens.top(), room.top(), room.bottom() + 1 - lens.height()));
+    // At a zoom that is no whole factor the lens's place and size go to the screen's pixels each rounded on
+    // its own: where the lens would reach a pixel beyond the screen there, it is a pixel narrower or lower.
+    if (screen) {
+        const QRect onScreen = QHighDpi::toNativePixels(lens, screen);
+        const QRect screenPixels = screen->handle()->geometry();
+        lens.setWidth(lens.width() - std::max(0, onScreen.right() - screenPixels.right()));
+        lens.setHeight(lens.height() - std::max(0, onScreen.bottom() - screenPixels.bottom()));
+    }
     sourcePoint_ = source_->mapFromGlobal(globalPointer);
     const QPoint origin = sourcePoint_ - (globalPointer - lens.topLeft()) / Magnification;
     if (lens == geometry() && origin == origin_)

@@ -53,8 +53,9 @@ private:
     QPoint sourcePoint_; // the point of the source under the pointer
     QImage picture_; // the lens's pixels, the source drawn at the scale
     // A display sends the window no moves of a pointer that no button holds unless its widgets track the
-    // mouse; the lens looks where the pointer is a few dozen times a second instead, while it is open.
-    QTimer pointerWatch_;
+    // mouse; the lens looks where the pointer is a few dozen times a second instead, while it is open. It is
+    // the lens's child "PointerWatch", whose looks a test can wait for.
+    QTimer pointerWatch_ { this };
     QPoint pointerSeen_;
 };
 

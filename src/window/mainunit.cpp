@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QStatusBar>
 #include <utility>
@@ -256,7 +257,8 @@ constexpr TimerRow TimerRows[] = {
 
 TfrmMain::TfrmMain(QWidget *parent)
     : QMainWindow(parent)
-    , client_(new QWidget(this))
+    , diagramRoom_(new QScrollArea(this))
+    , client_(new QWidget(diagramRoom_))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(tr("Maltrey Corvane Hydraulic System"));
@@ -266,7 +268,15 @@ TfrmMain::TfrmMain(QWidget *parent)
     setFont(layoutFont());
     client_->setObjectName(QStringLiteral("ClientArea"));
     client_->setFixedSize(ClientWidth, ClientHeight - StatusBarHeight);
-    setCentralWidget(client_);
+    diagramRoom_->setObjectName(QStringLiteral("DiagramRoom"));
+    diagramRoom_->setFrameShape(QFrame::NoFrame);
+    diagramRoom_->setAlignment(Qt::AlignCenter);
+    diagramRoom_->setFocusPolicy(Qt::NoFocus);
+    diagramRoom_->setWidget(client_);
+    // The window's face shows through the diagram, as it shows beside it.
+    client_->setAutoFillBackground(false);
+    diagramRoom_->setFixedSize(client_->size());
+    setCentralWidget(diagramRoom_);
     CreateComponents();
     move(203, 120);
     resize(ClientWidth, menuBar()->sizeHint().height() + ClientHeight);

@@ -28,6 +28,7 @@ class QActionGroup;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QSlider;
 class QStatusBar;
 class TAboutBox;
@@ -119,7 +120,8 @@ public:
 
     tk::TPanel *panelOf(Pipe pipe) const { return PipePanels[std::size_t(pipe)]; }
     TList *listOf(Pipe pipe) const { return BubbleLists[std::size_t(pipe)]; }
-    // The window's client area, in whose pixel coordinates the diagram is laid out.
+    // The diagram, in whose pixel coordinates it is laid out; in a window larger than the diagram it lies in
+    // the middle of the window's room for it.
     QWidget *clientArea() const { return client_; }
     // The five timers, in the order they are created.
     static constexpr std::size_t TimerCount = 5;
@@ -356,6 +358,9 @@ private:
     // Markers and ram pistons at their places of the first activation.
     void PlaceMarkersAndPistons();
 
+    // The part of the window between the menu bar and the status bar, with the diagram in its middle; it
+    // scrolls in a window smaller than the diagram at its zoom.
+    QScrollArea *diagramRoom_;
     QWidget *client_;
     TAboutBox *aboutBox_ = nullptr;
     tk::THintRouter *hintRouter_ = nullptr;

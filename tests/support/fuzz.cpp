@@ -42,7 +42,9 @@ QPoint unpackPoint(int packed)
 }
 
 // Where the window last saw the mouse, in client-area coordinates: the moves and entries it was told of,
-// forgotten when the mouse leaves the window. A mouse event that a modal dialog holds back never arrives.
+// forgotten when the mouse leaves the window. A mouse event that a modal dialog holds back never arrives. The
+// mouse rests at its place in the window, under which the diagram moves when the window's size centres it
+// anew.
 class PointerWatch : public QObject {
 public:
     explicit PointerWatch(TfrmMain *frm)
@@ -52,7 +54,12 @@ public:
     }
     ~PointerWatch() override { qApp->removeEventFilter(this); }
 
-    std::optional<QPoint> clientPos() const { return pos_; }
+    std::optional<QPoint> clientPos() const
+    {
+        if (!pos_)
+            return std::nullopt;
+        return frm_->clientArea()->mapFrom(frm_, *pos_);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -70,13 +77,10 @@ protected:
     }
 
 private:
-    void record(QWidget *widget, const QPoint &pos)
-    {
-        pos_ = frm_->clientArea()->mapFrom(frm_, widget->mapTo(frm_, pos));
-    }
+    void record(QWidget *widget, const QPoint &pos) { pos_ = widget->mapTo(frm_, pos); }
 
     TfrmMain *frm_;
-    std::optional<QPoint> pos_;
+    std::optional<QPoint> pos_; // in the window's coordinates
 };
 
 // The text the status bar owes a pointer resting at a client point: the long hint of the topmost visible
@@ -676,7 +680,13 @@ private:
         if (QApplication::activeWindow() == lens)
             return QStringLiteral("the lens took the focus");
         if (!f->screen()->geometry().contains(lens->geometry()))
-            return QStringLiteral("the lens reaches beyond the screen");
+            return QStringLiteral("the lens at %1,%2 %3x%4 reaches beyond the screen of %5x%6")
+                .arg(lens->x())
+                .arg(lens->y())
+                .arg(lens->width())
+                .arg(lens->height())
+                .arg(f->screen()->geometry().width())
+                .arg(f->screen()->geometry().height());
         return std::nullopt;
     }
 
@@ -1041,12 +1051,8 @@ int ownArgument(Own own, const std::function<int(int, int)> &uniform)
     switch (own) {
     case Own::SaveChart:
         return uniform(0, 1);
-    case Own::Zoom: {
-        // Full screen (7) is left out until its fault is mended: full screen, "Fit to window", full screen
-        // and "Fit to window" again leave the window smaller than the diagram.
-        const int zoom = uniform(0, 7);
-        return zoom == 7 ? 8 : zoom;
-    }
+    case Own::Zoom:
+        return uniform(0, 8);
     case Own::About:
         return uniform(1, 1500);
     case Own::Hover:
