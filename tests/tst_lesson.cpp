@@ -118,6 +118,9 @@ void tst_Lesson::questionComesBeforeTheWatch()
     QCOMPARE(statesOf(run), (std::vector { Done, Current }));
     QCOMPARE(run.record(0).hintsUsed, 1);
     QCOMPARE(run.record(1).hintsUsed, 0);
+    run.restart();
+    QCOMPARE(run.answer(QStringLiteral("HARD")), true);
+    QVERIFY(run.record(0).answerRight);
 }
 
 // A span that nothing interrupts completes when the run looks again at the time it names.
@@ -155,6 +158,11 @@ void tst_Lesson::jumpsAndRestartSetTheStates()
     QCOMPARE(run.record(1).doneAfterMs, std::nullopt);
     run.jumpTo(7);
     QCOMPARE(run.current(), 1);
+    // A jump to the current step begins it again, with no other state shown meanwhile.
+    QSignalSpy shown(&run, &TLessonRun::stateChanged);
+    run.jumpTo(1);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.front().at(1).value<StepState>(), Current);
     run.restart();
     QCOMPARE(statesOf(run), (std::vector { Current, ToCome, ToCome, ToCome }));
     QCOMPARE(run.record(0).doneAfterMs, std::nullopt);
@@ -165,29 +173,47 @@ void tst_Lesson::jumpsAndRestartSetTheStates()
 
 void tst_Lesson::answersAreRightWithinTheirTolerance_data()
 {
+    QTest::addColumn<bool>("number"); // a number within 50 of 1000, else a choice of "Hard" and "Soft"
     QTest::addColumn<QString>("answer");
+    QTest::addColumn<QLocale::Language>("language");
     QTest::addColumn<bool>("right");
-    QTest::newRow("exact") << "1000" << true;
-    QTest::newRow("blanks around") << " 1000 " << true;
-    QTest::newRow("at the tolerance above") << "1050" << true;
-    QTest::newRow("at the tolerance below") << "950" << true;
-    QTest::newRow("beyond the tolerance") << "1050.5" << false;
-    QTest::newRow("below the tolerance") << "949" << false;
-    QTest::newRow("decimals") << "1000.25" << true;
-    QTest::newRow("a word") << "thousand" << false;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("not a number") << "nan" << false;
-    QTest::newRow("infinite") << "inf" << false;
+    const auto english = QLocale::English;
+    QTest::newRow("exact") << true << "1000" << english << true;
+    QTest::newRow("blanks around") << true << " 1000 " << english << true;
+    QTest::newRow("at the tolerance above") << true << "1050" << english << true;
+    QTest::newRow("at the tolerance below") << true << "950" << english << true;
+    QTest::newRow("beyond the tolerance") << true << "1050.5" << english << false;
+    QTest::newRow("below the tolerance") << true << "949" << english << false;
+    QTest::newRow("decimals") << true << "1000.25" << english << true;
+    QTest::newRow("a decimal comma in German") << true << "1000,25" << QLocale::German << true;
+    QTest::newRow("a decimal point in German") << true << "1000.25" << QLocale::German << true;
+    QTest::newRow("a decimal comma in English") << true << "1000,25" << english << false;
+    QTest::newRow("a word") << true << "thousand" << english << false;
+    QTest::newRow("empty") << true << "" << english << false;
+    QTest::newRow("not a number") << true << "nan" << english << false;
+    QTest::newRow("infinite") << true << "inf" << english << false;
+    QTest::newRow("the right choice in any case") << false << " hARD " << english << true;
+    QTest::newRow("the other choice") << false << "Soft" << english << false;
+    QTest::newRow("more than the choice") << false << "Harder" << english << false;
+    QTest::newRow("less than the choice") << false << "Har" << english << false;
 }
 
-// A number is right within its tolerance, both ends included.
+// A number is right within its tolerance, both ends included, written as the program's language writes it
+// or with a point; a choice is right when it is the right word.
 void tst_Lesson::answersAreRightWithinTheirTolerance()
 {
+    QFETCH(bool, number);
     QFETCH(QString, answer);
+    QFETCH(QLocale::Language, language);
     QFETCH(bool, right);
-    const model::Question question { QStringLiteral("Static charge?"), {}, 0, 1000, 50,
-        QStringLiteral("psi") };
-    QCOMPARE(question.isRight(answer), right);
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    const model::Question question = number
+        ? model::Question { QStringLiteral("Static charge?"), {}, 0, 1000, 50, QStringLiteral("psi") }
+        : brakeQuestion();
+    const bool judged = question.isRight(answer);
+    QLocale::setDefault(before);
+    QCOMPARE(judged, right);
 }
 
 QTEST_MAIN(tst_Lesson)

@@ -11,11 +11,11 @@ bool Question::isRight(const QString &answer) const
     const QString given = answer.trimmed();
     if (!asksNumber())
         return given.compare(choices.value(rightChoice), Qt::CaseInsensitive) == 0;
-    // Either way of writing the decimals is understood, whatever the language.
+    // The decimals are read as the program's language writes them, and with a point in every language.
     bool ok = false;
     double value = QLocale::c().toDouble(given, &ok);
     if (!ok)
-        value = QLocale::system().toDouble(given, &ok);
+        value = QLocale().toDouble(given, &ok);
     return ok && std::isfinite(value) && std::abs(value - number) <= tolerance;
 }
 
