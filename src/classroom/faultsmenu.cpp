@@ -78,10 +78,7 @@ void TfrmMain::CreateFaultsMenu()
         item->setCheckable(true);
         item->setChecked(Fault(i) == Faults.fault());
         FaultGroup->addAction(item);
-        connect(item, &QAction::triggered, this, [this, item, fault = int(i)] {
-            NoteAction(model::Verb::Fault, fault);
-            FaultClick(item);
-        });
+        ConnectItem(item, model::Verb::Fault, &TfrmMain::FaultClick, int(i));
         FaultItems[i] = item;
         if (i == 0)
             Faults1->addSeparator();
@@ -93,14 +90,8 @@ void TfrmMain::CreateFaultsMenu()
     Faults1->addSeparator();
     RevealFault1 = Faults1->addAction(tr("Re&veal the fault"));
     RevealFault1->setObjectName(QStringLiteral("RevealFault1"));
-    connect(HiddenFault1, &QAction::triggered, this, [this] {
-        NoteAction(model::Verb::HiddenFault);
-        HiddenFaultClick(HiddenFault1);
-    });
-    connect(RevealFault1, &QAction::triggered, this, [this] {
-        NoteAction(model::Verb::RevealFault);
-        RevealFaultClick(RevealFault1);
-    });
+    ConnectItem(HiddenFault1, model::Verb::HiddenFault, &TfrmMain::HiddenFaultClick);
+    ConnectItem(RevealFault1, model::Verb::RevealFault, &TfrmMain::RevealFaultClick);
 }
 
 void TfrmMain::FaultClick(QObject *Sender)

@@ -79,18 +79,9 @@ void TfrmMain::CreatePauseItems()
     for (QAction *item : { Pause1, Step1, StepGauge1 })
         item->setShortcutContext(Qt::ApplicationShortcut);
     View1->addSeparator();
-    connect(Pause1, &QAction::triggered, this, [this] {
-        NoteAction(model::Verb::Pause);
-        Pause1Click(Pause1);
-    });
-    connect(Step1, &QAction::triggered, this, [this] {
-        NoteAction(model::Verb::Step);
-        Step1Click(Step1);
-    });
-    connect(StepGauge1, &QAction::triggered, this, [this] {
-        NoteAction(model::Verb::StepGauge);
-        StepGauge1Click(StepGauge1);
-    });
+    ConnectItem(Pause1, model::Verb::Pause, &TfrmMain::Pause1Click);
+    ConnectItem(Step1, model::Verb::Step, &TfrmMain::Step1Click);
+    ConnectItem(StepGauge1, model::Verb::StepGauge, &TfrmMain::StepGauge1Click);
     Step1->setEnabled(false);
     StepGauge1->setEnabled(false);
     new PauseKeysOverModalBoxes({ Pause1, Step1, StepGauge1 }, this);

@@ -87,10 +87,7 @@ void TfrmMain::CreateViewMenu()
         item->setChecked(tk::clock().slowdown() == row.slowdown);
         item->setData(row.slowdown);
         SpeedGroup->addAction(item);
-        connect(item, &QAction::triggered, this, [this, item, speed = int(&row - Speeds)] {
-            NoteAction(model::Verb::Speed, speed);
-            SpeedClick(item);
-        });
+        ConnectItem(item, model::Verb::Speed, &TfrmMain::SpeedClick, int(&row - Speeds));
         this->*row.member = item;
     }
     CreateZoomItems();
@@ -99,14 +96,8 @@ void TfrmMain::CreateViewMenu()
     Reset1->setObjectName(QStringLiteral("Reset1"));
     PressureChart1 = View1->addAction(tr("&Pressure chart"));
     PressureChart1->setObjectName(QStringLiteral("PressureChart1"));
-    connect(Reset1, &QAction::triggered, this, [this] {
-        NoteAction(model::Verb::Reset);
-        Reset1Click(Reset1);
-    });
-    connect(PressureChart1, &QAction::triggered, this, [this] {
-        NoteAction(model::Verb::ChartOpen);
-        PressureChart1Click(PressureChart1);
-    });
+    ConnectItem(Reset1, model::Verb::Reset, &TfrmMain::Reset1Click);
+    ConnectItem(PressureChart1, model::Verb::ChartOpen, &TfrmMain::PressureChart1Click);
 }
 
 void TfrmMain::CreateSpeedField()

@@ -216,6 +216,8 @@ public:
     void NoteEvent(model::Event event);
     // The user takes an action, whose handler runs next.
     void NoteAction(model::Verb verb, int value = 0);
+    // Connects a menu item to its handler, announcing the user's action before the handler runs.
+    void ConnectItem(QAction *item, model::Verb verb, void (TfrmMain::*handler)(QObject *), int value = 0);
     // What one step of a handler changes together is one change of the model, even when the tick count
     // moves on in between: while a hold lives, a change waits for its end.
     class OneModelChange {

@@ -47,6 +47,14 @@ void TfrmMain::NoteAction(model::Verb verb, int value)
     Observables.noteAction({ verb, value });
 }
 
+void TfrmMain::ConnectItem(QAction *item, model::Verb verb, void (TfrmMain::*handler)(QObject *), int value)
+{
+    connect(item, &QAction::triggered, this, [this, item, verb, handler, value] {
+        NoteAction(verb, value);
+        (this->*handler)(item);
+    });
+}
+
 TfrmMain::OneModelChange::OneModelChange(TfrmMain &frm)
     : frm_(frm)
 {
