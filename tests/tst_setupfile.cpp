@@ -90,7 +90,7 @@ void tst_SetupFile::goldenFiles_data()
     full.note = QStringLiteral(
         "The engine runs and both circuits are charged.\nWhat happens when you open a door?");
     full.state.engine = EngineState::Running;
-    full.state.accPressure = full.state.systemPressure = 2500;
+    full.state.accPressure = full.state.systemPressure = full.state.accGauge = full.state.systemGauge = 2500;
     full.state.gearWireRed = true; // follows "P/N"
     full.state.speed = 1;
     QTest::newRow("full pressure") << goldenPath("full-pressure.json") << full;
@@ -100,8 +100,8 @@ void tst_SetupFile::goldenFiles_data()
     hidden.note = QStringLiteral("The engine was stopped with a door open.\n\tLook at the lamps.");
     SetupState &h = hidden.state;
     h.engine = EngineState::Stopped;
-    h.accPressure = 0;
-    h.systemPressure = -50;
+    h.accPressure = h.accGauge = 0;
+    h.systemPressure = h.systemGauge = -50;
     h.lampsLit = true;
     h.brake = BrakeItem::Hard;
     h.gear = GearItem::Drive;
@@ -120,8 +120,8 @@ void tst_SetupFile::goldenFiles_data()
     jammed.note = QStringLiteral("Die rechte Seite bleibt unten.\n\"Load\" is High.");
     SetupState &j = jammed.state;
     j.engine = EngineState::Running;
-    j.accPressure = 2000;
-    j.systemPressure = 1950;
+    j.accPressure = j.accGauge = 2000;
+    j.systemPressure = j.systemGauge = 1950;
     j.brake = BrakeItem::Soft;
     j.gear = GearItem::Drive;
     j.load = BootLoadItem::High;
@@ -154,7 +154,7 @@ void tst_SetupFile::printsAndReadsBack_data()
             s.fault = Fault(fault);
             s.faultHidden = hidden;
             if (s.fault == Fault::NoNitrogenCharge)
-                s.accPressure = s.systemPressure = 0; // bled down to no charge
+                s.accPressure = s.systemPressure = s.accGauge = s.systemGauge = 0; // bled down to no charge
             QTest::addRow("fault %d%s", fault, hidden ? " hidden" : "") << setupOf(s);
         }
     }
@@ -169,8 +169,8 @@ void tst_SetupFile::printsAndReadsBack_data()
             s.gearWireRed = s.gear == GearItem::Park;
             s.speed = brake;
             s.chartUnit = load % 2;
-            s.accPressure = -1500 + 1000 * load;
-            s.systemPressure = 2550 - 50 * brake;
+            s.accPressure = s.accGauge = -1500 + 1000 * load;
+            s.systemPressure = s.systemGauge = 2550 - 50 * brake;
             s.lampsLit = brake == 1;
             QTest::addRow("running, brake %d, load %d", brake, load) << setupOf(s);
         }
@@ -183,6 +183,11 @@ void tst_SetupFile::printsAndReadsBack_data()
             s.gearWireRed = gear;
             s.doors = DoorsItem(!doors);
             s.pistonLeft = s.pistonRight = 12;
+            // A brake's drop that came with the engine running, which no gauge has shown since the stop.
+            s.accPressure = 500;
+            s.systemPressure = 600;
+            s.accGauge = doors ? 1000 : 500;
+            s.systemGauge = gear ? 1100 : 600;
             QTest::addRow("stopped, wires %d %d", doors, gear) << setupOf(s);
         }
     }
@@ -316,6 +321,12 @@ void tst_SetupFile::unreachableStates_data()
         << QByteArray("\"engine\": \"running\", \"pressures\": { \"accumulator\": -50050 }")
         << "pressures.accumulator"
         << "outside";
+    QTest::newRow("gauges behind turning pumps")
+        << QByteArray("\"engine\": \"running\", \"gauges\": { \"system\": 2000 }") << "gauges"
+        << "pumps turn";
+    QTest::newRow("gauge between steps")
+        << QByteArray("\"gauges\": { \"accumulator\": 990 }") << "gauges.accumulator"
+        << "multiple of 50";
     QTest::newRow("charged accumulator, engine off")
         << QByteArray("\"pressures\": { \"accumulator\": 1050 }") << "pressures.accumulator"
         << "at most their charge of 1000";
@@ -406,7 +417,7 @@ void tst_SetupFile::hiddenFaultIsNotNamed()
         setup.state.fault = Fault(fault);
         setup.state.faultHidden = true;
         if (setup.state.fault == Fault::NoNitrogenCharge)
-            setup.state.accPressure = 0;
+            setup.state.accPressure = setup.state.accGauge = 0;
         const QByteArray text = printSetup(setup);
         for (const char *word : words.subspan(1))
             QVERIFY2(

@@ -348,6 +348,11 @@ namespace {
         return list.join(QStringLiteral(", "));
     }
 
+    bool pumpsTurn(const SetupState &s)
+    {
+        return s.engine == EngineState::Running && s.fault != Fault::PumpDriveFailed;
+    }
+
     struct Unreachable {
         QString key;
         QString message;
@@ -374,6 +379,13 @@ namespace {
             return why;
         if (auto why = pressure(QStringLiteral("pressures.system"), s.systemPressure))
             return why;
+        if (auto why = pressure(QStringLiteral("gauges.accumulator"), s.accGauge))
+            return why;
+        if (auto why = pressure(QStringLiteral("gauges.system"), s.systemGauge))
+            return why;
+        if ((s.accGauge != s.accPressure || s.systemGauge != s.systemPressure) && pumpsTurn(s))
+            return Unreachable { QStringLiteral("gauges"),
+                tr("while the pumps turn, the gauges show the pressures at their next tick") };
         const bool running = s.engine == EngineState::Running;
         if (!running && s.accPressure > chargeOf(s.fault))
             return Unreachable { QStringLiteral("pressures.accumulator"),
@@ -514,6 +526,10 @@ namespace {
                         = setup_.state.engine == EngineState::Running && setup_.state.gear == GearItem::Park;
                 if (!pistonRightGiven_)
                     setup_.state.pistonRight = setup_.state.pistonLeft;
+                if (!gaugesGiven_.first)
+                    setup_.state.accGauge = setup_.state.accPressure;
+                if (!gaugesGiven_.second)
+                    setup_.state.systemGauge = setup_.state.systemPressure;
                 if (!lampsGiven_)
                     setup_.state.lampsLit = setup_.state.systemPressure <= WarningLampsPsi;
                 if (const auto why
@@ -696,6 +712,21 @@ namespace {
                              if (const auto psi = integer(inner, k))
                                  s.systemPressure = *psi;
                          } } });
+            } else if (key == QLatin1String("gauges")) {
+                readObject(m,
+                    { { "accumulator",
+                          [this, &s](const JValue &inner, const QString &k) {
+                              if (const auto psi = integer(inner, k)) {
+                                  s.accGauge = *psi;
+                                  gaugesGiven_.first = true;
+                              }
+                          } },
+                        { "system", [this, &s](const JValue &inner, const QString &k) {
+                             if (const auto psi = integer(inner, k)) {
+                                 s.systemGauge = *psi;
+                                 gaugesGiven_.second = true;
+                             }
+                         } } });
             } else if (key == QLatin1String("warning lamps")) {
                 if (const auto index = word(v, key, LampWords)) {
                     s.lampsLit = *index == 1;
@@ -790,6 +821,7 @@ namespace {
         std::optional<Fault> fault_; // read from "fault"
         bool hiddenFaultGiven_ = false;
         bool lampsGiven_ = false;
+        std::pair<bool, bool> gaugesGiven_ { false, false };
         bool pistonRightGiven_ = false;
         bool doorsWireGiven_ = false;
         bool gearWireGiven_ = false;
@@ -854,8 +886,10 @@ TModelState modelStateOf(const SetupState &s)
     TModelState m;
     const bool running = s.engine == EngineState::Running;
     m.EngineRunning = running;
-    m.AccPressure = m.ShownAccPressure = s.accPressure;
-    m.SystemPressure = m.ShownSystemPressure = s.systemPressure;
+    m.AccPressure = s.accPressure;
+    m.SystemPressure = s.systemPressure;
+    m.ShownAccPressure = s.accGauge;
+    m.ShownSystemPressure = s.systemGauge;
     m.WarningLampsOff = !s.lampsLit;
     m.FastLevelling = fastLevelling(s);
     m.SlowLevelling = !m.FastLevelling;
@@ -948,6 +982,9 @@ QByteArray printSetup(const Setup &setup)
     line("engine", words(EngineWords, int(s.engine)));
     line("pressures",
         "{ \"accumulator\": " + number(s.accPressure) + ", \"system\": " + number(s.systemPressure) + " }");
+    if (s.accGauge != s.accPressure || s.systemGauge != s.systemPressure)
+        line("gauges",
+            "{ \"accumulator\": " + number(s.accGauge) + ", \"system\": " + number(s.systemGauge) + " }");
     line("warning lamps", words(LampWords, s.lampsLit));
     line("brake", words(actionValues(Verb::Brake), int(s.brake)));
     line("gear", words(actionValues(Verb::Gear), int(s.gear)));

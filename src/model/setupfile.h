@@ -26,6 +26,11 @@ struct SetupState {
     EngineState engine = EngineState::Off;
     std::int32_t accPressure = StaticPressure;
     std::int32_t systemPressure = StaticPressure;
+    // What the gauges show: the pressures, except where a change came while the pumps stood (a brake chosen
+    // with the engine running, then a stop with nothing to bleed; a failed pump drive), which the gauges show
+    // at the next change they follow.
+    std::int32_t accGauge = StaticPressure;
+    std::int32_t systemGauge = StaticPressure;
     bool lampsLit = false;
     BrakeItem brake = BrakeItem::Off;
     GearItem gear = GearItem::Park;
