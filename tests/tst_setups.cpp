@@ -4,6 +4,8 @@
 #include "support/fuzz.h"
 #include "support/model.h"
 
+#include "app/commandline.h"
+#include "app/translations.h"
 #include "model/setupfile.h"
 #include "window/performaction.h"
 
@@ -174,6 +176,8 @@ private slots:
     void locksAndTexts();
     void saveWaitsForRest();
     void openEndsAHandler();
+    void commandLineOpensAFile();
+    void hiddenFaultNamedInNoLanguage();
 
 private:
     QTemporaryDir folder_;
@@ -495,6 +499,68 @@ void tst_Setups::openEndsAHandler()
     model.clock.advance(5000);
     QCOMPARE(frm->PistonHeight, 0);
     QCOMPARE(frm->BootLoad->ItemIndex(), int(BootLoadItem::Empty));
+}
+
+// "corvane-hydraulics FILE" names the set-up the window opens; options it does not know are refused.
+void tst_Setups::commandLineOpensAFile()
+{
+    const QString path = folder_.filePath(QStringLiteral("-dash.corvane-setup"));
+    Setup setup;
+    setup.state.engine = EngineState::Running;
+    QString why;
+    Model model;
+    QVERIFY2(model.frm->WriteSetupFile(path, setup, &why), qPrintable(why));
+    const CommandLine line = ParseCommandLine({ path });
+    QCOMPARE(line.setupFile, path);
+    QVERIFY(line.error.isEmpty() && !line.check);
+    QVERIFY(model.frm->OpenSetupFile(line.setupFile));
+    QVERIFY(model.frm->EngineRunning);
+    QCOMPARE(ParseCommandLine({ QStringLiteral("--"), QStringLiteral("-dash") }).setupFile,
+        QStringLiteral("-dash"));
+    QVERIFY(!ParseCommandLine({ QStringLiteral("--open") }).error.isEmpty());
+    QVERIFY(!ParseCommandLine({ QStringLiteral("a"), QStringLiteral("b") }).error.isEmpty());
+    const CommandLine check
+        = ParseCommandLine({ QStringLiteral("--check"), QStringLiteral("a"), QStringLiteral("b") });
+    QVERIFY(check.check);
+    QCOMPARE(check.checkFiles, QStringList({ "a", "b" }));
+}
+
+// A saved hidden fault appears in its file under none of its names: the menu's in each language, nor the
+// vocabulary's word.
+void tst_Setups::hiddenFaultNamedInNoLanguage()
+{
+    QStringList names;
+    for (const char *language : { "en", "de", "es" }) {
+        const QString installed = InstallTranslations(QLocale(QString::fromLatin1(language)));
+        if (qstrcmp(language, "en") != 0)
+            QCOMPARE(installed, QString::fromLatin1(language));
+        Model model;
+        for (int fault = 1; fault <= FaultCount; ++fault)
+            names << model.frm->FaultItems[std::size_t(fault)]->text().remove(QLatin1Char('&'));
+    }
+    InstallTranslations(QLocale(QLocale::English));
+    for (int fault = 1; fault <= FaultCount; ++fault)
+        names << QString::fromUtf8(actionValues(Verb::Fault)[std::size_t(fault)]);
+    QCOMPARE(names.size(), 4 * FaultCount);
+    for (int fault = 1; fault <= FaultCount; ++fault) {
+        Setup setup;
+        setup.state.fault = Fault(fault);
+        setup.state.faultHidden = true;
+        if (setup.state.fault == Fault::NoNitrogenCharge)
+            setup.state.accPressure = setup.state.accGauge = 0;
+        Model model;
+        const QString path = folder_.filePath(QStringLiteral("hidden%1.corvane-setup").arg(fault));
+        QString why;
+        QVERIFY(model.frm->WriteSetupFile(path, setup, &why));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const QString &name : names)
+            QVERIFY2(!text.contains(name, Qt::CaseInsensitive), qPrintable(name + QLatin1Char('\n') + text));
+        QVERIFY(model.frm->OpenSetupFile(path));
+        QCOMPARE(model.frm->Faults.fault(), Fault(fault));
+        QVERIFY(model.frm->Faults.hidden());
+    }
 }
 
 QTEST_MAIN(tst_Setups)

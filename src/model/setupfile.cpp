@@ -20,11 +20,6 @@ namespace model {
 
 namespace {
 
-    QString tr(const char *text)
-    {
-        return QCoreApplication::translate("SetupFile", text);
-    }
-
     // ---- JSON with positions ----
 
     struct JMember;
@@ -65,7 +60,8 @@ namespace {
                 return std::nullopt;
             skipBlanks();
             if (pos_ < text_.size()) {
-                fail(tr("nothing may follow the set-up's closing brace"));
+                fail(QCoreApplication::translate(
+                    "SetupFile", "nothing may follow the set-up's closing brace"));
                 return std::nullopt;
             }
             return value;
@@ -101,7 +97,8 @@ namespace {
             value.line = line_;
             value.column = column();
             if (pos_ >= text_.size())
-                return fail(tr("the text ends where a value was expected"));
+                return fail(
+                    QCoreApplication::translate("SetupFile", "the text ends where a value was expected"));
             const QChar c = text_[pos_];
             if (c == QLatin1Char('{'))
                 return readObject(value, depth + 1);
@@ -123,14 +120,14 @@ namespace {
                     return true;
                 }
             }
-            return fail(
-                tr("a value is expected here: a text in quotes, a number, true, false, an object or a list"));
+            return fail(QCoreApplication::translate("SetupFile",
+                "a value is expected here: a text in quotes, a number, true, false, an object or a list"));
         }
 
         bool readObject(JValue &value, int depth)
         {
             if (depth > MaxDepth)
-                return fail(tr("objects and lists nest too deeply"));
+                return fail(QCoreApplication::translate("SetupFile", "objects and lists nest too deeply"));
             value.kind = JValue::Kind::Object;
             ++pos_; // {
             skipBlanks();
@@ -141,8 +138,10 @@ namespace {
             for (;;) {
                 skipBlanks();
                 if (pos_ >= text_.size() || text_[pos_] != QLatin1Char('"'))
-                    return fail(pos_ >= text_.size() ? tr("the text ends inside an object")
-                                                     : tr("a key in double quotes is expected here"));
+                    return fail(pos_ >= text_.size()
+                            ? QCoreApplication::translate("SetupFile", "the text ends inside an object")
+                            : QCoreApplication::translate(
+                                "SetupFile", "a key in double quotes is expected here"));
                 JMember member;
                 member.line = line_;
                 member.column = column();
@@ -151,13 +150,14 @@ namespace {
                 for (const JMember &other : value.members) {
                     if (other.key == member.key) {
                         error = { member.line, member.column, joinedWith(member.key),
-                            tr("the key appears twice in its object") };
+                            QCoreApplication::translate("SetupFile", "the key appears twice in its object") };
                         return false;
                     }
                 }
                 skipBlanks();
                 if (pos_ >= text_.size() || text_[pos_] != QLatin1Char(':'))
-                    return fail(tr("a colon is expected after the key"));
+                    return fail(
+                        QCoreApplication::translate("SetupFile", "a colon is expected after the key"));
                 ++pos_;
                 skipBlanks();
                 path_.push_back(member.key);
@@ -168,13 +168,14 @@ namespace {
                 value.members.push_back(std::move(member));
                 skipBlanks();
                 if (pos_ >= text_.size())
-                    return fail(tr("the text ends inside an object"));
+                    return fail(QCoreApplication::translate("SetupFile", "the text ends inside an object"));
                 if (text_[pos_] == QLatin1Char('}')) {
                     ++pos_;
                     return true;
                 }
                 if (text_[pos_] != QLatin1Char(','))
-                    return fail(tr("a comma or a closing brace is expected here"));
+                    return fail(QCoreApplication::translate(
+                        "SetupFile", "a comma or a closing brace is expected here"));
                 ++pos_;
             }
         }
@@ -182,7 +183,7 @@ namespace {
         bool readArray(JValue &value, int depth)
         {
             if (depth > MaxDepth)
-                return fail(tr("objects and lists nest too deeply"));
+                return fail(QCoreApplication::translate("SetupFile", "objects and lists nest too deeply"));
             value.kind = JValue::Kind::Array;
             ++pos_; // [
             skipBlanks();
@@ -198,13 +199,14 @@ namespace {
                 value.items.push_back(std::move(item));
                 skipBlanks();
                 if (pos_ >= text_.size())
-                    return fail(tr("the text ends inside a list"));
+                    return fail(QCoreApplication::translate("SetupFile", "the text ends inside a list"));
                 if (text_[pos_] == QLatin1Char(']')) {
                     ++pos_;
                     return true;
                 }
                 if (text_[pos_] != QLatin1Char(','))
-                    return fail(tr("a comma or a closing bracket is expected here"));
+                    return fail(QCoreApplication::translate(
+                        "SetupFile", "a comma or a closing bracket is expected here"));
                 ++pos_;
             }
         }
@@ -220,7 +222,8 @@ namespace {
                     return true;
                 }
                 if (c.unicode() < 0x20)
-                    return fail(tr("a text may not hold a line break or control character; write \\n"));
+                    return fail(QCoreApplication::translate(
+                        "SetupFile", "a text may not hold a line break or control character; write \\n"));
                 if (c != QLatin1Char('\\')) {
                     out += c;
                     ++pos_;
@@ -239,16 +242,17 @@ namespace {
                     continue;
                 }
                 if (escaped != QLatin1Char('u'))
-                    return fail(tr("unknown escape in a text"));
+                    return fail(QCoreApplication::translate("SetupFile", "unknown escape in a text"));
                 bool ok = false;
                 const ushort code = text_.sliced(pos_ + 2, std::min<qsizetype>(4, text_.size() - pos_ - 2))
                                         .toUShort(&ok, 16);
                 if (!ok || pos_ + 6 > text_.size())
-                    return fail(tr("\\u needs four hexadecimal digits"));
+                    return fail(
+                        QCoreApplication::translate("SetupFile", "\\u needs four hexadecimal digits"));
                 out += QChar(code);
                 pos_ += 6;
             }
-            fail(tr("the text ends inside a text in quotes"));
+            fail(QCoreApplication::translate("SetupFile", "the text ends inside a text in quotes"));
             error.line = startLine;
             error.column = startColumn;
             return false;
@@ -266,11 +270,12 @@ namespace {
             if (text_[pos_] == QLatin1Char('-'))
                 ++pos_;
             if (!digits())
-                return fail(tr("a number is expected here"));
+                return fail(QCoreApplication::translate("SetupFile", "a number is expected here"));
             if (pos_ < text_.size() && text_[pos_] == QLatin1Char('.')) {
                 ++pos_;
                 if (!digits())
-                    return fail(tr("digits are expected after the decimal point"));
+                    return fail(QCoreApplication::translate(
+                        "SetupFile", "digits are expected after the decimal point"));
             }
             if (pos_ < text_.size() && (text_[pos_] == QLatin1Char('e') || text_[pos_] == QLatin1Char('E'))) {
                 ++pos_;
@@ -278,7 +283,8 @@ namespace {
                     && (text_[pos_] == QLatin1Char('+') || text_[pos_] == QLatin1Char('-')))
                     ++pos_;
                 if (!digits())
-                    return fail(tr("digits are expected in the exponent"));
+                    return fail(
+                        QCoreApplication::translate("SetupFile", "digits are expected in the exponent"));
             }
             value.kind = JValue::Kind::Number;
             value.text = text_.sliced(start, pos_ - start).toString();
@@ -365,11 +371,12 @@ namespace {
         const auto pressure = [](const QString &key, std::int32_t psi) -> std::optional<Unreachable> {
             if (psi % 50 != 0)
                 return Unreachable { key,
-                    tr("%1 psi is no multiple of 50 psi: the pressures change in steps of 50 and 100 psi")
+                    QCoreApplication::translate("SetupFile",
+                        "%1 psi is no multiple of 50 psi: the pressures change in steps of 50 and 100 psi")
                         .arg(psi) };
             if (psi < SetupLowestPressure || psi > SetupHighestPressure)
                 return Unreachable { key,
-                    tr("%1 psi lies outside %2 to %3 psi")
+                    QCoreApplication::translate("SetupFile", "%1 psi lies outside %2 to %3 psi")
                         .arg(psi)
                         .arg(SetupLowestPressure)
                         .arg(SetupHighestPressure) };
@@ -385,62 +392,78 @@ namespace {
             return why;
         if ((s.accGauge != s.accPressure || s.systemGauge != s.systemPressure) && pumpsTurn(s))
             return Unreachable { QStringLiteral("gauges"),
-                tr("while the pumps turn, the gauges show the pressures at their next tick") };
+                QCoreApplication::translate(
+                    "SetupFile", "while the pumps turn, the gauges show the pressures at their next tick") };
         const bool running = s.engine == EngineState::Running;
         if (!running && s.accPressure > chargeOf(s.fault))
             return Unreachable { QStringLiteral("pressures.accumulator"),
-                tr("with the engine not running the accumulators hold at most their charge of %1 psi: the "
-                   "stop "
-                   "bleeds them down to it")
+                QCoreApplication::translate("SetupFile",
+                    "with the engine not running the accumulators hold at most their charge of %1 psi: the "
+                    "stop "
+                    "bleeds them down to it")
                     .arg(chargeOf(s.fault)) };
         if (std::find(std::begin(PistonHeights), std::end(PistonHeights), s.pistonLeft)
             == std::end(PistonHeights))
             return Unreachable { QStringLiteral("pistons.left"),
-                tr("the rams come to rest at 0 (Empty), 10 or 12 (Light) or 22 (High), not at %1")
+                QCoreApplication::translate("SetupFile",
+                    "the rams come to rest at 0 (Empty), 10 or 12 (Light) or 22 (High), not at %1")
                     .arg(s.pistonLeft) };
         if (s.pistonRight < 0 || s.pistonRight > HighestPiston || s.pistonRight % 2 != 0)
             return Unreachable { QStringLiteral("pistons.right"),
-                tr("a piston stands at an even height from 0 to 22, not at %1").arg(s.pistonRight) };
+                QCoreApplication::translate(
+                    "SetupFile", "a piston stands at an even height from 0 to 22, not at %1")
+                    .arg(s.pistonRight) };
         if (s.pistonRight != s.pistonLeft && s.fault != Fault::RightHCVJammed)
             return Unreachable { QStringLiteral("pistons.right"),
-                tr("only a jammed right height control valve holds the right piston apart from the left") };
+                QCoreApplication::translate("SetupFile",
+                    "only a jammed right height control valve holds the right piston apart from the left") };
         if (s.faultHidden && s.fault == Fault::None)
-            return Unreachable { QStringLiteral("hidden fault"), tr("a hidden fault is one of the faults") };
+            return Unreachable { QStringLiteral("hidden fault"),
+                QCoreApplication::translate("SetupFile", "a hidden fault is one of the faults") };
         switch (s.engine) {
         case EngineState::Off:
             if (s.pistonLeft != 0 || s.pistonRight != 0)
                 return Unreachable { QStringLiteral("pistons"),
-                    tr("the rams have not moved while the engine has not yet run") };
+                    QCoreApplication::translate(
+                        "SetupFile", "the rams have not moved while the engine has not yet run") };
             if (s.doorsWireRed || s.gearWireRed)
                 return Unreachable { QStringLiteral("signal wires"),
-                    tr("the signal wires are black while the engine has not yet run") };
+                    QCoreApplication::translate(
+                        "SetupFile", "the signal wires are black while the engine has not yet run") };
             break;
         case EngineState::Stopped:
             if (s.load != BootLoadItem::Empty)
                 return Unreachable { QStringLiteral("load"),
-                    tr("the engine's stop puts the boot load on \"Empty\", and it cannot be chosen until the "
-                       "next "
-                       "start") };
+                    QCoreApplication::translate("SetupFile",
+                        "the engine's stop puts the boot load on \"Empty\", and it cannot be chosen until "
+                        "the "
+                        "next "
+                        "start") };
             break;
         case EngineState::Running:
             if (!pistonsStandAt(s.load, s.pistonLeft))
                 return Unreachable { QStringLiteral("pistons.left"),
-                    tr("with the engine running the rams stand at the boot load's height") };
+                    QCoreApplication::translate(
+                        "SetupFile", "with the engine running the rams stand at the boot load's height") };
             if (doorsWireGiven && s.doorsWireRed != (s.doors == DoorsItem::Open))
                 return Unreachable { QStringLiteral("signal wires.doors"),
-                    tr("with the engine running the doors' wire is red exactly while a door is open") };
+                    QCoreApplication::translate("SetupFile",
+                        "with the engine running the doors' wire is red exactly while a door is open") };
             if (gearWireGiven && s.gearWireRed != (s.gear == GearItem::Park))
                 return Unreachable { QStringLiteral("signal wires.gear"),
-                    tr("with the engine running the gear's wire is red exactly in \"P/N\"") };
+                    QCoreApplication::translate(
+                        "SetupFile", "with the engine running the gear's wire is red exactly in \"P/N\"") };
             break;
         }
         if (fastGiven && *fastGiven != fastLevelling(s))
             return Unreachable { QStringLiteral("levelling"),
                 *fastGiven
-                    ? tr("fast levelling needs the engine running, a door open or the gear in \"P/N\", and "
-                         "a solenoid valve that moves")
-                    : tr("with the engine running, a door open or the gear in \"P/N\" energise the solenoid "
-                         "valve: the levelling is fast") };
+                    ? QCoreApplication::translate("SetupFile",
+                        "fast levelling needs the engine running, a door open or the gear in \"P/N\", and "
+                        "a solenoid valve that moves")
+                    : QCoreApplication::translate("SetupFile",
+                        "with the engine running, a door open or the gear in \"P/N\" energise the solenoid "
+                        "valve: the levelling is fast") };
         return std::nullopt;
     }
 
@@ -478,7 +501,7 @@ namespace {
             }
             i += length;
         }
-        return { line, column, {}, tr("the file is no UTF-8 text") };
+        return { line, column, {}, QCoreApplication::translate("SetupFile", "the file is no UTF-8 text") };
     }
 
     // Whether every character of the text is printable or one of the allowed controls.
@@ -497,7 +520,8 @@ namespace {
         ParsedSetup read(const JValue &root)
         {
             if (root.kind != JValue::Kind::Object) {
-                error(root, {}, tr("a set-up is a JSON object in braces"));
+                error(root, {},
+                    QCoreApplication::translate("SetupFile", "a set-up is a JSON object in braces"));
                 return result();
             }
             if (!readHeader(root))
@@ -537,7 +561,9 @@ namespace {
                     const JMember *member = findMember(why->key);
                     errors_.push_back(
                         { member ? member->line : root.line, member ? member->column : root.column, why->key,
-                            tr("no sequence of clicks leaves the model at rest so: %1").arg(why->message) });
+                            QCoreApplication::translate(
+                                "SetupFile", "no sequence of clicks leaves the model at rest so: %1")
+                                .arg(why->message) });
                 }
             }
             return result();
@@ -574,19 +600,22 @@ namespace {
             const JMember *format = member("format");
             if (!format) {
                 error(root, QStringLiteral("format"),
-                    tr("the key \"format\" is missing: this is no Corvane Hydraulics set-up"));
+                    QCoreApplication::translate(
+                        "SetupFile", "the key \"format\" is missing: this is no Corvane Hydraulics set-up"));
                 return false;
             }
             if (format->value.kind != JValue::Kind::String
                 || format->value.text != QLatin1String(SetupFormatName)) {
                 error(format->value, QStringLiteral("format"),
-                    tr("the format must be \"%1\": this is no Corvane Hydraulics set-up")
+                    QCoreApplication::translate(
+                        "SetupFile", "the format must be \"%1\": this is no Corvane Hydraulics set-up")
                         .arg(QLatin1String(SetupFormatName)));
                 return false;
             }
             const JMember *version = member("version");
             if (!version) {
-                error(root, QStringLiteral("version"), tr("the key \"version\" is missing"));
+                error(root, QStringLiteral("version"),
+                    QCoreApplication::translate("SetupFile", "the key \"version\" is missing"));
                 return false;
             }
             const std::optional<std::int32_t> number = integer(version->value, QStringLiteral("version"));
@@ -594,13 +623,15 @@ namespace {
                 return false;
             if (*number > SetupVersion) {
                 error(version->value, QStringLiteral("version"),
-                    tr("the set-up is of version %1, written by a newer program; this one reads version %2")
+                    QCoreApplication::translate("SetupFile",
+                        "the set-up is of version %1, written by a newer program; this one reads version %2")
                         .arg(*number)
                         .arg(SetupVersion));
                 return false;
             }
             if (*number < 1) {
-                error(version->value, QStringLiteral("version"), tr("there is no version %1").arg(*number));
+                error(version->value, QStringLiteral("version"),
+                    QCoreApplication::translate("SetupFile", "there is no version %1").arg(*number));
                 return false;
             }
             return true;
@@ -610,7 +641,7 @@ namespace {
         {
             if (value.kind != JValue::Kind::Number || value.number != std::floor(value.number)
                 || value.number < -2147483648.0 || value.number > 2147483647.0) {
-                error(value, key, tr("a whole number is expected"));
+                error(value, key, QCoreApplication::translate("SetupFile", "a whole number is expected"));
                 return std::nullopt;
             }
             return std::int32_t(value.number);
@@ -619,7 +650,7 @@ namespace {
         std::optional<bool> boolean(const JValue &value, const QString &key)
         {
             if (value.kind != JValue::Kind::Bool) {
-                error(value, key, tr("true or false is expected"));
+                error(value, key, QCoreApplication::translate("SetupFile", "true or false is expected"));
                 return std::nullopt;
             }
             return value.boolean;
@@ -628,23 +659,26 @@ namespace {
         std::optional<QString> string(const JValue &value, const QString &key)
         {
             if (value.kind != JValue::Kind::String) {
-                error(value, key, tr("a text in double quotes is expected"));
+                error(value, key,
+                    QCoreApplication::translate("SetupFile", "a text in double quotes is expected"));
                 return std::nullopt;
             }
             return value.text;
         }
 
-        // The index of the value among the words, matched without regard to case.
+        // The index of the value among the words, written as they are.
         std::optional<int> word(const JValue &value, const QString &key, std::span<const char *const> words)
         {
             const std::optional<QString> text = string(value, key);
             if (!text)
                 return std::nullopt;
             for (std::size_t i = 0; i < words.size(); ++i) {
-                if (text->compare(QString::fromUtf8(words[i]), Qt::CaseInsensitive) == 0)
+                if (*text == QString::fromUtf8(words[i]))
                     return int(i);
             }
-            error(value, key, tr("\"%1\" is none of %2").arg(*text, joinedWords(words)));
+            error(value, key,
+                QCoreApplication::translate("SetupFile", "\"%1\" is none of %2")
+                    .arg(*text, joinedWords(words)));
             return std::nullopt;
         }
 
@@ -654,7 +688,8 @@ namespace {
                 &keys)
         {
             if (member.value.kind != JValue::Kind::Object) {
-                error(member.value, member.key, tr("an object in braces is expected"));
+                error(member.value, member.key,
+                    QCoreApplication::translate("SetupFile", "an object in braces is expected"));
                 return;
             }
             for (const JMember &inner : member.value.members) {
@@ -662,7 +697,7 @@ namespace {
                 const auto reader = std::find_if(keys.begin(), keys.end(),
                     [&inner](const auto &entry) { return inner.key == QLatin1String(entry.first); });
                 if (reader == keys.end()) {
-                    errorAtKey(inner, key, tr("unknown key"));
+                    errorAtKey(inner, key, QCoreApplication::translate("SetupFile", "unknown key"));
                     continue;
                 }
                 reader->second(inner.value, key);
@@ -683,18 +718,26 @@ namespace {
             } else if (key == QLatin1String("title")) {
                 if (const auto text = string(v, key)) {
                     if (text->size() > TitleMaxLength)
-                        error(v, key, tr("a title has at most %1 characters").arg(TitleMaxLength));
+                        error(v, key,
+                            QCoreApplication::translate("SetupFile", "a title has at most %1 characters")
+                                .arg(TitleMaxLength));
                     else if (!printable(*text, {}))
-                        error(v, key, tr("a title is one line of printable characters"));
+                        error(v, key,
+                            QCoreApplication::translate(
+                                "SetupFile", "a title is one line of printable characters"));
                     else
                         setup_.title = *text;
                 }
             } else if (key == QLatin1String("note")) {
                 if (const auto text = string(v, key)) {
                     if (text->size() > NoteMaxLength)
-                        error(v, key, tr("a note has at most %1 characters").arg(NoteMaxLength));
+                        error(v, key,
+                            QCoreApplication::translate("SetupFile", "a note has at most %1 characters")
+                                .arg(NoteMaxLength));
                     else if (!printable(*text, u"\n\t"))
-                        error(v, key, tr("a note holds printable characters, line breaks and tabs only"));
+                        error(v, key,
+                            QCoreApplication::translate(
+                                "SetupFile", "a note holds printable characters, line breaks and tabs only"));
                     else
                         setup_.note = *text;
                 }
@@ -773,7 +816,9 @@ namespace {
                     fastGiven_ = *index == 1;
             } else if (key == QLatin1String("fault")) {
                 if (hiddenFaultGiven_) {
-                    errorAtKey(m, key, tr("a set-up has either \"fault\" or \"hidden fault\""));
+                    errorAtKey(m, key,
+                        QCoreApplication::translate(
+                            "SetupFile", "a set-up has either \"fault\" or \"hidden fault\""));
                 } else if (const auto index = word(v, key, actionValues(Verb::Fault))) {
                     s.fault = Fault(*index);
                     s.faultHidden = false;
@@ -782,13 +827,17 @@ namespace {
             } else if (key == QLatin1String("hidden fault")) {
                 hiddenFaultGiven_ = true;
                 if (fault_) {
-                    errorAtKey(m, key, tr("a set-up has either \"fault\" or \"hidden fault\""));
+                    errorAtKey(m, key,
+                        QCoreApplication::translate(
+                            "SetupFile", "a set-up has either \"fault\" or \"hidden fault\""));
                 } else if (const auto text = string(v, key)) {
                     if (const auto fault = revealFault(*text)) {
                         s.fault = *fault;
                         s.faultHidden = true;
                     } else {
-                        error(v, key, tr("this is no hidden fault written by the program"));
+                        error(v, key,
+                            QCoreApplication::translate(
+                                "SetupFile", "this is no hidden fault written by the program"));
                     }
                 }
             } else if (key == QLatin1String("speed")) {
@@ -812,7 +861,7 @@ namespace {
                 if (const auto on = boolean(v, key))
                     setup_.startPaused = *on;
             } else {
-                errorAtKey(m, key, tr("unknown key"));
+                errorAtKey(m, key, QCoreApplication::translate("SetupFile", "unknown key"));
             }
         }
 
@@ -862,9 +911,10 @@ QString SetupError::print() const
 {
     QString where;
     if (line > 0)
-        where = tr("line %1, column %2").arg(line).arg(column);
+        where = QCoreApplication::translate("SetupFile", "line %1, column %2").arg(line).arg(column);
     if (!key.isEmpty())
-        where += (where.isEmpty() ? QString() : QStringLiteral(", ")) + tr("key \"%1\"").arg(key);
+        where += (where.isEmpty() ? QString() : QStringLiteral(", "))
+            + QCoreApplication::translate("SetupFile", "key \"%1\"").arg(key);
     return where.isEmpty() ? message : QStringLiteral("%1: %2").arg(where, message);
 }
 
@@ -944,14 +994,25 @@ ParsedSetup readSetupFile(const QString &path)
 {
     const QFileInfo info(path);
     if (info.exists() && info.size() > SetupMaxBytes)
-        return { std::nullopt, { { 0, 0, {}, tr("the file is larger than 1 MB and was not read") } } };
+        return {
+            std::nullopt,
+            { { 0, 0, {},
+                QCoreApplication::translate("SetupFile", "the file is larger than 1 MB and was not read") } }
+        };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return { std::nullopt, { { 0, 0, {}, tr("the file cannot be read: %1").arg(file.errorString()) } } };
+        return { std::nullopt,
+            { { 0, 0, {},
+                QCoreApplication::translate("SetupFile", "the file cannot be read: %1")
+                    .arg(file.errorString()) } } };
     // A device that reports no size (a pipe) is read up to the limit and one byte more.
     const QByteArray text = file.read(SetupMaxBytes + 1);
     if (text.size() > SetupMaxBytes)
-        return { std::nullopt, { { 0, 0, {}, tr("the file is larger than 1 MB and was not read") } } };
+        return {
+            std::nullopt,
+            { { 0, 0, {},
+                QCoreApplication::translate("SetupFile", "the file is larger than 1 MB and was not read") } }
+        };
     return parseSetup(text);
 }
 
