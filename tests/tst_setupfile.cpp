@@ -4,7 +4,9 @@
 #include "model/setupfile.h"
 #include "support/files.h"
 
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,6 +48,7 @@ private slots:
     void startStateIsTheDefault();
     void goldenFiles_data();
     void goldenFiles();
+    void readmeExampleOpens();
     void printsAndReadsBack_data();
     void printsAndReadsBack();
     void refusesWithPlace_data();
@@ -56,6 +59,7 @@ private slots:
     void hiddenFaultIsNotNamed();
     void sizeLimit();
     void randomText();
+    void schemaSaysTheSame();
 };
 
 void tst_SetupFile::startStateIsTheDefault()
@@ -140,6 +144,20 @@ void tst_SetupFile::goldenFiles()
     QVERIFY2(parsed.setup, qPrintable(printedErrors(parsed)));
     QCOMPARE(*parsed.setup, expected);
     QCOMPARE(parseSetup(printSetup(expected)).setup, expected);
+}
+
+// The README's example for teachers opens.
+void tst_SetupFile::readmeExampleOpens()
+{
+    QFile readme(QStringLiteral(CORVANE_SOURCE_DIR "/README.md"));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    const QByteArray text = readme.readAll();
+    const qsizetype start = text.indexOf("```json\n");
+    QVERIFY(start >= 0);
+    const qsizetype end = text.indexOf("```", start + 8);
+    const ParsedSetup parsed = parseSetup(text.mid(start + 8, end - start - 8));
+    QVERIFY2(parsed.setup, qPrintable(printedErrors(parsed)));
+    QCOMPARE(parsed.setup->state.fault, Fault::RightHCVJammed);
 }
 
 void tst_SetupFile::printsAndReadsBack_data()
@@ -509,6 +527,62 @@ void tst_SetupFile::randomText()
             byte = char(random.bounded(256));
         check(bytes);
         check("{" + bytes);
+    }
+}
+
+// The schema in the tree accepts what the parser reads and refuses what it refuses for its form; the rules of
+// a state at rest beyond the form are the parser's alone. Checked with Python's jsonschema where it is
+// installed.
+void tst_SetupFile::schemaSaysTheSame()
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty()
+        || QProcess::execute(python, { QStringLiteral("-c"), QStringLiteral("import jsonschema") }) != 0)
+        QSKIP("python3 with jsonschema is not installed (Debian package python3-jsonschema)");
+    const QByteArray head = "{ \"format\": \"corvane-hydraulics-setup\", \"version\": 1";
+    QList<QByteArray> texts;
+    for (const char *golden :
+        { "minimal.json", "full-pressure.json", "stopped-hidden-fault.json", "jammed-valve.json" }) {
+        QFile file(goldenPath(golden));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        texts << file.readAll();
+    }
+    for (const char *body : { "", ", \"colour\": 1", ", \"gear\": \"d/r\"", ", \"gear\": 1",
+             ", \"engine\": \"idle\"", ", \"pistons\": { \"left\": 16 }", ", \"pistons\": { \"right\": 3 }",
+             ", \"pressures\": { \"system\": 1020 }", ", \"pressures\": { \"system\": 2600 }",
+             ", \"gauges\": { \"system\": -50050 }", ", \"locks\": { \"speed\": 1 }",
+             ", \"start paused\": true",
+             ", \"fault\": \"None\", \"hidden fault\": \"DQBSGAgaF08UABoNFhgiHRUT\"",
+             ", \"hidden fault\": \"not base64!\"", ", \"title\": \"a\\u0007b\"",
+             ", \"speed\": \"Quarter\", \"chart unit\": \"bar\"" })
+        texts << head + body + " }";
+    texts << QByteArray("{ \"format\": \"corvane-hydraulics-setup\", \"version\": 2 }");
+    texts << QByteArray("{ \"version\": 1 }");
+    QTemporaryDir dir;
+    QStringList files;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        files << dir.filePath(QStringLiteral("%1.json").arg(i));
+        QVERIFY(writeFile(files.back(), texts[i]));
+    }
+    QProcess validator;
+    validator.start(python,
+        QStringList { QStringLiteral("-c"),
+            QStringLiteral(
+                "import json, sys, jsonschema\n"
+                "v = jsonschema.Draft202012Validator(json.load(open(sys.argv[1])))\n"
+                "for f in sys.argv[2:]: print('valid' if v.is_valid(json.load(open(f))) else 'invalid')"),
+            QStringLiteral(CORVANE_SOURCE_DIR "/data/corvane-setup.schema.json") }
+            + files);
+    QVERIFY(validator.waitForFinished(60000));
+    QCOMPARE(validator.exitCode(), 0);
+    const QList<QByteArray> verdicts = validator.readAllStandardOutput().trimmed().split('\n');
+    QCOMPARE(verdicts.size(), texts.size());
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const ParsedSetup parsed = parseSetup(texts[i]);
+        // Beyond its form, the parser refuses states no clicks reach; none of these texts is one.
+        QVERIFY2((verdicts[i] == "valid") == parsed.setup.has_value(),
+            qPrintable(QString::fromUtf8(texts[i] + " schema: " + verdicts[i] + ", parser: ")
+                + printedErrors(parsed)));
     }
 }
 
