@@ -354,6 +354,20 @@ public:
         jammedRightAt.reset();
     }
 
+    // A set-up is a start too: what its history would have been. A stop leaves the boot load unavailable, and
+    // its pressures may stand where only braking with the engine running takes them.
+    void startFrom(const model::SetupState &s)
+    {
+        startOver();
+        stoppedOnce = s.engine == model::EngineState::Stopped;
+        loadChosenRunning = s.engine == model::EngineState::Running ? int(s.load)
+            : s.engine == model::EngineState::Off                   ? 0
+                                                                    : -1;
+        brakedWithEngineRunning = s.accPressure < lowestCharge - 50 || s.systemPressure < -50;
+        jammedRightAt.reset();
+        noteJam();
+    }
+
     // Called as the fault changes, before the choice takes effect, and after a reset: noted from the fault in
     // effect then. A jam that takes effect afterwards is noted at the next change of the history, the height
     // it holds the piston at meanwhile.
@@ -560,6 +574,9 @@ private:
         session.resetting = false;
         session.jammedRightAt.reset();
         session.noteJam();
+        // With a set-up in force the reset returns to it.
+        if (f->SetupInForce && !f->Closing)
+            session.startFrom(f->SetupInForce->state);
         if (model.clock.paused() && !nestedViolation_)
             nestedViolation_ = QStringLiteral("still paused after a reset");
     }
@@ -750,6 +767,11 @@ private:
         const model::Observation before = f->Observe();
         const std::optional<model::Setup> inForce = f->SetupInForce;
         f->AskSetupToOpen = [path] { return path; };
+        // Its message, or the set-up's note, is closed before any time passes.
+        session.model->clock.scheduleAfter(0, [] {
+            if (QMessageBox *box = openMessageBox())
+                box->accept();
+        });
         session.resetting = true;
         f->OpenSetup1->trigger();
         session.resetting = false;
@@ -761,17 +783,8 @@ private:
                 nestedViolation_ = QStringLiteral("a broken set-up changed the model");
             return;
         }
-        // What the set-up's history would have been: a stop leaves the boot load unavailable, and its
-        // pressures may stand where only braking with the engine running takes them.
         const model::SetupState &s = parsed.setup->state;
-        session.startOver();
-        session.stoppedOnce = s.engine == model::EngineState::Stopped;
-        session.loadChosenRunning = s.engine == model::EngineState::Running ? int(s.load)
-            : s.engine == model::EngineState::Off                           ? 0
-                                                                            : -1;
-        session.brakedWithEngineRunning = s.accPressure < session.lowestCharge - 50 || s.systemPressure < -50;
-        session.jammedRightAt.reset();
-        session.noteJam();
+        session.startFrom(s);
         // Inside a handler's wait the handler is still on the stack; it ends at its next check.
         if (f->WaitsUnderWay == 0 && f->StateAtRest() != s && !nestedViolation_)
             nestedViolation_ = QStringLiteral("the set-up opened elsewhere than it says");
