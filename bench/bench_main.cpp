@@ -328,7 +328,7 @@ void printSetupRow(const SetupOpening &opening)
 {
     printRow(QStringLiteral("Opening a set-up at full pressure beside a reset, median of %1, offscreen")
                  .arg(opening.runs),
-        figure(opening.openUs, "µs", 0), figure(opening.resetUs, "µs", 0),
+        figure(opening.openUs / 1000, "ms", 2), figure(opening.resetUs / 1000, "ms", 2),
         ratio(opening.openUs, opening.resetUs), QStringLiteral("<= 1.2"),
         opening.openUs <= 1.2 * opening.resetUs);
 }

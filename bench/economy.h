@@ -52,7 +52,7 @@ struct SetupOpening {
     double openUs = 0;
     int runs = 0;
 };
-SetupOpening measureSetupOpening(int runs = 200);
+SetupOpening measureSetupOpening(int runs = 1000);
 // Reaches the busiest steady state and runs one virtual second of it between callgrind's start and stop
 // of instrumentation.
 void runBusySecond();
