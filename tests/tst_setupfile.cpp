@@ -3,6 +3,7 @@
 #include "model/actions.h"
 #include "model/setupfile.h"
 #include "support/files.h"
+#include "support/setups.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -431,12 +432,7 @@ void tst_SetupFile::hiddenFaultIsNotNamed()
 {
     const auto words = actionValues(Verb::Fault);
     for (int fault = 1; fault <= FaultCount; ++fault) {
-        Setup setup;
-        setup.state.fault = Fault(fault);
-        setup.state.faultHidden = true;
-        if (setup.state.fault == Fault::NoNitrogenCharge)
-            setup.state.accPressure = setup.state.accGauge = 0;
-        const QByteArray text = printSetup(setup);
+        const QByteArray text = printSetup(hiddenFaultSetup(Fault(fault)));
         for (const char *word : words.subspan(1))
             QVERIFY2(
                 !text.toLower().contains(QByteArray(word).toLower()), qPrintable(QString::fromUtf8(text)));

@@ -3,6 +3,7 @@
 // and close while a set-up is in force.
 #include "support/fuzz.h"
 #include "support/model.h"
+#include "support/setups.h"
 
 #include "app/commandline.h"
 #include "app/translations.h"
@@ -128,6 +129,15 @@ Snapshot snapshotOf(Model &model)
         model.grabClient() };
 }
 
+// The same model in both: fields, observables, timers and picture.
+void compareSnapshots(const Snapshot &actual, const Snapshot &expected)
+{
+    QCOMPARE(actual.state, expected.state);
+    QCOMPARE(actual.seen, expected.seen);
+    QCOMPARE(describe(actual.timers), describe(expected.timers));
+    QCOMPARE(actual.picture, expected.picture);
+}
+
 // The fuzz's actions that a class does with the diagram and the menus, played at their moments: the
 // window's own closing, the About box, the chart's window and the pointer are left out.
 void play(Model &model, const std::vector<FuzzAction> &actions)
@@ -226,11 +236,9 @@ void tst_Setups::fuzzStatesRoundTrip()
     QCOMPARE(*parsed.setup, setup);
     Model b;
     b.frm->PutSetupInForce(*parsed.setup);
-    const Snapshot opened = snapshotOf(b);
-    QCOMPARE(opened.state, reopened.state);
-    QCOMPARE(opened.seen, reopened.seen);
-    QCOMPARE(describe(opened.timers), describe(reopened.timers));
-    QCOMPARE(opened.picture, reopened.picture);
+    compareSnapshots(snapshotOf(b), reopened);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(b.frm->StateAtRest(), setup.state);
 }
 
@@ -313,19 +321,15 @@ void tst_Setups::resetReturnsToTheSetupAndCloseToTheStart()
     PerformAction(*frm, QStringLiteral("view.speed = Normal"));
     model.clock.advance(3000);
     frm->Reset1->trigger();
-    const Snapshot reset = snapshotOf(model);
-    QCOMPARE(reset.state, inForce.state);
-    QCOMPARE(reset.seen, inForce.seen);
-    QCOMPARE(reset.picture, inForce.picture);
-    QCOMPARE(describe(reset.timers), describe(inForce.timers));
+    compareSnapshots(snapshotOf(model), inForce);
+    if (QTest::currentTestFailed())
+        return;
 
     // Closed: the program's start, no fault, normal speed, no title.
     frm->CloseSetup1->trigger();
-    const Snapshot closed = snapshotOf(model);
-    QCOMPARE(closed.state, start.state);
-    QCOMPARE(closed.seen, start.seen);
-    QCOMPARE(closed.picture, start.picture);
-    QCOMPARE(describe(closed.timers), describe(start.timers));
+    compareSnapshots(snapshotOf(model), start);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!frm->SetupInForce);
     QVERIFY(!frm->SetupField->isVisible());
     QVERIFY(!frm->CloseSetup1->isEnabled());
@@ -543,11 +547,7 @@ void tst_Setups::hiddenFaultNamedInNoLanguage()
         names << QString::fromUtf8(actionValues(Verb::Fault)[std::size_t(fault)]);
     QCOMPARE(names.size(), 4 * FaultCount);
     for (int fault = 1; fault <= FaultCount; ++fault) {
-        Setup setup;
-        setup.state.fault = Fault(fault);
-        setup.state.faultHidden = true;
-        if (setup.state.fault == Fault::NoNitrogenCharge)
-            setup.state.accPressure = setup.state.accGauge = 0;
+        const Setup setup = hiddenFaultSetup(Fault(fault));
         Model model;
         const QString path = folder_.filePath(QStringLiteral("hidden%1.corvane-setup").arg(fault));
         QString why;

@@ -3,6 +3,7 @@
 
 #include "support/files.h"
 #include "support/model.h"
+#include "support/setups.h"
 
 #include "chart/pressurechart.h"
 #include "model/actions.h"
@@ -726,14 +727,13 @@ private:
             s.gearWireRed = true;
             break;
         case 2:
+            setup = hiddenFaultSetup(Fault::NoNitrogenCharge);
             s.engine = model::EngineState::Stopped;
-            s.accPressure = s.systemPressure = s.accGauge = s.systemGauge = 0;
+            s.systemPressure = s.systemGauge = 0;
             s.lampsLit = true;
             s.doors = DoorsItem::Open;
             s.doorsWireRed = true;
             s.pistonLeft = s.pistonRight = 22;
-            s.fault = Fault::NoNitrogenCharge;
-            s.faultHidden = true;
             setup.lockFaults = setup.lockSpeed = true;
             break;
         case 3:
