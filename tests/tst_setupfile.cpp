@@ -281,6 +281,11 @@ void tst_SetupFile::refusesWithPlace_data()
         << "unknown key";
     QTest::newRow("unknown word") << head + "  \"gear\": \"Reverse\" }" << 4 << 11 << "gear"
                                   << "\"P/N\", \"D/R\"";
+    QTest::newRow("escapes in a word")
+        << head + "  \"gear\": \"\\u001b[2J\\n" + QByteArray(60, 'x') + "\" }" << 4 << 11 << "gear"
+        << "\"\\u001b[2J\\u000axxxx";
+    QTest::newRow("escape in a key") << head + "  \"\\u001bkey\": 1 }" << 4 << 3 << "\\u001bkey"
+                                     << "unknown key";
     QTest::newRow("number for a word") << head + "  \"brake\": 2 }" << 4 << 12 << "brake"
                                        << "text in double quotes";
     QTest::newRow("text for a number")
@@ -318,6 +323,10 @@ void tst_SetupFile::refusesWithPlace()
     QVERIFY(!parsed.errors.empty());
     const SetupError &error = parsed.errors.front();
     QVERIFY2(error.message.contains(message), qPrintable(error.message));
+    // What the file holds is quoted, never let through: no control character, at most 40 characters of it.
+    for (const QString &shown : { error.message, error.key })
+        QVERIFY(std::all_of(shown.begin(), shown.end(), [](QChar c) { return c.unicode() >= 0x20; }));
+    QVERIFY(error.message.size() < 200);
     QCOMPARE(error.line, line);
     QCOMPARE(error.column, column);
     QCOMPARE(error.key, key);

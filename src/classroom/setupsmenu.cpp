@@ -27,6 +27,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTextDocument>
 
 using namespace tk;
 
@@ -185,7 +186,9 @@ void TfrmMain::ShowSetup()
     const int room
         = SetupFieldMaxWidth - SetupField->contentsMargins().left() - SetupField->contentsMargins().right();
     SetupField->setText(SetupField->fontMetrics().elidedText(title, Qt::ElideRight, room));
-    SetupField->setToolTip(title.size() > SetupField->text().size() ? title : QString());
+    // The whole title where the field cuts it, shown as the text it is.
+    SetupField->setToolTip(
+        title.size() > SetupField->text().size() ? Qt::convertFromPlainText(title) : QString());
     SetupField->setAccessibleName(inForce ? tr("Set-up: %1").arg(title) : QString());
     SetupField->setVisible(inForce && !title.isEmpty());
 }

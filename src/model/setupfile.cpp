@@ -513,6 +513,23 @@ namespace {
         });
     }
 
+    // A text of the file as an error message quotes it: at most 40 characters, and every character that is
+    // not printable (a terminal's escape, a line break) written as \uXXXX, so that a message shows what the
+    // file holds and does nothing else.
+    QString quotedPart(const QString &text)
+    {
+        constexpr qsizetype MaxQuoted = 40;
+        QString shown;
+        for (const uint c : text.left(MaxQuoted).toUcs4()) {
+            const char32_t character = c;
+            if (QChar::isPrint(character))
+                shown += QString::fromUcs4(&character, 1);
+            else
+                shown += QStringLiteral("\\u%1").arg(c, 4, 16, QLatin1Char('0'));
+        }
+        return text.size() > MaxQuoted ? shown + QStringLiteral("...") : shown;
+    }
+
     // ---- Reading the keys ----
 
     class SetupReader {
@@ -678,7 +695,7 @@ namespace {
             }
             error(value, key,
                 QCoreApplication::translate("SetupFile", "\"%1\" is none of %2")
-                    .arg(*text, joinedWords(words)));
+                    .arg(quotedPart(*text), joinedWords(words)));
             return std::nullopt;
         }
 
@@ -985,9 +1002,11 @@ ParsedSetup parseSetup(const QByteArray &text)
         return { std::nullopt, { undecodable(text) } };
     JsonReader reader(decoded);
     const std::optional<JValue> root = reader.read();
-    if (!root)
-        return { std::nullopt, { reader.error } };
-    return SetupReader().read(*root);
+    ParsedSetup parsed = root ? SetupReader().read(*root) : ParsedSetup { std::nullopt, { reader.error } };
+    // A key is the file's text too.
+    for (SetupError &error : parsed.errors)
+        error.key = quotedPart(error.key);
+    return parsed;
 }
 
 ParsedSetup readSetupFile(const QString &path)
