@@ -57,6 +57,9 @@ private slots:
     void unreachableStates_data();
     void unreachableStates();
     void everyErrorAtOnce();
+    void headerErrorStandsAlone_data();
+    void headerErrorStandsAlone();
+    void printsReadably();
     void hiddenFaultIsNotNamed();
     void sizeLimit();
     void randomText();
@@ -434,6 +437,57 @@ void tst_SetupFile::everyErrorAtOnce()
     for (const SetupError &error : parsed.errors)
         where << QStringLiteral("%1:%2 %3").arg(error.line).arg(error.column).arg(error.key);
     QCOMPARE(where, QStringList({ "2:13 engine", "3:3 colour", "4:24 pistons.left", "5:23 locks.speed" }));
+}
+
+void tst_SetupFile::headerErrorStandsAlone_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("no version") << QByteArray("{ \"format\": \"corvane-hydraulics-setup\", \"gears\": 1 }");
+    QTest::newRow("newer version") << QByteArray(
+        "{ \"format\": \"corvane-hydraulics-setup\", \"version\": 2, \"gears\": 1 }");
+    QTest::newRow("other format") << QByteArray("{ \"format\": \"lesson\", \"version\": 1, \"gears\": 1 }");
+    QTest::newRow("version no number")
+        << QByteArray("{ \"format\": \"corvane-hydraulics-setup\", \"version\": \"1\", \"gears\": 1 }");
+}
+
+// Without the format and a version this program reads, the other keys are not judged: a newer version's keys
+// are its own.
+void tst_SetupFile::headerErrorStandsAlone()
+{
+    QFETCH(QByteArray, text);
+    const ParsedSetup parsed = parseSetup(text);
+    QVERIFY(!parsed.setup);
+    QCOMPARE(parsed.errors.size(), std::size_t(1));
+    QVERIFY(parsed.errors.front().key == QLatin1String("version")
+        || parsed.errors.front().key == QLatin1String("format"));
+}
+
+// What the program writes reads as it was written: a key to a line, texts in UTF-8 with only the escapes JSON
+// needs, whole numbers at the bounds of 32 bits read as such.
+void tst_SetupFile::printsReadably()
+{
+    Setup setup;
+    setup.title = QStringLiteral("Two words, Größe");
+    setup.note = QStringLiteral("First line\nSecond \"line\"");
+    const QByteArray text = printSetup(setup);
+    QVERIFY2(text.contains("\n  \"title\": \"Two words, Größe\",\n"), text.constData());
+    QVERIFY2(text.contains("\n  \"note\": \"First line\\nSecond \\\"line\\\"\",\n"), text.constData());
+    QVERIFY2(
+        text.contains("\n  \"pressures\": { \"accumulator\": 1000, \"system\": 1000 },\n"), text.constData());
+    const QByteArray head = "{ \"format\": \"corvane-hydraulics-setup\", \"version\": 1, \"pressures\": ";
+    for (const char *psi : { "-2147483648", "2147483647" }) {
+        const ParsedSetup lowest = parseSetup(head + "{ \"accumulator\": " + psi + " } }");
+        QCOMPARE(lowest.errors.size(), std::size_t(1));
+        QVERIFY2(lowest.errors.front().message.contains(QStringLiteral("no sequence of clicks")),
+            qPrintable(lowest.errors.front().message));
+    }
+    for (const char *psi : { "-2147483649", "2147483648", "1000.5" }) {
+        const ParsedSetup beyond = parseSetup(head + "{ \"accumulator\": " + psi + " } }");
+        QCOMPARE(beyond.errors.size(), std::size_t(1));
+        QVERIFY2(beyond.errors.front().message.contains(QStringLiteral("whole number")),
+            qPrintable(beyond.errors.front().message));
+    }
+    QCOMPARE(parseSetup(head + "{ \"accumulator\": 1e3 } }").setup->state.accPressure, 1000);
 }
 
 // Reading a set-up with a hidden fault does not name the fault, in any of its words; the program reads it.
