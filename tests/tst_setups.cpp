@@ -11,9 +11,12 @@
 #include "window/performaction.h"
 
 #include <QActionGroup>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -185,6 +188,7 @@ private slots:
     void refusedFileLeavesTheModel();
     void locksAndTexts();
     void saveWaitsForRest();
+    void saveDialogAsks();
     void openEndsAHandler();
     void commandLineOpensAFile();
     void hiddenFaultNamedInNoLanguage();
@@ -481,6 +485,34 @@ void tst_Setups::saveWaitsForRest()
     QCOMPARE(saved.setup->note, QStringLiteral("Two\nlines"));
     QCOMPARE(saved.setup->state, *frm->StateAtRest());
     QCOMPARE(saved.setup->state.engine, EngineState::Stopped);
+}
+
+// The save's dialog asks for the title, the note and the locks; what a set-up cannot hold (a control
+// character pasted in) is left out, so the file opens again.
+void tst_Setups::saveDialogAsks()
+{
+    Model model;
+    TfrmMain *frm = model.frm;
+    const QString path = folder_.filePath(QStringLiteral("dialog.corvane-setup"));
+    frm->AskSetupFileName = [path] { return path; };
+    model.clock.scheduleAfter(0, [] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("SetupSaveDialog"))
+            return;
+        dialog->findChild<QLineEdit *>(QStringLiteral("SetupTitle"))->setText(QStringLiteral("Bell\a here"));
+        dialog->findChild<QPlainTextEdit *>(QStringLiteral("SetupNote"))
+            ->setPlainText(QStringLiteral("One\n\tTwo\x1b[2J"));
+        for (QCheckBox *box : dialog->findChildren<QCheckBox *>())
+            box->setChecked(true);
+        dialog->accept();
+    });
+    frm->SaveSetup1->trigger();
+    const ParsedSetup saved = readSetupFile(path);
+    QVERIFY(saved.setup);
+    QCOMPARE(saved.setup->title, QStringLiteral("Bell here"));
+    QCOMPARE(saved.setup->note, QStringLiteral("One\n\tTwo[2J"));
+    QVERIFY(saved.setup->lockFaults && saved.setup->lockSpeed && saved.setup->startPaused);
+    QCOMPARE(saved.setup->state, *frm->StateAtRest());
 }
 
 // An open inside a handler's loop ends the handler as a reset does: nothing of the old sequence runs on.

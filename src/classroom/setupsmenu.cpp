@@ -65,6 +65,18 @@ void ShowPlainMessage(const QString &text)
     delete box.data();
 }
 
+// The text without the characters a set-up does not hold (control characters pasted in), keeping line breaks
+// and tabs where `multiline`.
+QString printableText(const QString &text, bool multiline)
+{
+    QString kept;
+    for (const char32_t c : text.toUcs4()) {
+        if (QChar::isPrint(c) || (multiline && (c == U'\n' || c == U'\t')))
+            kept += QString::fromUcs4(&c, 1);
+    }
+    return kept;
+}
+
 // The save's questions: the title, the note for the class, and the locks.
 class TSetupSaveDialog : public QDialog {
 public:
@@ -99,8 +111,8 @@ public:
     void fill(model::Setup &setup) const
     {
         // One line: a pasted line break becomes a blank.
-        setup.title = title_->text().simplified();
-        setup.note = note_->toPlainText();
+        setup.title = printableText(title_->text().simplified(), false);
+        setup.note = printableText(note_->toPlainText(), true);
         setup.lockFaults = lockFaults_->isChecked();
         setup.lockSpeed = lockSpeed_->isChecked();
         setup.startPaused = startPaused_->isChecked();
@@ -124,7 +136,9 @@ std::optional<std::pair<QString, model::Setup>> askWithDialogs(TfrmMain *frm, co
     model::Setup setup = proposal;
     dialog->fill(setup);
     delete dialog.data();
-    QString path = QFileDialog::getSaveFileName(frm, TfrmMain::tr("Save set-up"), QString(), fileFilter());
+    QString path = frm->AskSetupFileName
+        ? frm->AskSetupFileName()
+        : QFileDialog::getSaveFileName(frm, TfrmMain::tr("Save set-up"), QString(), fileFilter());
     if (path.isEmpty())
         return std::nullopt;
     if (QFileInfo(path).suffix().isEmpty())

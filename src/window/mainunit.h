@@ -226,6 +226,8 @@ public:
     std::function<QString()> AskSetupToOpen;
     std::function<std::optional<std::pair<QString, model::Setup>>(const model::Setup &proposal)>
         AskSetupToSave;
+    // Without AskSetupToSave the save's dialog asks, then this for the file's name (empty: cancelled).
+    std::function<QString()> AskSetupFileName;
     // The start state, applied by the window's creation and by the reset alike: the fields, the timers, the
     // controls and their items, what the widgets show, and the markers and pistons once they exist.
     void ApplyStartState();
