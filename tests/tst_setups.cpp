@@ -303,6 +303,9 @@ void tst_Setups::resetReturnsToTheSetupAndCloseToTheStart()
 {
     Model model;
     TfrmMain *frm = model.frm;
+    // Run alone, the process's first window grabbed for the first time shows its gauges' ticks a little apart
+    // from every later grab: the start is read from a window already grabbed once.
+    snapshotOf(model);
     const Snapshot start = snapshotOf(model);
     Setup setup;
     setup.title = QStringLiteral("Driving");
@@ -311,11 +314,15 @@ void tst_Setups::resetReturnsToTheSetupAndCloseToTheStart()
     setup.state.gear = GearItem::Drive;
     setup.state.fault = Fault::GValveStuckOpen;
     setup.state.speed = 2;
+    setup.state.chartUnit = 1;
     frm->PutSetupInForce(setup);
     const Snapshot inForce = snapshotOf(model);
     QVERIFY(frm->EngineRunning && frm->TimerPump->Enabled());
     QCOMPARE(frm->Faults.inEffect(), Fault::GValveStuckOpen);
     QCOMPARE(tk::clock().slowdown(), 4);
+    QVERIFY(frm->Quarter1->isChecked());
+    QCOMPARE(frm->ChartUnit, PressureUnit::Bar);
+    QVERIFY(frm->CloseSetup1->isEnabled() && frm->AboutSetup1->isEnabled());
     QVERIFY(frm->SetupField->isVisible());
     QCOMPARE(frm->SetupField->text(), QStringLiteral("Driving"));
 
@@ -336,7 +343,9 @@ void tst_Setups::resetReturnsToTheSetupAndCloseToTheStart()
         return;
     QVERIFY(!frm->SetupInForce);
     QVERIFY(!frm->SetupField->isVisible());
-    QVERIFY(!frm->CloseSetup1->isEnabled());
+    QVERIFY(!frm->CloseSetup1->isEnabled() && !frm->AboutSetup1->isEnabled());
+    QVERIFY(frm->Normal1->isChecked());
+    QCOMPARE(frm->ChartUnit, PressureUnit::Psi);
 }
 
 void tst_Setups::refusedFileLeavesTheModel_data()
