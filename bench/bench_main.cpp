@@ -8,6 +8,7 @@
 //   corvane-bench startup [APP...]    the start-up table of "classroom" alone (about a minute)
 //   corvane-bench paused      the paused row alone: the busiest state paused beside the bare window idle
 //                             (about two minutes)
+//   corvane-bench setups      opening a set-up at full pressure beside a reset (seconds)
 //   corvane-bench views       the zoom's rows alone: the busiest state at 200 %, fitted to 1920 x 1080 and
 //                             with the magnifier open, beside it at 100 % (about four minutes)
 #include "economy.h"
@@ -322,6 +323,16 @@ void measurePausedRound(const Platform &x, Results &paused, Results &idle)
         { QStringLiteral("idle"), QString::number(RoundWindows) }, (RoundWindows * 10 + 30) * 1000);
 }
 
+// Goal: opening a set-up at full pressure takes at most 1.2 times a reset's time.
+void printSetupRow(const SetupOpening &opening)
+{
+    printRow(QStringLiteral("Opening a set-up at full pressure beside a reset, median of %1, offscreen")
+                 .arg(opening.runs),
+        figure(opening.openUs / 1000, "ms", 2), figure(opening.resetUs / 1000, "ms", 2),
+        ratio(opening.openUs, opening.resetUs), QStringLiteral("<= 1.2"),
+        opening.openUs <= 1.2 * opening.resetUs);
+}
+
 void printPausedRow(const Results &paused, const Results &idle)
 {
     const double pausedMs = cpuMs(paused), idleMs = cpuMs(idle);
@@ -449,6 +460,11 @@ int main(int argc, char *argv[])
     }
     if (argc > 1 && qstrcmp(argv[1], "paused") == 0)
         return runPausedBench();
+    if (argc > 1 && qstrcmp(argv[1], "setups") == 0) {
+        std::printf("| Measure | Program | Baseline | Ratio | Goal | Met |\n|---|---|---|---|---|---|\n");
+        printSetupRow(measureSetupOpening());
+        return 0;
+    }
     if (argc > 1 && qstrcmp(argv[1], "views") == 0)
         return runViewsBench();
     const bool startupOnly = argc > 1 && qstrcmp(argv[1], "startup") == 0;
@@ -461,6 +477,7 @@ int main(int argc, char *argv[])
 
     std::fprintf(stderr, "bench: repaint economy...\n");
     const Economy economy = measureRepaintEconomy();
+    const SetupOpening setupOpening = measureSetupOpening();
     const auto kindOf = [&](const char *label) {
         for (const StepKind &kind : economy.kinds) {
             if (kind.label == QLatin1String(label))
@@ -571,6 +588,7 @@ int main(int argc, char *argv[])
         figure(busyChartMs, "ms"), figure(moverMs, "ms"), ratio(busyChartMs, moverMs), none, {});
     printPausedRow(busyPaused, bareIdle);
     printViewRows(viewsNormal, views);
+    printSetupRow(setupOpening);
     const double bareMiB = bareMemory.value(QStringLiteral("rss_start_kb")) / 1024;
     const double startMiB = firstBusy.value(QStringLiteral("rss_start_kb")) / 1024;
     const double busyMiB = firstBusy.value(QStringLiteral("rss_busy_kb")) / 1024;

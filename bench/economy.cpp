@@ -12,6 +12,7 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #ifdef CORVANE_CALLGRIND
@@ -436,6 +438,42 @@ LensEconomy measureLensEconomy(bool lensOpen)
         QCoreApplication::processEvents();
     }
     return economy;
+}
+
+SetupOpening measureSetupOpening(int runs)
+{
+    ShownModel model;
+    TfrmMain &frm = *model.frm;
+    model::Setup full;
+    model::SetupState &s = full.state;
+    s.engine = model::EngineState::Running;
+    s.accPressure = s.systemPressure = s.accGauge = s.systemGauge = 2500;
+    s.gearWireRed = true; // "P/N"
+    // Both repaint what they changed before the clock stops.
+    const auto repaint = [] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values.empty() ? 0.0 : values[values.size() / 2];
+    };
+    frm.PutSetupInForce(full);
+    repaint();
+    std::vector<double> resets, opens;
+    QElapsedTimer clock;
+    for (int i = 0; i < runs; ++i) {
+        frm.SetupInForce.reset(); // the reset goes to the program's start, from full pressure
+        clock.start();
+        frm.Reset1->trigger();
+        repaint();
+        resets.push_back(double(clock.nsecsElapsed()) / 1000);
+        clock.start();
+        frm.PutSetupInForce(full);
+        repaint();
+        opens.push_back(double(clock.nsecsElapsed()) / 1000);
+    }
+    return { median(resets), median(opens), runs };
 }
 
 void runBusySecond()

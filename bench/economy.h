@@ -45,6 +45,14 @@ struct LensEconomy {
     double ratio() const { return StepKind::ratioOf(lensRepainted, lensLeast); }
 };
 LensEconomy measureLensEconomy(bool lensOpen = true);
+// Opening a set-up with the engine at full pressure beside a reset, each from the state the other puts in
+// place, with the repaints they cause: the median wall-clock time of each, in microseconds.
+struct SetupOpening {
+    double resetUs = 0;
+    double openUs = 0;
+    int runs = 0;
+};
+SetupOpening measureSetupOpening(int runs = 1000);
 // Reaches the busiest steady state and runs one virtual second of it between callgrind's start and stop
 // of instrumentation.
 void runBusySecond();

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -34,6 +35,8 @@ constexpr const char *LanguageMode = "--language";
 // Run as `tst_install --open-chart`, it opens the pressure chart from the window's View menu, as the program
 // does, and prints "opened" and the chart window's name, or the message the user got instead.
 constexpr const char *OpenChartMode = "--open-chart";
+// Run as `tst_install --mime-of FILE`, it prints the MIME type the desktop's database gives the file.
+constexpr const char *MimeOfMode = "--mime-of";
 // Run as `tst_install --sound-module`, it opens the sound and loads the sound module as the program does, and
 // prints "loaded" and the module's path or "not loaded", and whether a play starts.
 constexpr const char *SoundModuleMode = "--sound-module";
@@ -128,6 +131,8 @@ private slots:
     void desktopEntryNamesTheProgramAndItsIcon();
     void desktopEntryValidates();
     void metainfoValidates();
+    void setupsHaveTheirFileType();
+    void installedProgramChecksSetups();
     void installedProgramRuns();
     void installedProgramFindsItsSound();
     void installedProgramFindsItsTranslations();
@@ -168,6 +173,8 @@ void tst_Install::installedFiles_data()
             << QStringLiteral("share/corvane-hydraulics/translations/corvane_%1.qm").arg(language);
     QTest::newRow("desktop entry") << "share/applications/" + AppId + ".desktop";
     QTest::newRow("metainfo") << "share/metainfo/" + AppId + ".metainfo.xml";
+    QTest::newRow("set-up file type") << "share/mime/packages/" + AppId + ".xml";
+    QTest::newRow("set-up schema") << "share/corvane-hydraulics/corvane-setup.schema.json";
     for (const int size : pictures::IconSizes) {
         QTest::addRow("icon %d", size)
             << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(AppId);
@@ -208,7 +215,8 @@ void tst_Install::desktopEntryNamesTheProgramAndItsIcon()
     QFile entry(installed("share/applications/" + AppId + ".desktop"));
     QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
-    QVERIFY(lines.contains(QStringLiteral("Exec=corvane-hydraulics")));
+    QVERIFY(lines.contains(QStringLiteral("Exec=corvane-hydraulics %f")));
+    QVERIFY(lines.contains(QStringLiteral("MimeType=application/x-corvane-setup;")));
     QVERIFY(lines.contains(QStringLiteral("Icon=") + AppId));
     QVERIFY(lines.contains(QStringLiteral("Type=Application")));
     QVERIFY(lines.contains(QStringLiteral("Name=Corvane Hydraulics")));
@@ -243,6 +251,49 @@ void tst_Install::metainfoValidates()
         { QStringLiteral("validate"), QStringLiteral("--no-net"),
             installed("share/metainfo/" + AppId + ".metainfo.xml") });
     QVERIFY2(check.exitCode == 0, qPrintable(check.output));
+}
+
+// The installed file type gives a set-up's name its type in the desktop's database, which the desktop entry
+// opens; update-mime-database and xdg-mime, where present, accept it.
+void tst_Install::setupsHaveTheirFileType()
+{
+    const QString share = installed(QStringLiteral("share"));
+    if (const QString update = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
+        !update.isEmpty()) {
+        const Run database = run(update, { QStringLiteral("-V"), share + QStringLiteral("/mime") });
+        QVERIFY2(database.exitCode == 0 && !database.output.contains(QLatin1String("rror")),
+            qPrintable(database.output));
+    }
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_DIRS"), share);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), scratch_.filePath(QStringLiteral("no-data-home")));
+    probe.setProcessEnvironment(env);
+    probe.start(QCoreApplication::applicationFilePath(),
+        { QLatin1String(MimeOfMode), scratch_.filePath(QStringLiteral("lesson.corvane-setup")) });
+    QVERIFY(probe.waitForFinished(30000));
+    QCOMPARE(probe.readAllStandardOutput().trimmed(), QByteArray("application/x-corvane-setup"));
+    if (const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+        !xdgMime.isEmpty()) {
+        const QString file = scratch_.filePath(QStringLiteral("query.corvane-setup"));
+        QFile setup(file);
+        QVERIFY(setup.open(QIODevice::WriteOnly));
+        setup.write("{ \"format\": \"corvane-hydraulics-setup\", \"version\": 1 }\n");
+        setup.close();
+        QProcess query;
+        query.setProcessEnvironment(env);
+        query.start(xdgMime, { QStringLiteral("query"), QStringLiteral("filetype"), file });
+        QVERIFY(query.waitForFinished(30000));
+        QCOMPARE(query.readAllStandardOutput().trimmed(), QByteArray("application/x-corvane-setup"));
+    }
+}
+
+void tst_Install::installedProgramChecksSetups()
+{
+    const QString golden = QStringLiteral(CORVANE_SOURCE_DIR "/tests/data/setups/jammed-valve.json");
+    const Run check = run(installed("bin/corvane-hydraulics"), { QStringLiteral("--check"), golden });
+    QCOMPARE(check.exitCode, 0);
+    QCOMPARE(check.output, golden + QStringLiteral(": valid set-up\n"));
 }
 
 void tst_Install::installedProgramRuns()
@@ -397,7 +448,8 @@ void tst_Install::debianPackageHoldsTheTreeAndRuns()
     for (const QString &path : { QStringLiteral("./usr/bin/corvane-hydraulics"),
              QStringLiteral("./usr/share/corvane-hydraulics/clickerx.wav"),
              "./usr/share/applications/" + AppId + ".desktop",
-             "./usr/share/metainfo/" + AppId + ".metainfo.xml",
+             "./usr/share/metainfo/" + AppId + ".metainfo.xml", "./usr/share/mime/packages/" + AppId + ".xml",
+             QStringLiteral("./usr/share/corvane-hydraulics/corvane-setup.schema.json"),
              QStringLiteral("./usr/share/corvane-hydraulics/translations/corvane_de.qm"),
              QStringLiteral("./usr/share/corvane-hydraulics/translations/corvane_es.qm"),
              "./usr/" + ModuleDir + "/libcorvane-chart.so", "./usr/" + ModuleDir + "/libcorvane-sound.so",
@@ -431,6 +483,12 @@ int main(int argc, char *argv[])
     if (argc == 2 && std::strcmp(argv[1], OpenChartMode) == 0) {
         QApplication app(argc, argv);
         return openChartProbe();
+    }
+    if (argc == 3 && std::strcmp(argv[1], MimeOfMode) == 0) {
+        QCoreApplication app(argc, argv);
+        std::printf(
+            "%s\n", qPrintable(QMimeDatabase().mimeTypeForFile(QString::fromLocal8Bit(argv[2])).name()));
+        return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], SoundModuleMode) == 0) {
         QCoreApplication app(argc, argv);

@@ -15,9 +15,61 @@ private slots:
     void snapshotOptions();
     void fuzzCommandLine_data();
     void fuzzCommandLine();
+    void checkSetups_data();
+    void checkSetups();
     void librariesLoadedAtStart_data();
     void librariesLoadedAtStart();
 };
+
+void tst_Program::checkSetups_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArrayList>("errors"); // each line of the standard error, after the file's name
+    QTest::newRow("valid") << QByteArray("{ \"format\": \"corvane-hydraulics-setup\", \"version\": 1 }") << 0
+                           << QByteArrayList {};
+    QTest::newRow("every error at once")
+        << QByteArray("{ \"format\": \"corvane-hydraulics-setup\", \"version\": 1,\n"
+                      "  \"engine\": \"idle\",\n  \"gear\": 2 }")
+        << 1
+        << QByteArrayList { ":2:13: key \"engine\": \"idle\" is none of \"off\", \"running\", \"stopped\"",
+               ":3:11: key \"gear\": a text in double quotes is expected" };
+    QTest::newRow("newer version")
+        << QByteArray("{ \"format\": \"corvane-hydraulics-setup\", \"version\": 2 }") << 1
+        << QByteArrayList { ":1:52: key \"version\": the set-up is of version 2, "
+                            "written by a newer program; this one reads version 1" };
+}
+
+// --check reads a set-up without a display and lists every error with its place; its exit code says whether
+// the file is valid.
+void tst_Program::checkSetups()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArrayList, errors);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lesson.corvane-setup"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(text) == text.size());
+    out.close();
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    program.setProcessEnvironment(env);
+    program.start(
+        QStringLiteral(CORVANE_BUILD_DIR "/corvane-hydraulics"), { QStringLiteral("--check"), file });
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), exitCode);
+    const QByteArray said = program.readAllStandardError();
+    QByteArrayList expected;
+    for (const QByteArray &error : errors)
+        expected << file.toUtf8() + error;
+    QCOMPARE(said.isEmpty() ? QByteArrayList {} : said.trimmed().split('\n'), expected);
+    QCOMPARE(
+        program.readAllStandardOutput(), exitCode == 0 ? file.toUtf8() + ": valid set-up\n" : QByteArray());
+}
 
 void tst_Program::withoutDisplayExplainsAndExits_data()
 {

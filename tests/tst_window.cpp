@@ -812,10 +812,16 @@ void tst_Window::menus()
     QCOMPARE(caption(top[1]), QStringLiteral("View"));
     QCOMPARE(caption(top[2]), QStringLiteral("Faults"));
     QCOMPARE(caption(top[3]), QStringLiteral("Help"));
+    // The set-ups, then Exit apart below them.
     const QList<QAction *> file = f->File1->actions();
-    QCOMPARE(file.size(), 2);
-    QVERIFY(file[0]->isSeparator());
-    QCOMPARE(caption(file[1]), QStringLiteral("Exit"));
+    QStringList fileItems;
+    for (const QAction *action : file)
+        fileItems << (action->isSeparator() ? QStringLiteral("-") : caption(action));
+    QCOMPARE(fileItems,
+        QStringList({ "Open set-up...", "Save set-up...", "Recent set-ups", "Close set-up",
+            "About this set-up", "-", "Exit" }));
+    QCOMPARE(f->OpenSetup1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    QCOMPARE(f->SaveSetup1->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     const QList<QAction *> help = f->Help1->actions();
     QCOMPARE(help.size(), 2);
     QCOMPARE(caption(help[0]), QStringLiteral("Keys"));
@@ -829,7 +835,8 @@ void tst_Window::menus()
         QStringList({ "No fault", "-", "Accumulators without nitrogen charge", "Pump drive failed",
             "Solenoid valve stuck", "Right height control valve jammed", "G-valve stuck open",
             "A hidden fault", "-", "Reveal the fault" }));
-    for (QAction *action : file + help.mid(1) + f->Faults1->actions())
+    // Only opening and saving a set-up have keys in the File menu.
+    for (QAction *action : file.mid(2) + help.mid(1) + f->Faults1->actions())
         QVERIFY(action->shortcut().isEmpty());
 }
 

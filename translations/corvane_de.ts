@@ -184,6 +184,241 @@
     </message>
 </context>
 <context>
+    <name>SetupFile</name>
+    <message>
+        <source>nothing may follow the set-up&apos;s closing brace</source>
+        <translation>nach der schließenden Klammer der Vorlage darf nichts folgen</translation>
+    </message>
+    <message>
+        <source>the text ends where a value was expected</source>
+        <translation>der Text endet, wo ein Wert erwartet wurde</translation>
+    </message>
+    <message>
+        <source>a value is expected here: a text in quotes, a number, true, false, an object or a list</source>
+        <translation>hier wird ein Wert erwartet: ein Text in Anführungszeichen, eine Zahl, true, false, ein Objekt oder eine Liste</translation>
+    </message>
+    <message>
+        <source>objects and lists nest too deeply</source>
+        <translation>Objekte und Listen sind zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>the text ends inside an object</source>
+        <translation>der Text endet innerhalb eines Objekts</translation>
+    </message>
+    <message>
+        <source>a key in double quotes is expected here</source>
+        <translation>hier wird ein Schlüssel in doppelten Anführungszeichen erwartet</translation>
+    </message>
+    <message>
+        <source>the key appears twice in its object</source>
+        <translation>der Schlüssel kommt in seinem Objekt zweimal vor</translation>
+    </message>
+    <message>
+        <source>a colon is expected after the key</source>
+        <translation>nach dem Schlüssel wird ein Doppelpunkt erwartet</translation>
+    </message>
+    <message>
+        <source>a comma or a closing brace is expected here</source>
+        <translation>hier wird ein Komma oder eine schließende geschweifte Klammer erwartet</translation>
+    </message>
+    <message>
+        <source>the text ends inside a list</source>
+        <translation>der Text endet innerhalb einer Liste</translation>
+    </message>
+    <message>
+        <source>a comma or a closing bracket is expected here</source>
+        <translation>hier wird ein Komma oder eine schließende eckige Klammer erwartet</translation>
+    </message>
+    <message>
+        <source>a text may not hold a line break or control character; write \n</source>
+        <translation>ein Text darf keinen Zeilenumbruch und kein Steuerzeichen enthalten; schreiben Sie \n</translation>
+    </message>
+    <message>
+        <source>unknown escape in a text</source>
+        <translation>unbekannte Escape-Sequenz in einem Text</translation>
+    </message>
+    <message>
+        <source>\u needs four hexadecimal digits</source>
+        <translation>\u braucht vier Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>the text ends inside a text in quotes</source>
+        <translation>der Text endet innerhalb eines Textes in Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>a number is expected here</source>
+        <translation>hier wird eine Zahl erwartet</translation>
+    </message>
+    <message>
+        <source>digits are expected after the decimal point</source>
+        <translation>nach dem Dezimalpunkt werden Ziffern erwartet</translation>
+    </message>
+    <message>
+        <source>digits are expected in the exponent</source>
+        <translation>im Exponenten werden Ziffern erwartet</translation>
+    </message>
+    <message>
+        <source>%1 psi is no multiple of 50 psi: the pressures change in steps of 50 and 100 psi</source>
+        <translation>%1 psi ist kein Vielfaches von 50 psi: Die Drücke ändern sich in Schritten von 50 und 100 psi</translation>
+    </message>
+    <message>
+        <source>%1 psi lies outside %2 to %3 psi</source>
+        <translation>%1 psi liegt außerhalb von %2 bis %3 psi</translation>
+    </message>
+    <message>
+        <source>while the pumps turn, the gauges show the pressures at their next tick</source>
+        <translation>solange die Pumpen laufen, zeigen die Anzeigen die Drücke beim nächsten Takt</translation>
+    </message>
+    <message>
+        <source>with the engine not running the accumulators hold at most their charge of %1 psi: the stop bleeds them down to it</source>
+        <translation>bei stehendem Motor halten die Druckspeicher höchstens ihre Füllung von %1 psi: Das Abstellen baut den Druck bis dahin ab</translation>
+    </message>
+    <message>
+        <source>the rams come to rest at 0 (Empty), 10 or 12 (Light) or 22 (High), not at %1</source>
+        <translation>die Höhenregelzylinder kommen bei 0 (Leer), 10 oder 12 (Leicht) oder 22 (Schwer) zur Ruhe, nicht bei %1</translation>
+    </message>
+    <message>
+        <source>a piston stands at an even height from 0 to 22, not at %1</source>
+        <translation>ein Kolben steht auf einer geraden Höhe von 0 bis 22, nicht auf %1</translation>
+    </message>
+    <message>
+        <source>only a jammed right height control valve holds the right piston apart from the left</source>
+        <translation>nur ein blockiertes rechtes Höhenregelventil hält den rechten Kolben anders als den linken</translation>
+    </message>
+    <message>
+        <source>a hidden fault is one of the faults</source>
+        <translation>ein verborgener Fehler ist einer der Fehler</translation>
+    </message>
+    <message>
+        <source>the rams have not moved while the engine has not yet run</source>
+        <translation>die Höhenregelzylinder haben sich nicht bewegt, solange der Motor noch nicht lief</translation>
+    </message>
+    <message>
+        <source>the signal wires are black while the engine has not yet run</source>
+        <translation>die Signalleitungen sind schwarz, solange der Motor noch nicht lief</translation>
+    </message>
+    <message>
+        <source>the engine&apos;s stop puts the boot load on &quot;Empty&quot;, and it cannot be chosen until the next start</source>
+        <translation>das Abstellen des Motors setzt die Beladung auf „Leer“, und sie ist bis zum nächsten Start nicht wählbar</translation>
+    </message>
+    <message>
+        <source>with the engine running the rams stand at the boot load&apos;s height</source>
+        <translation>bei laufendem Motor stehen die Höhenregelzylinder auf der Höhe der Beladung</translation>
+    </message>
+    <message>
+        <source>with the engine running the doors&apos; wire is red exactly while a door is open</source>
+        <translation>bei laufendem Motor ist die Leitung der Türen genau dann rot, wenn eine Tür offen ist</translation>
+    </message>
+    <message>
+        <source>with the engine running the gear&apos;s wire is red exactly in &quot;P/N&quot;</source>
+        <translation>bei laufendem Motor ist die Leitung der Fahrstufe genau in „P/N“ rot</translation>
+    </message>
+    <message>
+        <source>fast levelling needs the engine running, a door open or the gear in &quot;P/N&quot;, and a solenoid valve that moves</source>
+        <translation>schnelle Niveauregelung braucht den laufenden Motor, eine offene Tür oder die Fahrstufe „P/N“ und ein Magnetventil, das sich bewegt</translation>
+    </message>
+    <message>
+        <source>with the engine running, a door open or the gear in &quot;P/N&quot; energise the solenoid valve: the levelling is fast</source>
+        <translation>bei laufendem Motor schalten eine offene Tür oder die Fahrstufe „P/N“ das Magnetventil: Die Niveauregelung ist schnell</translation>
+    </message>
+    <message>
+        <source>the file is no UTF-8 text</source>
+        <translation>die Datei ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>a set-up is a JSON object in braces</source>
+        <translation>eine Vorlage ist ein JSON-Objekt in geschweiften Klammern</translation>
+    </message>
+    <message>
+        <source>no sequence of clicks leaves the model at rest so: %1</source>
+        <translation>keine Folge von Klicks lässt das Modell so in Ruhe: %1</translation>
+    </message>
+    <message>
+        <source>the key &quot;format&quot; is missing: this is no Corvane Hydraulics set-up</source>
+        <translation>der Schlüssel „format“ fehlt: Das ist keine Vorlage von Corvane Hydraulics</translation>
+    </message>
+    <message>
+        <source>the format must be &quot;%1&quot;: this is no Corvane Hydraulics set-up</source>
+        <translation>das Format muss „%1“ sein: Das ist keine Vorlage von Corvane Hydraulics</translation>
+    </message>
+    <message>
+        <source>the key &quot;version&quot; is missing</source>
+        <translation>der Schlüssel „version“ fehlt</translation>
+    </message>
+    <message>
+        <source>the set-up is of version %1, written by a newer program; this one reads version %2</source>
+        <translation>die Vorlage hat Version %1 und stammt von einem neueren Programm; dieses liest Version %2</translation>
+    </message>
+    <message>
+        <source>there is no version %1</source>
+        <translation>es gibt keine Version %1</translation>
+    </message>
+    <message>
+        <source>a whole number is expected</source>
+        <translation>eine ganze Zahl wird erwartet</translation>
+    </message>
+    <message>
+        <source>true or false is expected</source>
+        <translation>true oder false wird erwartet</translation>
+    </message>
+    <message>
+        <source>a text in double quotes is expected</source>
+        <translation>ein Text in doppelten Anführungszeichen wird erwartet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is none of %2</source>
+        <translation>„%1“ ist keiner der Werte %2</translation>
+    </message>
+    <message>
+        <source>an object in braces is expected</source>
+        <translation>ein Objekt in geschweiften Klammern wird erwartet</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>unbekannter Schlüssel</translation>
+    </message>
+    <message>
+        <source>a title has at most %1 characters</source>
+        <translation>ein Titel hat höchstens %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>a title is one line of printable characters</source>
+        <translation>ein Titel ist eine Zeile druckbarer Zeichen</translation>
+    </message>
+    <message>
+        <source>a note has at most %1 characters</source>
+        <translation>eine Notiz hat höchstens %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>a note holds printable characters, line breaks and tabs only</source>
+        <translation>eine Notiz enthält nur druckbare Zeichen, Zeilenumbrüche und Tabulatoren</translation>
+    </message>
+    <message>
+        <source>a set-up has either &quot;fault&quot; or &quot;hidden fault&quot;</source>
+        <translation>eine Vorlage hat entweder „fault“ oder „hidden fault“</translation>
+    </message>
+    <message>
+        <source>this is no hidden fault written by the program</source>
+        <translation>das ist kein vom Programm geschriebener verborgener Fehler</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot;</source>
+        <translation>Schlüssel „%1“</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MB and was not read</source>
+        <translation>die Datei ist größer als 1 MB und wurde nicht gelesen</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
@@ -719,6 +954,106 @@ Ursache: %3</translation>
     <message>
         <source>&amp;Magnifier</source>
         <translation>&amp;Lupe</translation>
+    </message>
+    <message>
+        <source>Set-ups (*.corvane-setup);;All files (*)</source>
+        <translation>Vorlagen (*.corvane-setup);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save set-up</source>
+        <translation>Vorlage speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Note for the class:</source>
+        <translation>&amp;Notiz für die Klasse:</translation>
+    </message>
+    <message>
+        <source>Lock the &amp;Faults menu</source>
+        <translation>Menü „&amp;Fehler“ sperren</translation>
+    </message>
+    <message>
+        <source>Lock the s&amp;peed</source>
+        <translation>&amp;Geschwindigkeit sperren</translation>
+    </message>
+    <message>
+        <source>Start pa&amp;used</source>
+        <translation>Angehalten &amp;beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Open set-up...</source>
+        <translation>Vorlage ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save set-up...</source>
+        <translation>Vorlage &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Recent set-ups</source>
+        <translation>&amp;Zuletzt geöffnete Vorlagen</translation>
+    </message>
+    <message>
+        <source>&amp;Close set-up</source>
+        <translation>Vorlage s&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;About this set-up</source>
+        <translation>&amp;Info zu dieser Vorlage</translation>
+    </message>
+    <message>
+        <source>Set-up: %1</source>
+        <translation>Vorlage: %1</translation>
+    </message>
+    <message>
+        <source>a sequence is still under way</source>
+        <translation>ein Ablauf ist noch im Gang</translation>
+    </message>
+    <message>
+        <source>the brake fluid is still flowing back</source>
+        <translation>die Bremsflüssigkeit fließt noch zurück</translation>
+    </message>
+    <message>
+        <source>the gauges have not yet shown the brake&apos;s pressure drop</source>
+        <translation>die Anzeigen zeigen den Druckabfall der Bremse noch nicht</translation>
+    </message>
+    <message>
+        <source>the fault has not yet taken effect</source>
+        <translation>der Fehler wirkt noch nicht</translation>
+    </message>
+    <message>
+        <source>the model is not at rest (%1)</source>
+        <translation>das Modell ist nicht in Ruhe (%1)</translation>
+    </message>
+    <message>
+        <source>The set-up &quot;%1&quot; cannot be opened; the model stays as it was.
+
+%2</source>
+        <translation>Die Vorlage „%1“ lässt sich nicht öffnen; das Modell bleibt, wie es war.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Open set-up</source>
+        <translation>Vorlage öffnen</translation>
+    </message>
+    <message>
+        <source>The set-up cannot be saved yet: %1. Save it once the model has come to rest.</source>
+        <translation>Die Vorlage lässt sich noch nicht speichern: %1. Speichern Sie sie, sobald das Modell zur Ruhe gekommen ist.</translation>
+    </message>
+    <message>
+        <source>The set-up cannot be written to &quot;%1&quot;: %2</source>
+        <translation>Die Vorlage lässt sich nicht nach „%1“ schreiben: %2</translation>
+    </message>
+    <message>
+        <source>A set-up without a title</source>
+        <translation>Eine Vorlage ohne Titel</translation>
+    </message>
+    <message>
+        <source>The set-up has no note.</source>
+        <translation>Die Vorlage hat keine Notiz.</translation>
     </message>
 </context>
 </TS>

@@ -184,6 +184,241 @@
     </message>
 </context>
 <context>
+    <name>SetupFile</name>
+    <message>
+        <source>nothing may follow the set-up&apos;s closing brace</source>
+        <translation>nada puede seguir a la llave de cierre del escenario</translation>
+    </message>
+    <message>
+        <source>the text ends where a value was expected</source>
+        <translation>el texto termina donde se esperaba un valor</translation>
+    </message>
+    <message>
+        <source>a value is expected here: a text in quotes, a number, true, false, an object or a list</source>
+        <translation>aquí se espera un valor: un texto entre comillas, un número, true, false, un objeto o una lista</translation>
+    </message>
+    <message>
+        <source>objects and lists nest too deeply</source>
+        <translation>los objetos y las listas se anidan demasiado</translation>
+    </message>
+    <message>
+        <source>the text ends inside an object</source>
+        <translation>el texto termina dentro de un objeto</translation>
+    </message>
+    <message>
+        <source>a key in double quotes is expected here</source>
+        <translation>aquí se espera una clave entre comillas dobles</translation>
+    </message>
+    <message>
+        <source>the key appears twice in its object</source>
+        <translation>la clave aparece dos veces en su objeto</translation>
+    </message>
+    <message>
+        <source>a colon is expected after the key</source>
+        <translation>se espera dos puntos después de la clave</translation>
+    </message>
+    <message>
+        <source>a comma or a closing brace is expected here</source>
+        <translation>aquí se espera una coma o una llave de cierre</translation>
+    </message>
+    <message>
+        <source>the text ends inside a list</source>
+        <translation>el texto termina dentro de una lista</translation>
+    </message>
+    <message>
+        <source>a comma or a closing bracket is expected here</source>
+        <translation>aquí se espera una coma o un corchete de cierre</translation>
+    </message>
+    <message>
+        <source>a text may not hold a line break or control character; write \n</source>
+        <translation>un texto no puede contener un salto de línea ni un carácter de control; escriba \n</translation>
+    </message>
+    <message>
+        <source>unknown escape in a text</source>
+        <translation>secuencia de escape desconocida en un texto</translation>
+    </message>
+    <message>
+        <source>\u needs four hexadecimal digits</source>
+        <translation>\u necesita cuatro dígitos hexadecimales</translation>
+    </message>
+    <message>
+        <source>the text ends inside a text in quotes</source>
+        <translation>el texto termina dentro de un texto entre comillas</translation>
+    </message>
+    <message>
+        <source>a number is expected here</source>
+        <translation>aquí se espera un número</translation>
+    </message>
+    <message>
+        <source>digits are expected after the decimal point</source>
+        <translation>se esperan dígitos después del punto decimal</translation>
+    </message>
+    <message>
+        <source>digits are expected in the exponent</source>
+        <translation>se esperan dígitos en el exponente</translation>
+    </message>
+    <message>
+        <source>%1 psi is no multiple of 50 psi: the pressures change in steps of 50 and 100 psi</source>
+        <translation>%1 psi no es múltiplo de 50 psi: las presiones cambian en pasos de 50 y 100 psi</translation>
+    </message>
+    <message>
+        <source>%1 psi lies outside %2 to %3 psi</source>
+        <translation>%1 psi queda fuera de %2 a %3 psi</translation>
+    </message>
+    <message>
+        <source>while the pumps turn, the gauges show the pressures at their next tick</source>
+        <translation>mientras giran las bombas, los indicadores muestran las presiones en su siguiente ciclo</translation>
+    </message>
+    <message>
+        <source>with the engine not running the accumulators hold at most their charge of %1 psi: the stop bleeds them down to it</source>
+        <translation>con el motor parado los acumuladores guardan como mucho su carga de %1 psi: al parar se descargan hasta ella</translation>
+    </message>
+    <message>
+        <source>the rams come to rest at 0 (Empty), 10 or 12 (Light) or 22 (High), not at %1</source>
+        <translation>los cilindros se detienen en 0 (Vacío), 10 o 12 (Ligera) o 22 (Pesada), no en %1</translation>
+    </message>
+    <message>
+        <source>a piston stands at an even height from 0 to 22, not at %1</source>
+        <translation>un pistón está a una altura par de 0 a 22, no a %1</translation>
+    </message>
+    <message>
+        <source>only a jammed right height control valve holds the right piston apart from the left</source>
+        <translation>solo una válvula de control de altura derecha bloqueada separa el pistón derecho del izquierdo</translation>
+    </message>
+    <message>
+        <source>a hidden fault is one of the faults</source>
+        <translation>un fallo oculto es uno de los fallos</translation>
+    </message>
+    <message>
+        <source>the rams have not moved while the engine has not yet run</source>
+        <translation>los cilindros no se han movido mientras el motor aún no ha funcionado</translation>
+    </message>
+    <message>
+        <source>the signal wires are black while the engine has not yet run</source>
+        <translation>los cables de señal son negros mientras el motor aún no ha funcionado</translation>
+    </message>
+    <message>
+        <source>the engine&apos;s stop puts the boot load on &quot;Empty&quot;, and it cannot be chosen until the next start</source>
+        <translation>la parada del motor pone la carga en «Vacío», y no se puede elegir hasta el siguiente arranque</translation>
+    </message>
+    <message>
+        <source>with the engine running the rams stand at the boot load&apos;s height</source>
+        <translation>con el motor en marcha los cilindros están a la altura de la carga</translation>
+    </message>
+    <message>
+        <source>with the engine running the doors&apos; wire is red exactly while a door is open</source>
+        <translation>con el motor en marcha el cable de las puertas está rojo justo cuando una puerta está abierta</translation>
+    </message>
+    <message>
+        <source>with the engine running the gear&apos;s wire is red exactly in &quot;P/N&quot;</source>
+        <translation>con el motor en marcha el cable de la marcha está rojo justo en «P/N»</translation>
+    </message>
+    <message>
+        <source>fast levelling needs the engine running, a door open or the gear in &quot;P/N&quot;, and a solenoid valve that moves</source>
+        <translation>la nivelación rápida necesita el motor en marcha, una puerta abierta o la marcha en «P/N», y una electroválvula que se mueva</translation>
+    </message>
+    <message>
+        <source>with the engine running, a door open or the gear in &quot;P/N&quot; energise the solenoid valve: the levelling is fast</source>
+        <translation>con el motor en marcha, una puerta abierta o la marcha en «P/N» activan la electroválvula: la nivelación es rápida</translation>
+    </message>
+    <message>
+        <source>the file is no UTF-8 text</source>
+        <translation>el archivo no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>a set-up is a JSON object in braces</source>
+        <translation>un escenario es un objeto JSON entre llaves</translation>
+    </message>
+    <message>
+        <source>no sequence of clicks leaves the model at rest so: %1</source>
+        <translation>ninguna secuencia de clics deja el modelo así en reposo: %1</translation>
+    </message>
+    <message>
+        <source>the key &quot;format&quot; is missing: this is no Corvane Hydraulics set-up</source>
+        <translation>falta la clave «format»: esto no es un escenario de Corvane Hydraulics</translation>
+    </message>
+    <message>
+        <source>the format must be &quot;%1&quot;: this is no Corvane Hydraulics set-up</source>
+        <translation>el formato debe ser «%1»: esto no es un escenario de Corvane Hydraulics</translation>
+    </message>
+    <message>
+        <source>the key &quot;version&quot; is missing</source>
+        <translation>falta la clave «version»</translation>
+    </message>
+    <message>
+        <source>the set-up is of version %1, written by a newer program; this one reads version %2</source>
+        <translation>el escenario es de la versión %1, escrito por un programa más nuevo; este lee la versión %2</translation>
+    </message>
+    <message>
+        <source>there is no version %1</source>
+        <translation>no existe la versión %1</translation>
+    </message>
+    <message>
+        <source>a whole number is expected</source>
+        <translation>se espera un número entero</translation>
+    </message>
+    <message>
+        <source>true or false is expected</source>
+        <translation>se espera true o false</translation>
+    </message>
+    <message>
+        <source>a text in double quotes is expected</source>
+        <translation>se espera un texto entre comillas dobles</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is none of %2</source>
+        <translation>«%1» no es ninguno de %2</translation>
+    </message>
+    <message>
+        <source>an object in braces is expected</source>
+        <translation>se espera un objeto entre llaves</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>clave desconocida</translation>
+    </message>
+    <message>
+        <source>a title has at most %1 characters</source>
+        <translation>un título tiene como mucho %1 caracteres</translation>
+    </message>
+    <message>
+        <source>a title is one line of printable characters</source>
+        <translation>un título es una línea de caracteres imprimibles</translation>
+    </message>
+    <message>
+        <source>a note has at most %1 characters</source>
+        <translation>una nota tiene como mucho %1 caracteres</translation>
+    </message>
+    <message>
+        <source>a note holds printable characters, line breaks and tabs only</source>
+        <translation>una nota solo contiene caracteres imprimibles, saltos de línea y tabuladores</translation>
+    </message>
+    <message>
+        <source>a set-up has either &quot;fault&quot; or &quot;hidden fault&quot;</source>
+        <translation>un escenario tiene «fault» o «hidden fault», no ambos</translation>
+    </message>
+    <message>
+        <source>this is no hidden fault written by the program</source>
+        <translation>esto no es un fallo oculto escrito por el programa</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>línea %1, columna %2</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot;</source>
+        <translation>clave «%1»</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MB and was not read</source>
+        <translation>el archivo ocupa más de 1 MB y no se ha leído</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>no se puede leer el archivo: %1</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
@@ -719,6 +954,106 @@ Causa: %3</translation>
     <message>
         <source>&amp;Magnifier</source>
         <translation>L&amp;upa</translation>
+    </message>
+    <message>
+        <source>Set-ups (*.corvane-setup);;All files (*)</source>
+        <translation>Escenarios (*.corvane-setup);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Save set-up</source>
+        <translation>Guardar escenario</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>&amp;Note for the class:</source>
+        <translation>&amp;Nota para la clase:</translation>
+    </message>
+    <message>
+        <source>Lock the &amp;Faults menu</source>
+        <translation>Bloquear el menú &amp;Fallos</translation>
+    </message>
+    <message>
+        <source>Lock the s&amp;peed</source>
+        <translation>Bloquear la &amp;velocidad</translation>
+    </message>
+    <message>
+        <source>Start pa&amp;used</source>
+        <translation>Empezar en &amp;pausa</translation>
+    </message>
+    <message>
+        <source>&amp;Open set-up...</source>
+        <translation>&amp;Abrir escenario...</translation>
+    </message>
+    <message>
+        <source>&amp;Save set-up...</source>
+        <translation>&amp;Guardar escenario...</translation>
+    </message>
+    <message>
+        <source>&amp;Recent set-ups</source>
+        <translation>Escenarios &amp;recientes</translation>
+    </message>
+    <message>
+        <source>&amp;Close set-up</source>
+        <translation>&amp;Cerrar escenario</translation>
+    </message>
+    <message>
+        <source>&amp;About this set-up</source>
+        <translation>Acerca de este &amp;escenario</translation>
+    </message>
+    <message>
+        <source>Set-up: %1</source>
+        <translation>Escenario: %1</translation>
+    </message>
+    <message>
+        <source>a sequence is still under way</source>
+        <translation>una secuencia aún está en curso</translation>
+    </message>
+    <message>
+        <source>the brake fluid is still flowing back</source>
+        <translation>el líquido de frenos aún está volviendo</translation>
+    </message>
+    <message>
+        <source>the gauges have not yet shown the brake&apos;s pressure drop</source>
+        <translation>los indicadores aún no muestran la caída de presión del freno</translation>
+    </message>
+    <message>
+        <source>the fault has not yet taken effect</source>
+        <translation>el fallo aún no ha surtido efecto</translation>
+    </message>
+    <message>
+        <source>the model is not at rest (%1)</source>
+        <translation>el modelo no está en reposo (%1)</translation>
+    </message>
+    <message>
+        <source>The set-up &quot;%1&quot; cannot be opened; the model stays as it was.
+
+%2</source>
+        <translation>El escenario «%1» no se puede abrir; el modelo queda como estaba.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Open set-up</source>
+        <translation>Abrir escenario</translation>
+    </message>
+    <message>
+        <source>The set-up cannot be saved yet: %1. Save it once the model has come to rest.</source>
+        <translation>El escenario aún no se puede guardar: %1. Guárdelo cuando el modelo esté en reposo.</translation>
+    </message>
+    <message>
+        <source>The set-up cannot be written to &quot;%1&quot;: %2</source>
+        <translation>El escenario no se puede escribir en «%1»: %2</translation>
+    </message>
+    <message>
+        <source>A set-up without a title</source>
+        <translation>Un escenario sin título</translation>
+    </message>
+    <message>
+        <source>The set-up has no note.</source>
+        <translation>El escenario no tiene nota.</translation>
     </message>
 </context>
 </TS>

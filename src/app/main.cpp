@@ -1,10 +1,13 @@
 // Program entry: start the application, show the main window and run until it is closed.
 #include "app/application.h"
+#include "app/commandline.h"
 #include "window/mainunit.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -37,6 +40,12 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext &, const QSt
 
 int main(int argc, char *argv[])
 {
+    // Checking set-ups needs no display.
+    if (argc >= 2 && std::strcmp(argv[1], "--check") == 0) {
+        QCoreApplication app(argc, argv);
+        QTextStream out(stdout), err(stderr);
+        return CheckSetupFiles(app.arguments().mid(2), out, err);
+    }
     if (!HasGraphicalDisplay()) {
         std::fputs(NoDisplayMessage, stderr);
         return 1;
@@ -46,10 +55,24 @@ int main(int argc, char *argv[])
     PrepareDisplayConnection();
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
+    const CommandLine commandLine = ParseCommandLine(app.arguments().mid(1));
+    if (!commandLine.error.isEmpty()) {
+        std::fputs(
+            qPrintable(QStringLiteral("corvane-hydraulics: %1\nusage: corvane-hydraulics [FILE] | --check "
+                                      "FILE...\n")
+                           .arg(commandLine.error)),
+            stderr);
+        return 2;
+    }
     InitializeApplication();
     const Forms forms = CreateForms();
     std::unique_ptr<TfrmMain> frmMain(forms.frmMain); // owns the About box too
     frmMain->RestoreZoom();
     frmMain->show();
+    // The set-up opens once the window is on the screen, its markers made, so that its note shows over it.
+    if (!commandLine.setupFile.isEmpty()) {
+        TfrmMain *frm = frmMain.get();
+        QTimer::singleShot(0, frm, [frm, file = commandLine.setupFile] { frm->OpenSetupFile(file); });
+    }
     return app.exec();
 }

@@ -133,7 +133,10 @@ void TfrmMain::SetFault(Fault fault, bool hidden)
     // A pause holds the effect here, as it holds every choice's sequence; a step lets it begin.
     const unsigned choice = ++FaultChoices;
     const unsigned resets = ResetCount;
-    HoldWhilePaused();
+    {
+        const UnderWay held(*this);
+        HoldWhilePaused();
+    }
     if (Interrupted(resets) || choice != FaultChoices)
         return; // a reset took the fault into effect, or a later choice does
     TakeFaultEffect();

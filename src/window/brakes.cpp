@@ -162,8 +162,7 @@ void ApplyWithEngineRunning(TfrmMain &frm, const ApplyingItem &item, unsigned ch
         if (choice != frm.BrakeChoices || !frm.EngineRunning)
             return;
     }
-    frm.TimerBrake->setInterval(item.vibrationIntervalMs);
-    frm.TimerBrake->setEnabled(true);
+    frm.VibrateHeldBrake();
 }
 
 void ApplyWithEngineStopped(TfrmMain &frm, const ApplyingItem &item)
@@ -212,13 +211,25 @@ void TfrmMain::BrakePedalClick(QObject *)
     // application of the moment it was chosen: an engine stop meanwhile ends it as it ends one under way.
     const bool engineRunning = EngineRunning;
     const unsigned resets = ResetCount;
-    HoldWhilePaused();
+    {
+        const UnderWay held(*this);
+        HoldWhilePaused();
+    }
     if (Interrupted(resets) || Closing || choice != BrakeChoices)
         return;
     if (engineRunning)
         ApplyWithEngineRunning(*this, ApplyingItems[std::size_t(item)], choice);
     else
         ApplyWithEngineStopped(*this, ApplyingItems[std::size_t(item)]);
+}
+
+void TfrmMain::VibrateHeldBrake()
+{
+    const auto item = SelectedItem<BrakeItem>(BrakePedal);
+    if (item != Hard && item != Soft)
+        return;
+    TimerBrake->setInterval(ApplyingItems[std::size_t(item)].vibrationIntervalMs);
+    TimerBrake->setEnabled(true);
 }
 
 void TfrmMain::TimerBrakeTimer(QObject *)

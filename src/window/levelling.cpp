@@ -121,8 +121,10 @@ void TfrmMain::rgrGearClick(QObject *Sender)
     const unsigned choice = ++GearChoices;
     const unsigned resets = ResetCount;
     // The engine start applies the gear silently.
-    if (Sender != btnStartEngine)
+    if (Sender != btnStartEngine) {
+        const UnderWay clicking(*this);
         PlayGearClicks(MediaPlayer1);
+    }
     // The clicks wait while paused: a reset, the close, an engine stop or a later shift chosen meanwhile
     // owns the outcome.
     if (Interrupted(resets) || !EngineRunning || choice != GearChoices)

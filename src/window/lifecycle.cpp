@@ -37,6 +37,7 @@ void TfrmMain::FormActivate(QObject *)
         }
     }
     PlaceMarkersAndPistons();
+    StartStateTimers(); // a set-up opened before the markers existed
     // Without the sound the gear changes are silent; nothing is reported. The sound's libraries are loaded
     // once the window is on the screen, so that they do not hold up its first picture.
     if (MediaPlayer1.Open(QStringLiteral("clickerx.wav")))
@@ -86,7 +87,10 @@ bool TfrmMain::Yield(int pauseMs)
 bool TfrmMain::YieldTo(const std::function<void()> &modal)
 {
     const unsigned resets = ResetCount;
-    modal();
+    {
+        const UnderWay waiting(*this);
+        modal();
+    }
     return !Interrupted(resets);
 }
 

@@ -651,6 +651,7 @@ void TfrmMain::CreateMenu()
     // The "&" marks the mnemonic letter: Alt+F and Alt+H open the menus, X and A choose their items.
     File1 = menuBar()->addMenu(tr("&File"));
     File1->setObjectName(QStringLiteral("File1"));
+    CreateSetupItems();
     N1 = File1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
     Exit1 = File1->addAction(tr("E&xit"));
@@ -682,6 +683,8 @@ void TfrmMain::CreateStatusBar()
     StatusPanel0->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     StatusBar1->addWidget(StatusPanel0, 1); // the only panel spans the whole bar
     CreateSpeedField();
+    CreateSetupField();
+    ShowSetup();
     setStatusBar(StatusBar1);
     hintRouter_ = new THintRouter(this);
 }

@@ -10,6 +10,7 @@
 #include "model/faults.h"
 #include "model/modelstate.h"
 #include "model/observables.h"
+#include "model/setupfile.h"
 #include "toolkit/colors.h"
 #include "toolkit/controls.h"
 #include "toolkit/soundplayer.h"
@@ -22,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -108,6 +110,11 @@ public:
     tk::TTimer *TimerPump, *TimerBrake, *TimerBrakesOff, *PushBrakesTimer, *HCTimer;
     QMenu *File1, *Help1;
     QAction *N1, *Exit1, *Keys1, *About1;
+    // File: the set-ups a teacher prepares and the class opens.
+    QMenu *RecentSetups1;
+    QAction *OpenSetup1, *SaveSetup1, *CloseSetup1, *AboutSetup1;
+    // At the bar's right end: the title of the set-up in force; hidden while none is.
+    QLabel *SetupField;
     QMenu *View1, *Speed1;
     QActionGroup *SpeedGroup;
     QAction *Normal1, *Half1, *Quarter1, *Reset1, *PressureChart1;
@@ -172,8 +179,57 @@ public:
     tk::TMagnifier *magnifier() const;
     // Applies the zoom of the program's last run; from then on each choice is kept for the next.
     void RestoreZoom();
-    // Puts the model back as it is right after the program started; loops that run end.
+    // Puts the model back as it is right after the program started, or as the set-up in force says; loops
+    // that run end.
     void ResetModel();
+    // The state a reset goes back to: the set-up's in force, or the program's start.
+    model::SetupState StartState() const { return SetupInForce ? SetupInForce->state : model::SetupState {}; }
+    // Starts the timers the state needs (the pump, a held brake's vibration, the signal's trembling), as they
+    // run after reaching it by hand; the markers must exist.
+    void StartStateTimers();
+
+    // ---- Set-ups: saved at rest, opened as a reset ----
+    std::optional<model::Setup> SetupInForce;
+    // Counts the waits of handlers under way (their message processing, a pause that holds them, a message
+    // they show): the model is at rest only when there is none.
+    int WaitsUnderWay = 0;
+    class UnderWay {
+    public:
+        explicit UnderWay(TfrmMain &frm)
+            : frm_(frm)
+        {
+            ++frm_.WaitsUnderWay;
+        }
+        ~UnderWay() { --frm_.WaitsUnderWay; }
+        UnderWay(const UnderWay &) = delete;
+        UnderWay &operator=(const UnderWay &) = delete;
+
+    private:
+        TfrmMain &frm_;
+    };
+    // The model as a set-up holds it, when it is at rest; otherwise nothing, and why in `why`.
+    std::optional<model::SetupState> StateAtRest(QString *why = nullptr) const;
+    // Puts the set-up in force at once, as a reset does: handlers under way end, no animation replays.
+    void PutSetupInForce(const model::Setup &setup);
+    // Back to the program's start: no set-up, no fault, normal speed.
+    void CloseSetup();
+    // Reads the file and puts it in force; a file that cannot be read or is no valid set-up is refused with a
+    // message naming the line, the column and the key, and the model stays as it was. True when it opened.
+    bool OpenSetupFile(const QString &path);
+    // Writes the set-up to the file; false, with the reason in `why`, when it cannot.
+    bool WriteSetupFile(const QString &path, const model::Setup &setup, QString *why);
+    // The file names of the last five set-ups opened or saved, newest first.
+    QStringList RecentSetupFiles() const;
+    void OpenSetup1Click(QObject *Sender);
+    void SaveSetup1Click(QObject *Sender);
+    void CloseSetup1Click(QObject *Sender);
+    void AboutSetup1Click(QObject *Sender);
+    // The dialogs, which the tests answer: a file to open (empty: cancelled), and the save's dialog.
+    std::function<QString()> AskSetupToOpen;
+    std::function<std::optional<std::pair<QString, model::Setup>>(const model::Setup &proposal)>
+        AskSetupToSave;
+    // Without AskSetupToSave the save's dialog asks, then this for the file's name (empty: cancelled).
+    std::function<QString()> AskSetupFileName;
     // The start state, applied by the window's creation and by the reset alike: the fields, the timers, the
     // controls and their items, what the widgets show, and the markers and pistons once they exist.
     void ApplyStartState();
@@ -251,6 +307,8 @@ public:
     void TimerBrakesOffTimer(QObject *Sender);
     void MoveBrakeCircuitBubbles();
     void VibrateBrakeBubbles();
+    // The held brake ("Hard" or "Soft", with the engine running) vibrates at its item's pace.
+    void VibrateHeldBrake();
 
     // ---- Height control and levelling ----
     void DoorsClick(QObject *Sender);
@@ -322,6 +380,9 @@ public:
     // ---- Display mapping shared by the pressure handlers ----
     void ShowAccPressure();
     void ShowSystemPressure();
+    // The gauges at a pressure they show; ShowAccPressure and ShowSystemPressure show the state's.
+    void ShowAccPressureOf(std::int32_t psi);
+    void ShowSystemPressureOf(std::int32_t psi);
     void SwitchWarningLampsOff();
     void SwitchWarningLampsOn();
     // Both pump circles at PumpSize.
@@ -351,12 +412,22 @@ private:
     // Draws the windows at the percentage, or at the window's size for 0 (also in full screen).
     void ApplyZoom(int percent);
     void CreateFaultsMenu();
+    void CreateSetupItems();
+    void CreateSetupField();
+    // The locks, the title field, the recent files and the File menu's items as the set-up in force says.
+    void ShowSetup();
+    void RememberSetupFile(const QString &path);
+    void RefreshRecentSetups();
     void CreateStatusBar();
     void CreateSpeedField();
     // The timers stopped, each at its first interval.
     void ResetTimers();
     // The controls enabled and the groups on their first items, without running their handlers.
     void SelectStartItems();
+    // The groups on the state's items and enabled as the engine leaves them, without running their handlers.
+    void SelectItemsOf(const model::SetupState &state);
+    // The set-up's fault, speed and chart unit, for its reset.
+    void ApplySetupChoices();
     // Markers and ram pistons at their places of the first activation.
     void PlaceMarkersAndPistons();
 

@@ -34,6 +34,9 @@ void TfrmMain::ResetModel()
     if (EngineRunning)
         NoteEvent(model::Event::EngineStopped);
     CloseModalDialogs();
+    // A set-up brings its fault, its speed and its chart unit; without one the reset keeps them.
+    if (SetupInForce)
+        ApplySetupChoices();
     ApplyStartState();
     // Pedal, linkage, solenoid and wires are drawn anew from the state.
     clientArea()->update();
@@ -44,27 +47,58 @@ void TfrmMain::ResetModel()
 
 void TfrmMain::ApplyStartState()
 {
-    static_cast<TModelState &>(*this) = TModelState {};
+    const model::SetupState start = StartState();
+    static_cast<TModelState &>(*this) = model::modelStateOf(start);
     ResetTimers();
     SelectStartItems();
+    SelectItemsOf(start);
 
     ShowEngineState();
     ShowLevellingMode(FastLevelling);
     {
         const OneModelChange sample(*this);
-        ShowAccPressure();
-        ShowSystemPressure();
+        ShowAccPressureOf(start.accGauge);
+        ShowSystemPressureOf(start.systemGauge);
     }
     if (WarningLampsOff)
         SwitchWarningLampsOff();
     else
         SwitchWarningLampsOn();
-    InteriorLightsOn->setVisible(!DoorsClosed);
-    InteriorLightsOff->setVisible(DoorsClosed);
+    // The engine's stop puts the lights out, whatever the doors' wire keeps.
+    const bool lightsOn = EngineRunning && !DoorsClosed;
+    InteriorLightsOn->setVisible(lightsOn);
+    InteriorLightsOff->setVisible(!lightsOn);
     ShowPumps();
     // Before the first activation there are no markers, and the pistons keep their laid-out size.
-    if (LastBubble)
+    if (LastBubble) {
         PlaceMarkersAndPistons();
+        StartStateTimers();
+    }
+}
+
+void TfrmMain::SelectItemsOf(const model::SetupState &state)
+{
+    // The start state sets the fields itself; the groups' handlers do not run.
+    const std::pair<tk::TRadioGroup *, int> items[] = { { BrakePedal, int(state.brake) },
+        { rgrGear, int(state.gear) }, { Doors, int(state.doors) }, { BootLoad, int(state.load) } };
+    for (const auto &[group, item] : items) {
+        const QSignalBlocker quiet(group);
+        group->setItemIndex(item);
+    }
+    // The pedal is pushed by hand only while the engine stands; after a stop the boot load waits for the next
+    // start.
+    btnPushPedal->setEnabled(state.engine != model::EngineState::Running);
+    BootLoad->setEnabled(state.engine != model::EngineState::Stopped);
+}
+
+void TfrmMain::StartStateTimers()
+{
+    if (!EngineRunning)
+        return;
+    TimerPump->setEnabled(true);
+    VibrateHeldBrake();
+    if (FastLevelling)
+        HCTimer->setEnabled(true);
 }
 
 void TfrmMain::PlaceMarkersAndPistons()

@@ -166,10 +166,15 @@ void TfrmMain::TimerPumpTimer(QObject *)
 
 void TfrmMain::ShowAccPressure()
 {
-    ShownAccPressure = AccPressure;
-    lblAccumulatorPressure->setCaption(QString::number(AccPressure));
-    barAccPressure->setValue(AccPressure / 100); // the bar keeps the position within 0..30
-    const int size = AccPressure / 100;
+    ShowAccPressureOf(AccPressure);
+}
+
+void TfrmMain::ShowAccPressureOf(std::int32_t psi)
+{
+    ShownAccPressure = psi;
+    lblAccumulatorPressure->setCaption(QString::number(psi));
+    barAccPressure->setValue(psi / 100); // the bar keeps the position within 0..30
+    const int size = psi / 100;
     FrontAcc->setWidth(size);
     FrontAcc->setHeight(size);
     RearAcc->setWidth(size);
@@ -179,9 +184,14 @@ void TfrmMain::ShowAccPressure()
 
 void TfrmMain::ShowSystemPressure()
 {
-    ShownSystemPressure = SystemPressure;
-    lblSystemPressure->setCaption(QString::number(SystemPressure));
-    barSystemPressure->setValue(SystemPressure / 100);
+    ShowSystemPressureOf(SystemPressure);
+}
+
+void TfrmMain::ShowSystemPressureOf(std::int32_t psi)
+{
+    ShownSystemPressure = psi;
+    lblSystemPressure->setCaption(QString::number(psi));
+    barSystemPressure->setValue(psi / 100);
     ModelChanged();
 }
 

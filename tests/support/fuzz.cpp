@@ -1,10 +1,13 @@
 // The fuzz driver: generates actions from a seed, plays them on the model and checks its invariants.
 #include "support/fuzz.h"
 
+#include "support/files.h"
 #include "support/model.h"
+#include "support/setups.h"
 
 #include "chart/pressurechart.h"
 #include "model/actions.h"
+#include "model/setupfile.h"
 #include "toolkit/controls.h"
 #include "toolkit/magnifier.h"
 #include "toolkit/zoom.h"
@@ -356,6 +359,20 @@ public:
         jammedRightAt.reset();
     }
 
+    // A set-up is a start too: what its history would have been. A stop leaves the boot load unavailable, and
+    // its pressures may stand where only braking with the engine running takes them.
+    void startFrom(const model::SetupState &s)
+    {
+        startOver();
+        stoppedOnce = s.engine == model::EngineState::Stopped;
+        loadChosenRunning = s.engine == model::EngineState::Running ? int(s.load)
+            : s.engine == model::EngineState::Off                   ? 0
+                                                                    : -1;
+        brakedWithEngineRunning = s.accPressure < lowestCharge - 50 || s.systemPressure < -50;
+        jammedRightAt.reset();
+        noteJam();
+    }
+
     // Called as the fault changes, before the choice takes effect, and after a reset: noted from the fault in
     // effect then. A jam that takes effect afterwards is noted at the next change of the history, the height
     // it holds the piston at meanwhile.
@@ -540,6 +557,14 @@ private:
             if (!modalOpen())
                 performZoom(session, arg);
             break;
+        case Own::SaveSetup:
+            if (!modalOpen())
+                saveSetup(session);
+            break;
+        case Own::OpenSetup:
+            if (!modalOpen())
+                openSetup(session, arg);
+            break;
         }
     }
 
@@ -554,6 +579,9 @@ private:
         session.resetting = false;
         session.jammedRightAt.reset();
         session.noteJam();
+        // With a set-up in force the reset returns to it.
+        if (f->SetupInForce && !f->Closing)
+            session.startFrom(f->SetupInForce->state);
         if (model.clock.paused() && !nestedViolation_)
             nestedViolation_ = QStringLiteral("still paused after a reset");
     }
@@ -652,6 +680,118 @@ private:
         chart->saveAction()->trigger();
         if (!nestedViolation_ && QFileInfo(path).size() == 0)
             nestedViolation_ = QStringLiteral("the chart was not saved as %1").arg(path);
+    }
+
+    QString savedSetupPath() const { return saveFolder_.filePath(QStringLiteral("saved.corvane-setup")); }
+
+    // Through File > Save set-up, the dialog answering with a file of the scratch folder. It asks only when
+    // the model is at rest, and the file then holds the model as it stands.
+    void saveSetup(Session &session)
+    {
+        TfrmMain *f = session.model->frm;
+        const QString path = savedSetupPath();
+        const std::optional<model::SetupState> atRest = f->StateAtRest();
+        bool asked = false;
+        f->AskSetupToSave = [&asked, path](const model::Setup &proposal) {
+            asked = true;
+            model::Setup setup = proposal;
+            setup.title = QStringLiteral("Fuzz");
+            return std::optional(std::pair { path, setup });
+        };
+        f->SaveSetup1->trigger();
+        f->AskSetupToSave = nullptr;
+        if (nestedViolation_ || f->Closing)
+            return;
+        if (asked != atRest.has_value()) {
+            nestedViolation_ = asked ? QStringLiteral("the set-up's save went ahead while a sequence ran")
+                                     : QStringLiteral("the set-up's save declined at rest");
+            return;
+        }
+        if (!asked)
+            return;
+        const model::ParsedSetup saved = model::readSetupFile(path);
+        if (!saved.setup || saved.setup->state != *atRest)
+            nestedViolation_ = QStringLiteral("the saved set-up does not read back as the model at rest");
+        savedOnce_ = true;
+    }
+
+    // The fuzz's own set-ups: full pressure, a stopped engine with a hidden fault and the menus locked, a
+    // jammed valve under a high load; and a broken file.
+    QString ownSetupPath(int which)
+    {
+        const QString path = saveFolder_.filePath(QStringLiteral("own%1.corvane-setup").arg(which));
+        if (QFile::exists(path))
+            return path;
+        model::Setup setup;
+        model::SetupState &s = setup.state;
+        switch (which) {
+        case 1:
+            s.engine = model::EngineState::Running;
+            s.accPressure = s.systemPressure = s.accGauge = s.systemGauge = 2500;
+            s.gearWireRed = true;
+            break;
+        case 2:
+            setup = hiddenFaultSetup(Fault::NoNitrogenCharge);
+            s.engine = model::EngineState::Stopped;
+            s.systemPressure = s.systemGauge = 0;
+            s.lampsLit = true;
+            s.doors = DoorsItem::Open;
+            s.doorsWireRed = true;
+            s.pistonLeft = s.pistonRight = 22;
+            setup.lockFaults = setup.lockSpeed = true;
+            break;
+        case 3:
+            s.engine = model::EngineState::Running;
+            s.accPressure = s.systemPressure = s.accGauge = s.systemGauge = 1500;
+            s.gear = GearItem::Drive;
+            s.load = BootLoadItem::High;
+            s.pistonLeft = 22;
+            s.pistonRight = 12;
+            s.brake = BrakeItem::Hard;
+            s.fault = Fault::RightHCVJammed;
+            s.speed = 1;
+            break;
+        default:
+            return writeFile(path, "{ \"format\": \"corvane-hydraulics-setup\", \"version\": 1, \"gear\": ")
+                ? path
+                : QString();
+        }
+        QString why;
+        session_->model->frm->WriteSetupFile(path, setup, &why);
+        return path;
+    }
+
+    // Through File > Open set-up: a valid file puts the model where it says, at once, and ends any handler as
+    // a reset does; a broken one leaves the model as it was.
+    void openSetup(Session &session, int which)
+    {
+        TfrmMain *f = session.model->frm;
+        const QString path = which == 0 && savedOnce_ ? savedSetupPath() : ownSetupPath(std::max(which, 1));
+        const model::ParsedSetup parsed = model::readSetupFile(path);
+        const model::Observation before = f->Observe();
+        const std::optional<model::Setup> inForce = f->SetupInForce;
+        f->AskSetupToOpen = [path] { return path; };
+        // Its message, or the set-up's note, is closed before any time passes.
+        session.model->clock.scheduleAfter(0, [] {
+            if (QMessageBox *box = openMessageBox())
+                box->accept();
+        });
+        session.resetting = true;
+        f->OpenSetup1->trigger();
+        session.resetting = false;
+        f->AskSetupToOpen = nullptr;
+        if (f->Closing || nestedViolation_)
+            return;
+        if (!parsed.setup) {
+            if (f->Observe() != before || f->SetupInForce != inForce)
+                nestedViolation_ = QStringLiteral("a broken set-up changed the model");
+            return;
+        }
+        const model::SetupState &s = parsed.setup->state;
+        session.startFrom(s);
+        // Inside a handler's wait the handler is still on the stack; it ends at its next check.
+        if (f->WaitsUnderWay == 0 && f->StateAtRest() != s && !nestedViolation_)
+            nestedViolation_ = QStringLiteral("the set-up opened elsewhere than it says");
     }
 
     template <typename Close> void closeAndRecord(Session &session, Close close)
@@ -980,6 +1120,7 @@ private:
     std::unique_ptr<Session> session_;
     std::optional<QString> nestedViolation_;
     QTemporaryDir saveFolder_;
+    bool savedOnce_ = false; // a set-up was saved into the scratch folder
 };
 
 } // namespace
@@ -988,7 +1129,7 @@ QString FuzzAction::describe() const
 {
     // In the order of Own.
     static const char *const ownNames[] = { "Exit", "About, closed after", "CloseWindow", "Hover", "Advance",
-        "SaveChart (0 PNG, 1 CSV)", "Zoom" };
+        "SaveChart (0 PNG, 1 CSV)", "Zoom", "SaveSetup", "OpenSetup (0 saved, 1-3 own, 4 broken)" };
     QString text;
     if (action) {
         text = model::printAction(*action);
@@ -1000,7 +1141,7 @@ QString FuzzAction::describe() const
             text += QStringLiteral(" (%1,%2)").arg(unpackPoint(arg).x()).arg(unpackPoint(arg).y());
         else if (own == Own::Advance || own == Own::About)
             text += QStringLiteral(" %1 ms").arg(arg);
-        else if (own == Own::SaveChart || own == Own::Zoom)
+        else if (own == Own::SaveChart || own == Own::Zoom || own == Own::OpenSetup)
             text += QStringLiteral(" %1").arg(arg);
     }
     if (delay > 0)
@@ -1043,6 +1184,8 @@ const Choice Choices[] = {
     { Verb::HiddenFault, {}, 1 },
     { Verb::RevealFault, {}, 1 },
     { {}, Own::Zoom, 3 },
+    { {}, Own::SaveSetup, 1 },
+    { {}, Own::OpenSetup, 1 },
 };
 
 // The own step's argument.
@@ -1055,6 +1198,8 @@ int ownArgument(Own own, const std::function<int(int, int)> &uniform)
         return uniform(0, 8);
     case Own::About:
         return uniform(1, 1500);
+    case Own::OpenSetup:
+        return uniform(0, 4);
     case Own::Hover:
         return uniform(0, 712) + 1000 * uniform(0, 520);
     case Own::Advance:

@@ -20,6 +20,10 @@ struct FuzzAction {
         SaveChart, // arg: 0 as PNG, 1 as CSV, into a scratch folder; the chart opens first if it is closed
         Zoom, // View > Zoom, arg: 0-2 "Fit to window" in a window of one of three sizes, 3-6 100 to 300 %;
               // 7 View > Full screen, 8 View > Magnifier
+        SaveSetup, // File > Save set-up, into a scratch folder: written at rest, declined while a sequence
+                   // runs
+        OpenSetup, // File > Open set-up, arg: 0 the set-up last saved, 1-3 set-ups of the fuzz's own, 4 a
+                   // broken file
     };
     // The vocabulary's action; the fuzz's own step where there is none.
     std::optional<model::Action> action;

@@ -1,0 +1,20 @@
+// The program's command line: a set-up file to open, or "--check FILE..." to read set-ups without a window.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+struct CommandLine {
+    QString setupFile; // opened once the window shows; empty for none
+    bool check = false; // --check: read the files, print every error, open no window
+    QStringList checkFiles;
+    QString error; // a command line the program does not understand
+};
+
+// Reads the arguments after the program's name (Qt's own options already taken out).
+CommandLine ParseCommandLine(const QStringList &arguments);
+
+// Reads each set-up and prints "FILE: valid set-up" to `out`, or each error as "FILE:LINE:COLUMN: ..." to
+// `err`; 0 when every file is a valid set-up, 1 otherwise, 2 without a file.
+int CheckSetupFiles(const QStringList &files, QTextStream &out, QTextStream &err);
