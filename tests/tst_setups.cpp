@@ -191,6 +191,7 @@ private slots:
     void saveDialogAsks();
     void openEndsAHandler();
     void commandLineOpensAFile();
+    void openingAnnouncesNoActionOfTheUser();
     void hiddenFaultNamedInNoLanguage();
 
 private:
@@ -547,6 +548,30 @@ void tst_Setups::openEndsAHandler()
 }
 
 // "corvane-hydraulics FILE" names the set-up the window opens; options it does not know are refused.
+// Opening a set-up, and the reset to it, are no actions of the user's: nothing they set is announced as one,
+// also where the chart's unit changes with the chart open.
+void tst_Setups::openingAnnouncesNoActionOfTheUser()
+{
+    Model model;
+    TfrmMain *frm = model.frm;
+    PerformAction(*frm, QStringLiteral("chart.open"));
+    std::vector<model::Action> announced;
+    QObject::connect(&frm->Observables, &model::TObservables::acted,
+        [&](const model::Action &action) { announced.push_back(action); });
+    Setup setup;
+    setup.state.speed = 1;
+    setup.state.chartUnit = 1;
+    setup.state.fault = Fault::PumpDriveFailed;
+    frm->PutSetupInForce(setup);
+    QVERIFY(announced.empty());
+    QCOMPARE(frm->ChartUnit, PressureUnit::Bar);
+    PerformAction(*frm, QStringLiteral("chart.unit = psi"));
+    frm->Reset1->trigger();
+    QCOMPARE(
+        announced, (std::vector<model::Action> { { model::Verb::ChartUnit, 0 }, { model::Verb::Reset, 0 } }));
+    QCOMPARE(frm->ChartUnit, PressureUnit::Bar);
+}
+
 void tst_Setups::commandLineOpensAFile()
 {
     const QString path = folder_.filePath(QStringLiteral("-dash.corvane-setup"));

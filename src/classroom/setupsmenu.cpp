@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSaveFile>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTextDocument>
@@ -222,8 +223,10 @@ void TfrmMain::ApplySetupChoices()
     speed->setChecked(true);
     SpeedClick(speed);
     ChartUnit = PressureUnit(s.chartUnit);
-    if (pressureChart())
+    if (pressureChart()) {
+        const QScopedValueRollback quiet(actionsQuiet_, true);
         PerformAction(*this, { model::Verb::ChartUnit, s.chartUnit });
+    }
 }
 
 std::optional<model::SetupState> TfrmMain::StateAtRest(QString *why) const

@@ -441,6 +441,8 @@ private:
     QPointer<QWidget> pressureChart_;
     QPointer<QWidget> keysPage_;
     bool observing_ = false;
+    // Set while the window works a control of its own accord: what it does then is no action of the user's.
+    bool actionsQuiet_ = false;
     int changeHolds_ = 0;
     bool changeWaits_ = false;
     TZoomFit *zoomFit_ = nullptr;

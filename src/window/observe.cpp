@@ -44,6 +44,8 @@ void TfrmMain::NoteEvent(model::Event event)
 
 void TfrmMain::NoteAction(model::Verb verb, int value)
 {
+    if (actionsQuiet_)
+        return;
     Observables.noteAction({ verb, value });
 }
 
