@@ -34,6 +34,8 @@ void tst_Program::checkSetups_data()
         << 1
         << QByteArrayList { ":2:13: key \"engine\": \"idle\" is none of \"off\", \"running\", \"stopped\"",
                ":3:11: key \"gear\": a text in double quotes is expected" };
+    QTest::newRow("too large: the error names the file alone") << QByteArray(
+        1024 * 1024 + 1, ' ') << 1 << QByteArrayList { ": the file is larger than 1 MB and was not read" };
     QTest::newRow("newer version")
         << QByteArray("{ \"format\": \"corvane-hydraulics-setup\", \"version\": 2 }") << 1
         << QByteArrayList { ":1:52: key \"version\": the set-up is of version 2, "
