@@ -172,7 +172,7 @@ private slots:
     void chartInFullScreenCoversLeastOfTheDiagram();
     void lensFollowsThePointerOverHalfTheScreen_data();
     void lensFollowsThePointerOverHalfTheScreen();
-    void lensFollowsThePointerWithoutMouseMoves();
+    void lensFollowsThePointerOverWidgetsThatDoNotTrackIt();
     void lensStaysOnTheScreenAtItsCorners_data();
     void lensStaysOnTheScreenAtItsCorners();
     void lensIsTheDiagramDrawnAtTwiceTheScale();
@@ -847,11 +847,11 @@ void tst_Zoom::lensFollowsThePointerOverHalfTheScreen()
     }
 }
 
-// The lens looks where the pointer is while it is open, without waiting for mouse moves, which a display
-// sends to the lens lying under the pointer rather than to the window: with every mouse event kept from the
-// widgets, the pointer put elsewhere on the screen, the lens shows the part of the diagram around it at the
-// watch's next look, the point under the pointer the same in the lens and beneath it.
-void tst_Zoom::lensFollowsThePointerWithoutMouseMoves()
+// The lens follows the pointer over widgets that do not track the mouse, which get no moves of a pointer
+// that no button holds; the window gets them. With every mouse event kept from the widgets, the pointer put
+// elsewhere on the diagram, the lens shows the part around it, the point under the pointer the same in the
+// lens and beneath it.
+void tst_Zoom::lensFollowsThePointerOverWidgetsThatDoNotTrackIt()
 {
     Model model;
     TfrmMain *f = model.frm;
@@ -867,8 +867,6 @@ void tst_Zoom::lensFollowsThePointerWithoutMouseMoves()
     QVERIFY(lens);
     QVERIFY(QTest::qWaitForWindowExposed(lens));
     QVERIFY(lens->shownPart().contains(f->Reservoir->geometry().center()));
-    auto *watch = lens->findChild<QTimer *>(QStringLiteral("PointerWatch"));
-    QVERIFY(watch);
     // Installed after the lens's own filter, this one sees every event first.
     struct NoMouse : QObject {
         bool eventFilter(QObject *watched, QEvent *event) override
@@ -894,8 +892,7 @@ void tst_Zoom::lensFollowsThePointerWithoutMouseMoves()
         const QPoint pointer = component->geometry().center();
         QVERIFY2(!lens->shownPart().contains(pointer), qPrintable(where));
         QCursor::setPos(globalCentre(component));
-        QSignalSpy looked(watch, &QTimer::timeout);
-        QVERIFY2(looked.wait(), qPrintable(where));
+        QCoreApplication::processEvents();
         QVERIFY2(lens->shownPart().contains(pointer), qPrintable(where));
         const QPoint inLens = lens->mapFromGlobal(client->mapToGlobal(pointer));
         const QPoint shown = lens->shownPart().topLeft() + inLens / tk::TMagnifier::Magnification;

@@ -5,11 +5,11 @@
 #include "toolkit/zoom.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <private/qhighdpiscaling_p.h>
 #include <qpa/qplatformscreen.h>
@@ -46,16 +46,6 @@ TMagnifier::TMagnifier(QWidget *source)
     setFocusPolicy(Qt::NoFocus);
     // A zoom changes the screen's size in the windows' coordinates: the lens takes half of it anew, over
     // the part of the source it showed.
-    pointerWatch_.setObjectName(QStringLiteral("PointerWatch"));
-    pointerWatch_.setInterval(30);
-    connect(&pointerWatch_, &QTimer::timeout, this, [this] {
-        const QPoint pointer = QCursor::pos(source_->screen());
-        if (!isVisible() || pointer == pointerSeen_)
-            return;
-        pointerSeen_ = pointer;
-        if (source_->rect().contains(source_->mapFromGlobal(pointer)))
-            follow(pointer);
-    });
     connect(&zoomChanges(), &ZoomSignal::changed, this, [this] {
         if (isVisible())
             follow(source_->mapToGlobal(sourcePoint_));
@@ -77,9 +67,16 @@ void TMagnifier::showAt(QPoint globalPointer)
     follow(globalPointer);
     qApp->removeEventFilter(this);
     qApp->installEventFilter(this);
-    pointerSeen_ = QCursor::pos(source_->screen());
-    pointerWatch_.start();
     show();
+    letPointerThrough();
+}
+
+void TMagnifier::letPointerThrough()
+{
+    // An X display keeps giving the pointer to a window that had the flag from its creation on; given once
+    // the window exists, the flag lets clicks and moves through to the window beneath.
+    windowHandle()->setFlag(Qt::WindowTransparentForInput, false);
+    windowHandle()->setFlag(Qt::WindowTransparentForInput, true);
 }
 
 void TMagnifier::follow(QPoint globalPointer)
@@ -122,6 +119,16 @@ QRegion TMagnifier::magnified(const QRegion &sourceRegion) const
 
 bool TMagnifier::eventFilter(QObject *watched, QEvent *event)
 {
+    // The window gets every move of the pointer over it, also where no widget under the pointer tracks the
+    // mouse and so none gets the move; a display that gives the lens the moves over it, though the lens lets
+    // the pointer through, gives them to the lens's window.
+    if (event->type() == QEvent::MouseMove
+        && (watched == source_->window()->windowHandle() || watched == windowHandle())) {
+        const QPoint pointer = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+        if (source_->rect().contains(source_->mapFromGlobal(pointer)))
+            follow(pointer);
+        return false;
+    }
     if (!watched->isWidgetType())
         return false;
     auto *widget = static_cast<QWidget *>(watched);
@@ -135,10 +142,6 @@ bool TMagnifier::eventFilter(QObject *watched, QEvent *event)
             if (!shown.isEmpty())
                 update(magnified(shown));
         }
-        break;
-    case QEvent::MouseMove:
-        if (showsSource(widget))
-            follow(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         break;
     case QEvent::KeyPress:
         // Esc closes the lens wherever the focus is, unless a menu or a box is open, which Esc closes first.
@@ -196,7 +199,6 @@ void TMagnifier::paintEvent(QPaintEvent *event)
 void TMagnifier::hideEvent(QHideEvent *event)
 {
     qApp->removeEventFilter(this);
-    pointerWatch_.stop();
     QWidget::hideEvent(event);
     emit closed();
 }

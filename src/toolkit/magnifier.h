@@ -3,7 +3,6 @@
 
 #include <QImage>
 #include <QPoint>
-#include <QTimer>
 #include <QWidget>
 
 namespace tk {
@@ -40,6 +39,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // Lets the pointer's clicks and moves through the lens to the window beneath.
+    void letPointerThrough();
     // Places the lens and the part it shows for the pointer at a point of the screen.
     void follow(QPoint globalPointer);
     // The lens's part, in the lens's own coordinates, that shows a region of the source.
@@ -52,11 +53,6 @@ private:
     QPoint origin_; // the top-left of the part shown, in the source's coordinates
     QPoint sourcePoint_; // the point of the source under the pointer
     QImage picture_; // the lens's pixels, the source drawn at the scale
-    // A display sends the window no moves of a pointer that no button holds unless its widgets track the
-    // mouse; the lens looks where the pointer is a few dozen times a second instead, while it is open. It is
-    // the lens's child "PointerWatch", whose looks a test can wait for.
-    QTimer pointerWatch_ { this };
-    QPoint pointerSeen_;
 };
 
 } // namespace tk
