@@ -107,7 +107,22 @@ int inkRows(const QImage &picture, const QRect &box)
     return rows;
 }
 
-// Runs one case of the suite in a process of its own, on the suites' screen or on one of `screen`'s size.
+// The offscreen display's setting for one screen of that size, written in the folder.
+QString screenSetting(const QTemporaryDir &folder, QSize screen)
+{
+    QFile config(folder.filePath(QStringLiteral("screen.json")));
+    if (!config.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(config.fileName()));
+    config.write(QStringLiteral("{\"screens\": [{\"name\": \"wide\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                                "\"height\": %2, \"logicalDpi\": 96, \"logicalDpiScaleFactor\": 1.0, "
+                                "\"dpr\": 1}]}")
+                     .arg(screen.width())
+                     .arg(screen.height())
+                     .toUtf8());
+    return QStringLiteral("offscreen:configfile=") + config.fileName();
+}
+
+// Runs one case of the suite in a process of its own, on the suite's screen or on one of `screen`'s size.
 void runAlone(const char *testCase, QSize screen = {})
 {
     QTemporaryDir folder;
@@ -115,18 +130,8 @@ void runAlone(const char *testCase, QSize screen = {})
     QProcess alone;
     alone.setProcessChannelMode(QProcess::MergedChannels);
     if (screen.isValid()) {
-        QFile config(folder.filePath(QStringLiteral("screen.json")));
-        QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write(QStringLiteral("{\"screens\": [{\"name\": \"wide\", \"x\": 0, \"y\": 0, \"width\": %1, "
-                                    "\"height\": %2, \"logicalDpi\": 96, \"logicalDpiScaleFactor\": 1.0, "
-                                    "\"dpr\": 1}]}")
-                         .arg(screen.width())
-                         .arg(screen.height())
-                         .toUtf8());
-        config.close();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(
-            QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config.fileName());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), screenSetting(folder, screen));
         alone.setProcessEnvironment(environment);
     }
     alone.start(QCoreApplication::applicationFilePath(), { QLatin1String(testCase) });
@@ -142,6 +147,17 @@ QString rectText(const QRect &rect)
 
 // A screen of the size of a projector's, wider than the diagram's proportions.
 const QSize WideScreen(1920, 1080);
+// A screen smaller than the window at 150 %; the lens's cases are reckoned on it.
+const QSize SmallScreen(800, 800);
+
+// Whether the case runs on a screen of that size; if not, it runs on one in a process of its own.
+bool onScreenOf(QSize screen, const char *testCase)
+{
+    if (QGuiApplication::primaryScreen()->geometry().size() == screen)
+        return true;
+    runAlone(testCase, screen);
+    return false;
+}
 
 } // namespace
 
@@ -172,6 +188,7 @@ private slots:
     void chartInFullScreenCoversLeastOfTheDiagram();
     void lensFollowsThePointerOverHalfTheScreen_data();
     void lensFollowsThePointerOverHalfTheScreen();
+    void windowStaysOnItsScreenAndScrolls();
     void lensFollowsThePointerOverWidgetsThatDoNotTrackIt();
     void lensStaysOnTheScreenAtItsCorners_data();
     void lensStaysOnTheScreenAtItsCorners();
@@ -568,8 +585,8 @@ void tst_Zoom::diagramScrollsInAWindowSmallerThanItsZoom()
     zoomTo(f, 300);
     QCOMPARE(tk::screenSize(f), normalSize * 3);
     QVERIFY(!scrolls());
-    // Made as large as the screen's free part, which holds a third of the diagram's width at 300 %.
-    const QSize onScreen = f->screen()->availableGeometry().size();
+    // Made as large as the small screen's free part at 300 %, which holds a third of the diagram's width.
+    const QSize onScreen = SmallScreen / 3;
     f->resize(onScreen);
     QVERIFY(scrolls());
     QCOMPARE(f->size(), onScreen);
@@ -853,6 +870,8 @@ void tst_Zoom::lensFollowsThePointerOverHalfTheScreen()
 // lens and beneath it.
 void tst_Zoom::lensFollowsThePointerOverWidgetsThatDoNotTrackIt()
 {
+    if (!onScreenOf(SmallScreen, "lensFollowsThePointerOverWidgetsThatDoNotTrackIt"))
+        return;
     Model model;
     TfrmMain *f = model.frm;
     QVERIFY(QTest::qWaitForWindowExposed(f));
@@ -960,6 +979,8 @@ tk::TMagnifier *openLensOver(TfrmMain *f, QWidget *component)
 // scale, text and controls included, not a blown-up picture. (Its frame is left out.)
 void tst_Zoom::lensIsTheDiagramDrawnAtTwiceTheScale()
 {
+    if (!onScreenOf(SmallScreen, "lensIsTheDiagramDrawnAtTwiceTheScale"))
+        return;
     Model model;
     TfrmMain *f = model.frm;
     QVERIFY(QTest::qWaitForWindowExposed(f));
@@ -1058,5 +1079,51 @@ void tst_Zoom::lensNeverTakesTheFocusAndClosesWithEscOrItsKey()
     }
 }
 
-QTEST_MAIN(tst_Zoom)
+// At a fixed zoom the window takes its zoomed size up to the free part of its screen, where the diagram
+// scrolls; back at 100 % it has the diagram's size again. (On a screen smaller than the window at 150 %.)
+void tst_Zoom::windowStaysOnItsScreenAndScrolls()
+{
+    if (!onScreenOf(SmallScreen, "windowStaysOnItsScreenAndScrolls"))
+        return;
+    const QSize smallScreen = SmallScreen;
+    Model model;
+    TfrmMain *f = model.frm;
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    f->move(100, 50);
+    const QSize normalSize = f->size();
+    auto *room = qobject_cast<QScrollArea *>(f->centralWidget());
+    QVERIFY(room);
+    for (const int percent : { 150, 200, 300 }) {
+        zoomTo(f, percent);
+        const QString at = QStringLiteral("%1 %").arg(percent);
+        const QSize onScreen = tk::screenSize(f);
+        QVERIFY2(onScreen.width() <= smallScreen.width() && onScreen.height() <= smallScreen.height(),
+            qPrintable(at));
+        // As large as the screen's free part, short of it only by the rounding to whole logical pixels.
+        QVERIFY2(onScreen.width() >= smallScreen.width() * 0.99
+                && onScreen.height() >= smallScreen.height() * 0.99,
+            qPrintable(at));
+        QVERIFY2(room->horizontalScrollBar()->isVisible() && room->verticalScrollBar()->isVisible(),
+            qPrintable(at));
+    }
+    zoomTo(f, 100);
+    QCOMPARE(f->size(), normalSize);
+    QVERIFY(!room->horizontalScrollBar()->isVisible() && !room->verticalScrollBar()->isVisible());
+}
+
+// The suite's screen holds the window whole at 300 %, so that the sizes are the zoom's own; the cases that
+// need a screen of another size run on one of their own.
+const QSize SuiteScreen(2400, 2400);
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir folder;
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").contains(QLatin1String("configfile=")))
+        qputenv("QT_QPA_PLATFORM", screenSetting(folder, SuiteScreen).toUtf8());
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    tst_Zoom suite;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&suite, argc, argv);
+}
 #include "tst_zoom.moc"

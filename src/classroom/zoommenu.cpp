@@ -220,7 +220,8 @@ void TfrmMain::ApplyZoom(int percent)
     zoomFit_->setActive(false);
     tk::setZoomFactor(percent / 100.0);
     zoomFit_->allowSmaller(percent > 100);
-    resize(zoomFit_->normalWindow());
+    // The window takes the zoomed size up to the free part of its screen; beyond it, the diagram scrolls.
+    resize(zoomFit_->normalWindow().boundedTo(tk::roomOnScreen(this)));
 }
 
 void TfrmMain::ZoomInClick(QObject *)

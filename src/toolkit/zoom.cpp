@@ -93,6 +93,19 @@ QSize screenSize(const QWidget *window)
     return handle->handle()->geometry().size();
 }
 
+QSize roomOnScreen(const QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QWindow *handle = window->windowHandle();
+    const QMargins frame = handle && handle->handle() ? handle->handle()->frameMargins() : QMargins();
+    const QSize free = QHighDpi::toNativePixels(screen->availableGeometry(), screen).size()
+        - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    return QSize(int(std::floor(free.width() / currentFactor + 1e-9)),
+        int(std::floor(free.height() / currentFactor + 1e-9)));
+}
+
 void setZoomFactor(qreal factor, QWidget *keepScreenSize)
 {
     if (factor == currentFactor)

@@ -19,6 +19,9 @@ void setZoomFactor(qreal factor, QWidget *keepScreenSize = nullptr);
 qreal fittingFactor(QSize content, QSize room);
 // A window's size on the screen, in the screen's pixels.
 QSize screenSize(const QWidget *window);
+// The largest logical size a window may take at the factor now in force with its frame on the free part of
+// its screen: reckoned in the screen's pixels, rounded down to whole logical pixels.
+QSize roomOnScreen(const QWidget *window);
 
 // Tells after each change of the zoom, once the windows shown have their sizes at the new factor.
 class ZoomSignal : public QObject {

@@ -13,6 +13,7 @@
 #include "toolkit/zoom.h"
 #include "window/performaction.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -57,9 +58,12 @@ public:
     }
     ~PointerWatch() override { qApp->removeEventFilter(this); }
 
+    // Where the mouse rests over the diagram's visible part, if it does: a window held smaller than its zoom
+    // scrolls the diagram, and a place the window no longer covers is off it.
     std::optional<QPoint> clientPos() const
     {
-        if (!pos_)
+        const auto *room = qobject_cast<const QAbstractScrollArea *>(frm_->centralWidget());
+        if (!pos_ || !room || !room->viewport()->rect().contains(room->viewport()->mapFrom(frm_, *pos_)))
             return std::nullopt;
         return frm_->clientArea()->mapFrom(frm_, *pos_);
     }
@@ -328,6 +332,7 @@ public:
     std::vector<TList> listsAtActivation;
     std::vector<QPointer<TBubble>> markers;
     std::vector<QPoint> positionsAtClose;
+    QSize heldAtClose; // the size the window kept when it closed
     bool closeSeen = false;
     PointerWatch pointer { model->frm };
     // The engine has been stopped once: from then on BootLoad is disabled while it stands.
@@ -796,11 +801,19 @@ private:
 
     template <typename Close> void closeAndRecord(Session &session, Close close)
     {
+        if (!session.model->frm->FormClosed)
+            session.heldAtClose = heldSize(session);
         close();
         if (session.model->frm->FormClosed && !session.closeSeen) {
             session.closeSeen = true;
             session.positionsAtClose = session.markerPositions();
         }
+    }
+
+    // The size the window keeps at a fixed zoom: its zoomed size, up to the free part of its screen.
+    static QSize heldSize(const Session &session)
+    {
+        return session.size.boundedTo(tk::roomOnScreen(session.model->frm));
     }
 
     // The lens is open while its item is checked, on the screen, and never the active window.
@@ -858,10 +871,12 @@ private:
         if (f->Observables.current() != f->Observe())
             return fail(QStringLiteral("the observables hold\n%1\nwhile the window shows\n%2")
                             .arg(f->Observables.current().print(), f->Observe().print()));
-        // At a fixed zoom the window keeps its size; following the window's size, it holds the diagram whole.
+        // At a fixed zoom the window keeps its size, up to the free part of its screen; following the
+        // window's size, it holds the diagram whole.
         const bool fitting = f->ZoomFit1->isChecked() || f->FullScreen1->isChecked();
+        const QSize held = f->FormClosed ? session.heldAtClose : heldSize(session);
         if (fitting ? f->width() < session.size.width() - 1 || f->height() < session.size.height() - 1
-                    : f->size() != session.size)
+                    : f->size() != held)
             return fail(QStringLiteral("the window's size changed from %1x%2 to %3x%4")
                             .arg(session.size.width())
                             .arg(session.size.height())
