@@ -185,7 +185,7 @@ private slots:
     void chartOpensBesideTheDiagram_data();
     void chartOpensBesideTheDiagram();
     void chartWindowKeepsClearOfTheDiagram();
-    void chartInFullScreenCoversLeastOfTheDiagram();
+    void chartInFullScreenSharesTheScreenWithTheDiagram();
     void lensFollowsThePointerOverHalfTheScreen_data();
     void lensFollowsThePointerOverHalfTheScreen();
     void windowStaysOnItsScreenAndScrolls();
@@ -761,53 +761,60 @@ void tst_Zoom::chartWindowKeepsClearOfTheDiagram()
     f->ClosePressureChart();
 }
 
-// In full screen the diagram lies in the middle of the screen, drawn as large as the screen holds, and the
-// chart opens where it covers least of it: no place on the screen covers less. (On a wide screen, where the
-// diagram leaves room at its sides.)
-void tst_Zoom::chartInFullScreenCoversLeastOfTheDiagram()
+// In full screen the pressure chart shares the screen with the diagram rather than covering it: at the
+// largest zoom at which both fit side by side on a wide screen, where together they fill its width. A chart
+// made smaller by hand leaves the diagram more; closed, it leaves the diagram the whole screen again.
+void tst_Zoom::chartInFullScreenSharesTheScreenWithTheDiagram()
 {
-    if (QGuiApplication::primaryScreen()->geometry().size() != WideScreen) {
-        runAlone("chartInFullScreenCoversLeastOfTheDiagram", WideScreen);
+    if (!onScreenOf(WideScreen, "chartInFullScreenSharesTheScreenWithTheDiagram"))
         return;
-    }
     Model model;
     TfrmMain *f = model.frm;
     QVERIFY(QTest::qWaitForWindowExposed(f));
     const QSize normalSize = f->size();
     f->FullScreen1->trigger();
     QCoreApplication::processEvents();
-    QCOMPARE(tk::zoomFactor(), tk::fittingFactor(normalSize, WideScreen));
+    const qreal wholeScreen = tk::fittingFactor(normalSize, WideScreen);
+    QCOMPARE(tk::zoomFactor(), wholeScreen);
     const QRect screen = f->screen()->geometry();
-    const QRect diagram(f->clientArea()->mapToGlobal(QPoint()), f->clientArea()->size());
-    QVERIFY2(qAbs(diagram.center().x() - screen.center().x()) <= 1 && diagram.left() > screen.left() + 100,
-        qPrintable(QStringLiteral("diagram at %1,%2").arg(diagram.x()).arg(diagram.y())));
+    const auto diagram
+        = [f] { return QRect(f->clientArea()->mapToGlobal(QPoint()), f->clientArea()->size()); };
+    const auto centred = [&] {
+        return qAbs(diagram().center().x() - screen.center().x()) <= 1
+            && diagram().left() > screen.left() + 100;
+    };
+    QVERIFY2(centred(), qPrintable(rectText(diagram())));
     f->PressureChart1->trigger();
     QWidget *chart = f->pressureChart();
     QVERIFY(chart);
     QVERIFY(QTest::qWaitForWindowExposed(chart));
-    const QRect room = f->screen()->availableGeometry();
-    const QRect frame = chart->frameGeometry();
-    QVERIFY2(room.contains(frame),
-        qPrintable(QStringLiteral("the chart at %1, the diagram at %2 on %3")
-                       .arg(rectText(frame), rectText(diagram), rectText(room))));
-    const auto covered = [&diagram](const QRect &place) {
-        const QRect part = place & diagram;
-        return part.isEmpty() ? 0 : qint64(part.width()) * part.height();
+    const auto sharesTheScreen = [&](const char *when) {
+        const QRect room = f->screen()->availableGeometry();
+        const QRect frame = chart->frameGeometry();
+        const QString where
+            = QStringLiteral("%1: the chart at %2, the diagram at %3 on %4")
+                  .arg(QLatin1String(when), rectText(frame), rectText(diagram()), rectText(room));
+        QVERIFY2(room.contains(frame) && !frame.intersects(diagram()), qPrintable(where));
+        QVERIFY2(diagram().width() + frame.width() >= room.width() - 4, qPrintable(where));
     };
-    qint64 least = covered(frame);
-    for (int y = room.top(); y + frame.height() <= room.bottom() + 1; ++y) {
-        for (int x = room.left(); x + frame.width() <= room.right() + 1; ++x)
-            least = std::min(least, covered(QRect(QPoint(x, y), frame.size())));
-    }
-    QCOMPARE(covered(frame), least);
+    sharesTheScreen("opened");
+    const qreal shared = tk::zoomFactor();
+    QVERIFY2(shared > 1 && shared < wholeScreen, qPrintable(QString::number(shared)));
+    chart->resize(chart->minimumSize());
+    QCoreApplication::processEvents();
+    QVERIFY2(tk::zoomFactor() > shared, qPrintable(QString::number(tk::zoomFactor())));
+    sharesTheScreen("made smaller");
     // A place the chart is given afterwards (by hand, say) stays when it shows again.
-    const QPoint elsewhere = room.topLeft() + QPoint(10, 10);
+    const QPoint elsewhere = f->screen()->availableGeometry().topLeft() + QPoint(10, 10);
     chart->move(elsewhere);
     chart->hide();
     chart->show();
     QVERIFY(QTest::qWaitForWindowExposed(chart));
     QCOMPARE(chart->pos(), elsewhere);
     f->ClosePressureChart();
+    QCoreApplication::processEvents();
+    QCOMPARE(tk::zoomFactor(), wholeScreen);
+    QVERIFY2(centred(), qPrintable(rectText(diagram())));
 }
 
 void tst_Zoom::lensFollowsThePointerOverHalfTheScreen_data()

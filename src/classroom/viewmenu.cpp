@@ -153,8 +153,10 @@ void TfrmMain::PressureChart1Click(QObject *)
     if (pressureChart_ && !pressureChart_->isVisible())
         ClosePressureChart();
     // One chart at a time; choosing the item again brings it to the front.
-    if (!pressureChart_)
+    if (!pressureChart_) {
         pressureChart_ = createPressureChart(this);
+        ShareScreenWith(pressureChart_);
+    }
     if (!pressureChart_)
         return;
     pressureChart_->show();

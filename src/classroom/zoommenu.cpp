@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QLayout>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -90,11 +91,46 @@ public:
     bool active() const { return active_; }
     QSize normalWindow() const { return normalWindow_; }
 
+    // In full screen a window of the program's own that is open beside the diagram (the pressure chart)
+    // shares the screen with it rather than covering it: the zoom is the largest at which the window, at its
+    // size at 100 %, and the other window both fit on the screen, side by side or one above the other, and
+    // the diagram lies in its part. The other window then finds its place clear of the diagram.
+    void shareScreenWith(QWidget *other)
+    {
+        if (other == sharer_)
+            return;
+        sharer_ = other;
+        sharerSize_ = {};
+        if (other) {
+            other->installEventFilter(this);
+            connect(other, &QObject::destroyed, this, [this, other] {
+                if (sharer_ && sharer_ != other) // another took its place meanwhile
+                    return;
+                sharer_ = nullptr;
+                sharerSize_ = {};
+                refit();
+            });
+            sharerSize_ = other->frameGeometry().size();
+        }
+        refit();
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == frm_ && event->type() == QEvent::Resize && active_)
             follow();
+        // Made larger or smaller by hand, the other window takes a larger or smaller part of the screen. A
+        // new zoom gives it its logical size again only to the nearest pixel: that is no change of its own,
+        // and a new fit to it would change the zoom again, and so on.
+        if (watched == sharer_ && event->type() == QEvent::Resize && !following_) {
+            const QSize size = sharer_->frameGeometry().size();
+            const QSize change = size - sharerSize_;
+            if (qAbs(change.width()) > 1 || qAbs(change.height()) > 1) {
+                sharerSize_ = size;
+                refit();
+            }
+        }
         return false;
     }
 
@@ -104,6 +140,29 @@ private:
         const Qt::ScrollBarPolicy policy = asNeeded ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
         room_->setHorizontalScrollBarPolicy(policy);
         room_->setVerticalScrollBarPolicy(policy);
+    }
+
+    void refit()
+    {
+        if (!active_)
+            return;
+        fitted_ = {};
+        follow();
+    }
+
+    // The factor for a window of that size on the screen, and where the diagram lies in it.
+    qreal fittingFactor(QSize onScreen)
+    {
+        if (!fullScreen_ || sharerSize_.isEmpty()) {
+            room_->setAlignment(Qt::AlignCenter);
+            return tk::fittingFactor(normalWindow_, onScreen);
+        }
+        // The other window's frame is the display's, of a size in the screen's pixels at any zoom.
+        const QSize frame = (QSizeF(sharerSize_ - sharer_->size()) * tk::zoomFactor()).toSize();
+        const tk::SharedRoom shared = tk::sharingFactor(normalWindow_, sharer_->size(), onScreen - frame);
+        room_->setAlignment(
+            shared.sideBySide ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignTop | Qt::AlignHCenter);
+        return shared.factor;
     }
 
     void follow()
@@ -122,7 +181,7 @@ private:
         following_ = true;
         if (!fitted) {
             fitted_ = onScreen;
-            tk::setZoomFactor(std::max(SmallestFit, tk::fittingFactor(normalWindow_, onScreen)), frm_);
+            tk::setZoomFactor(std::max(SmallestFit, fittingFactor(onScreen)), frm_);
         }
         // In full screen the window keeps the screen's size, whatever size it is given; a display without a
         // window manager leaves that size to the program. A size given to the window drops its full-screen
@@ -143,6 +202,8 @@ private:
     bool fullScreen_ = false;
     bool following_ = false;
     QSize fitted_; // the screen size the zoom was last fitted to
+    QPointer<QWidget> sharer_; // the window that shares the screen in full screen, if one is open
+    QSize sharerSize_; // its frame's size, in logical pixels; empty while none is open
 };
 
 void TfrmMain::CreateZoomItems()
@@ -198,6 +259,11 @@ void TfrmMain::CreateZoomItems()
 void TfrmMain::CreateZoomFit()
 {
     zoomFit_ = new TZoomFit(this, diagramRoom_, client_);
+}
+
+void TfrmMain::ShareScreenWith(QWidget *window)
+{
+    zoomFit_->shareScreenWith(window);
 }
 
 void TfrmMain::ZoomClick(QObject *Sender)

@@ -431,7 +431,7 @@ void VirtualClock::scheduleAt(qint64 atMs, std::function<void()> action)
     actions_.push_back({ atMs, nextOrder_++, std::move(action) });
 }
 
-qint64 VirtualClock::nextEventTime() const
+qint64 VirtualClock::nextTickTime() const
 {
     qint64 next = -1;
     for (const TimerSlot &slot : timerSlots()) {
@@ -441,6 +441,12 @@ qint64 VirtualClock::nextEventTime() const
         if (next < 0 || due < next)
             next = due;
     }
+    return next;
+}
+
+qint64 VirtualClock::nextEventTime() const
+{
+    qint64 next = nextTickTime();
     for (const ScheduledAction &action : actions_) {
         if (next < 0 || action.at < next)
             next = action.at;

@@ -247,6 +247,8 @@ public:
     void scheduleAt(qint64 atMs, std::function<void()> action);
     void scheduleAfter(qint64 ms, std::function<void()> action) { scheduleAt(now_ + ms, std::move(action)); }
     bool hasScheduledActions() const { return !actions_.empty(); }
+    // The earliest time at which a timer is due, or -1.
+    qint64 nextTickTime() const;
 
     // Every sleep since the clock was made, in order, as the model asked for it (model milliseconds);
     // tests read the pauses of a sequence here.

@@ -7,8 +7,10 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <private/qhighdpiscaling_p.h>
+#include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
 #include <utility>
@@ -87,10 +89,22 @@ qreal zoomFactor()
 
 QSize screenSize(const QWidget *window)
 {
+    return screenGeometry(window).size();
+}
+
+QRect screenGeometry(const QWidget *window)
+{
     const QWindow *handle = window->windowHandle();
     if (!handle || !handle->handle())
-        return (QSizeF(window->size()) * currentFactor).toSize();
-    return handle->handle()->geometry().size();
+        return QRect((QPointF(window->pos()) * currentFactor).toPoint(),
+            (QSizeF(window->size()) * currentFactor).toSize());
+    return handle->handle()->geometry();
+}
+
+QRect screenPixels(const QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    return screen ? screen->handle()->geometry() : QRect();
 }
 
 QSize roomOnScreen(const QWidget *window)
@@ -141,6 +155,15 @@ qreal fittingFactor(QSize content, QSize room)
     if (content.isEmpty() || room.isEmpty())
         return 1;
     return std::min(qreal(room.width()) / content.width(), qreal(room.height()) / content.height());
+}
+
+SharedRoom sharingFactor(QSize first, QSize second, QSize room)
+{
+    const qreal sideBySide = fittingFactor(
+        QSize(first.width() + second.width(), std::max(first.height(), second.height())), room);
+    const qreal stacked = fittingFactor(
+        QSize(std::max(first.width(), second.width()), first.height() + second.height()), room);
+    return sideBySide >= stacked ? SharedRoom { sideBySide, true } : SharedRoom { stacked, false };
 }
 
 } // namespace tk

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -17,8 +18,18 @@ qreal zoomFactor();
 void setZoomFactor(qreal factor, QWidget *keepScreenSize = nullptr);
 // The largest factor at which `content` fits into `room`, keeping its proportions.
 qreal fittingFactor(QSize content, QSize room);
+// How two contents share a room at one factor: the largest at which both fit, side by side (the first on
+// the left) or one above the other (the first on top), whichever allows the larger.
+struct SharedRoom {
+    qreal factor;
+    bool sideBySide;
+};
+SharedRoom sharingFactor(QSize first, QSize second, QSize room);
 // A window's size on the screen, in the screen's pixels.
 QSize screenSize(const QWidget *window);
+// A window's place and size, and those of the screen it is on, in the screen's pixels.
+QRect screenGeometry(const QWidget *window);
+QRect screenPixels(const QWidget *window);
 // The largest logical size a window may take at the factor now in force with its frame on the free part of
 // its screen: reckoned in the screen's pixels, rounded down to whole logical pixels.
 QSize roomOnScreen(const QWidget *window);

@@ -409,6 +409,9 @@ private:
     void CreateZoomItems();
     // The zoom that follows the window's size; made once the window has its size at 100 %.
     void CreateZoomFit();
+    // In full screen the window shares the screen with the other window, which it leaves clear of the
+    // diagram.
+    void ShareScreenWith(QWidget *window);
     // Draws the windows at the percentage, or at the window's size for 0 (also in full screen).
     void ApplyZoom(int percent);
     void CreateFaultsMenu();

@@ -775,6 +775,9 @@ private:
         const model::ParsedSetup parsed = model::readSetupFile(path);
         const model::Observation before = f->Observe();
         const std::optional<model::Setup> inForce = f->SetupInForce;
+        // A timer due at this very moment ticks while the message is open, as it would without the file.
+        const qint64 nextTick = session.model->clock.nextTickTime();
+        const bool tickDueNow = nextTick >= 0 && nextTick <= session.model->clock.now();
         f->AskSetupToOpen = [path] { return path; };
         // Its message, or the set-up's note, is closed before any time passes.
         session.model->clock.scheduleAfter(0, [] {
@@ -788,8 +791,9 @@ private:
         if (f->Closing || nestedViolation_)
             return;
         if (!parsed.setup) {
-            if (f->Observe() != before || f->SetupInForce != inForce)
-                nestedViolation_ = QStringLiteral("a broken set-up changed the model");
+            if ((f->Observe() != before && !tickDueNow) || f->SetupInForce != inForce)
+                nestedViolation_ = QStringLiteral("a broken set-up changed the model from\n%1\nto\n%2")
+                                       .arg(before.print(), f->Observe().print());
             return;
         }
         const model::SetupState &s = parsed.setup->state;
@@ -832,14 +836,18 @@ private:
             return std::nullopt;
         if (QApplication::activeWindow() == lens)
             return QStringLiteral("the lens took the focus");
-        if (!f->screen()->geometry().contains(lens->geometry()))
-            return QStringLiteral("the lens at %1,%2 %3x%4 reaches beyond the screen of %5x%6")
-                .arg(lens->x())
-                .arg(lens->y())
-                .arg(lens->width())
-                .arg(lens->height())
-                .arg(f->screen()->geometry().width())
-                .arg(f->screen()->geometry().height());
+        // In the screen's pixels: a logical place and size, each rounded on its own, may lie a pixel off.
+        const QRect screenPixels = tk::screenPixels(f);
+        const QRect lensPixels = tk::screenGeometry(lens);
+        if (!screenPixels.contains(lensPixels))
+            return QStringLiteral("the lens at %1 reaches beyond the screen of %2x%3 (screen pixels)")
+                .arg(QStringLiteral("%1,%2 %3x%4")
+                         .arg(lensPixels.x())
+                         .arg(lensPixels.y())
+                         .arg(lensPixels.width())
+                         .arg(lensPixels.height()))
+                .arg(screenPixels.width())
+                .arg(screenPixels.height());
         return std::nullopt;
     }
 
