@@ -5,9 +5,11 @@
 set -euo pipefail
 
 # qt6-base-private-dev gives the zoom the screens' scale factor; qt6-charts-dev draws the pressure chart; qt6-tools-dev and qt6-l10n-tools bring lupdate and lrelease,
-# which make the translations; the last four let the install test validate the desktop entry and metainfo and build the Debian package.
+# which make the translations; desktop-file-utils, appstream, dpkg-dev and file let the install test validate the desktop entry and
+# metainfo and build the Debian package, and xdg-utils (with the MIME database reader it recommends) ask the desktop's file
+# types for a set-up's.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-charts-dev libgl-dev fonts-liberation
-    qt6-tools-dev qt6-l10n-tools desktop-file-utils appstream dpkg-dev file "$@")
+    qt6-tools-dev qt6-l10n-tools desktop-file-utils appstream dpkg-dev file xdg-utils "$@")
 
 missing=()
 for package in "${packages[@]}"; do
