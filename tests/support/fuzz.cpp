@@ -90,6 +90,29 @@ private:
     std::optional<QPoint> pos_; // in the window's coordinates
 };
 
+// The size a window had when it was last hidden, as it closed: a closed window keeps it.
+class SizeWhenHidden : public QObject {
+public:
+    explicit SizeWhenHidden(QWidget *window)
+        : window_(window)
+    {
+        window->installEventFilter(this);
+    }
+    QSize size() const { return size_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Hide)
+            size_ = window_->size();
+        return false;
+    }
+
+private:
+    QWidget *window_;
+    QSize size_;
+};
+
 // The text the status bar owes a pointer resting at a client point: the long hint of the topmost visible
 // component there, where a shape covers only its figure; over a component without a hint, nothing.
 QString statusOwed(const TfrmMain *f, const QPoint &clientPos)
@@ -332,7 +355,7 @@ public:
     std::vector<TList> listsAtActivation;
     std::vector<QPointer<TBubble>> markers;
     std::vector<QPoint> positionsAtClose;
-    QSize heldAtClose; // the size the window kept when it closed
+    SizeWhenHidden closedSize { model->frm }; // the size the window had when it closed
     bool closeSeen = false;
     PointerWatch pointer { model->frm };
     // The engine has been stopped once: from then on BootLoad is disabled while it stands.
@@ -805,8 +828,6 @@ private:
 
     template <typename Close> void closeAndRecord(Session &session, Close close)
     {
-        if (!session.model->frm->FormClosed)
-            session.heldAtClose = heldSize(session);
         close();
         if (session.model->frm->FormClosed && !session.closeSeen) {
             session.closeSeen = true;
@@ -882,7 +903,7 @@ private:
         // At a fixed zoom the window keeps its size, up to the free part of its screen; following the
         // window's size, it holds the diagram whole.
         const bool fitting = f->ZoomFit1->isChecked() || f->FullScreen1->isChecked();
-        const QSize held = f->FormClosed ? session.heldAtClose : heldSize(session);
+        const QSize held = f->FormClosed ? session.closedSize.size() : heldSize(session);
         if (fitting ? f->width() < session.size.width() - 1 || f->height() < session.size.height() - 1
                     : f->size() != held)
             return fail(QStringLiteral("the window's size changed from %1x%2 to %3x%4")
