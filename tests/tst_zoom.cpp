@@ -752,6 +752,15 @@ void tst_Zoom::chartWindowKeepsClearOfTheDiagram()
                        .arg(f->screen()->availableGeometry().width())
                        .arg(f->screen()->availableGeometry().height())));
     QVERIFY(f->screen()->availableGeometry().contains(chart->frameGeometry()));
+    // A place the chart is given afterwards (by hand, say) stays when it shows again, to the pixel the
+    // screen's pixels at this zoom round it to.
+    const QPoint elsewhere = f->screen()->availableGeometry().topLeft() + QPoint(10, 10);
+    chart->move(elsewhere);
+    chart->hide();
+    chart->show();
+    QVERIFY(QTest::qWaitForWindowExposed(chart));
+    QVERIFY2((chart->pos() - elsewhere).manhattanLength() <= 2,
+        qPrintable(QStringLiteral("%1,%2").arg(chart->x()).arg(chart->y())));
     // In full screen the open chart, drawn larger, takes its place anew, on the screen.
     f->FullScreen1->trigger();
     QCoreApplication::processEvents();
@@ -763,7 +772,7 @@ void tst_Zoom::chartWindowKeepsClearOfTheDiagram()
 
 // In full screen the pressure chart shares the screen with the diagram rather than covering it: at the
 // largest zoom at which both fit side by side on a wide screen, where together they fill its width. A chart
-// made smaller by hand leaves the diagram more; closed, it leaves the diagram the whole screen again.
+// made smaller by hand leaves the diagram more; hidden or closed, it leaves the diagram the whole screen.
 void tst_Zoom::chartInFullScreenSharesTheScreenWithTheDiagram()
 {
     if (!onScreenOf(WideScreen, "chartInFullScreenSharesTheScreenWithTheDiagram"))
@@ -804,13 +813,14 @@ void tst_Zoom::chartInFullScreenSharesTheScreenWithTheDiagram()
     QCoreApplication::processEvents();
     QVERIFY2(tk::zoomFactor() > shared, qPrintable(QString::number(tk::zoomFactor())));
     sharesTheScreen("made smaller");
-    // A place the chart is given afterwards (by hand, say) stays when it shows again.
-    const QPoint elsewhere = f->screen()->availableGeometry().topLeft() + QPoint(10, 10);
-    chart->move(elsewhere);
+    // Hidden, it leaves the diagram the whole screen at once; shown again, it takes its part again.
     chart->hide();
+    QCOMPARE(tk::zoomFactor(), wholeScreen);
+    QVERIFY2(centred(), qPrintable(rectText(diagram())));
     chart->show();
     QVERIFY(QTest::qWaitForWindowExposed(chart));
-    QCOMPARE(chart->pos(), elsewhere);
+    QCoreApplication::processEvents();
+    sharesTheScreen("shown again");
     f->ClosePressureChart();
     QCoreApplication::processEvents();
     QCOMPARE(tk::zoomFactor(), wholeScreen);
@@ -935,8 +945,12 @@ void tst_Zoom::lensStaysOnTheScreenAtItsCorners_data()
 }
 
 // At a zoom that is no whole factor, the lens over each corner of the screen lies on the screen's pixels.
+// (On the small screen, whose size at these zooms is an odd number of logical pixels.)
 void tst_Zoom::lensStaysOnTheScreenAtItsCorners()
 {
+    const QByteArray row = QByteArray("lensStaysOnTheScreenAtItsCorners:") + QTest::currentDataTag();
+    if (!onScreenOf(SmallScreen, row.constData()))
+        return;
     QFETCH(QSize, room);
     Model model;
     TfrmMain *f = model.frm;

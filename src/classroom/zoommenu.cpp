@@ -100,14 +100,14 @@ public:
         if (other == sharer_)
             return;
         sharer_ = other;
-        sharerSize_ = {};
+        sharerShown_ = other && other->isVisible();
         if (other) {
             other->installEventFilter(this);
             connect(other, &QObject::destroyed, this, [this, other] {
                 if (sharer_ && sharer_ != other) // another took its place meanwhile
                     return;
                 sharer_ = nullptr;
-                sharerSize_ = {};
+                sharerShown_ = false;
                 refit();
             });
             sharerSize_ = other->frameGeometry().size();
@@ -118,12 +118,29 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == frm_ && event->type() == QEvent::Resize && active_)
+        if (watched == frm_ && event->type() == QEvent::Resize && active_) {
             follow();
-        // Made larger or smaller by hand, the other window takes a larger or smaller part of the screen. A
-        // new zoom gives it its logical size again only to the nearest pixel: that is no change of its own,
-        // and a new fit to it would change the zoom again, and so on.
-        if (watched == sharer_ && event->type() == QEvent::Resize && !following_) {
+            // The display gives a full-screen window its size after the zoom has changed: the other window
+            // takes its place anew once the diagram has its place in the window's new size.
+            if (fullScreen_ && sharerShown_)
+                QMetaObject::invokeMethod(this, &TZoomFit::placeSharer, Qt::QueuedConnection);
+        }
+        if (watched == sharer_)
+            sharerEvent(event->type());
+        return false;
+    }
+
+private:
+    // Shown, the other window takes its part of the screen; closed or hidden, it leaves the diagram the whole
+    // screen at once. Made larger or smaller by hand, it takes a larger or smaller part. A new zoom gives it
+    // its logical size again only to the nearest pixel: that is no change of its own, and a new fit to it
+    // would change the zoom again, and so on.
+    void sharerEvent(QEvent::Type type)
+    {
+        if (type == QEvent::Show || type == QEvent::Hide) {
+            sharerShown_ = type == QEvent::Show;
+            refit();
+        } else if (type == QEvent::Resize && !following_) {
             const QSize size = sharer_->frameGeometry().size();
             const QSize change = size - sharerSize_;
             if (qAbs(change.width()) > 1 || qAbs(change.height()) > 1) {
@@ -131,7 +148,6 @@ protected:
                 refit();
             }
         }
-        return false;
     }
 
 private:
@@ -142,9 +158,15 @@ private:
         room_->setVerticalScrollBarPolicy(policy);
     }
 
+    void placeSharer()
+    {
+        if (sharer_ && sharerShown_)
+            sharer_->move(frm_->PlaceBesideDiagram(sharer_->frameGeometry().size()));
+    }
+
     void refit()
     {
-        if (!active_)
+        if (!fullScreen_)
             return;
         fitted_ = {};
         follow();
@@ -153,13 +175,17 @@ private:
     // The factor for a window of that size on the screen, and where the diagram lies in it.
     qreal fittingFactor(QSize onScreen)
     {
-        if (!fullScreen_ || sharerSize_.isEmpty()) {
+        if (!fullScreen_ || !sharerShown_) {
             room_->setAlignment(Qt::AlignCenter);
             return tk::fittingFactor(normalWindow_, onScreen);
         }
-        // The other window's frame is the display's, of a size in the screen's pixels at any zoom.
-        const QSize frame = (QSizeF(sharerSize_ - sharer_->size()) * tk::zoomFactor()).toSize();
-        const tk::SharedRoom shared = tk::sharingFactor(normalWindow_, sharer_->size(), onScreen - frame);
+        // The other window's frame is the display's, of a size in the screen's pixels at any zoom; the two
+        // windows' logical sizes, each rounded on its own, take a few pixels more than their sum.
+        const QSize frame
+            = (QSizeF(sharer_->frameGeometry().size() - sharer_->size()) * tk::zoomFactor()).toSize();
+        const QSize rounding(4, 4);
+        const tk::SharedRoom shared
+            = tk::sharingFactor(normalWindow_, sharer_->size(), onScreen - frame - rounding);
         room_->setAlignment(
             shared.sideBySide ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignTop | Qt::AlignHCenter);
         return shared.factor;
@@ -203,7 +229,8 @@ private:
     bool following_ = false;
     QSize fitted_; // the screen size the zoom was last fitted to
     QPointer<QWidget> sharer_; // the window that shares the screen in full screen, if one is open
-    QSize sharerSize_; // its frame's size, in logical pixels; empty while none is open
+    bool sharerShown_ = false;
+    QSize sharerSize_; // its frame's size, in logical pixels
 };
 
 void TfrmMain::CreateZoomItems()

@@ -11,8 +11,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
-#include <private/qhighdpiscaling_p.h>
-#include <qpa/qplatformscreen.h>
+#include <cmath>
 
 namespace tk {
 
@@ -68,6 +67,7 @@ void TMagnifier::showAt(QPoint globalPointer)
     qApp->removeEventFilter(this);
     qApp->installEventFilter(this);
     show();
+    keepOnScreen();
     letPointerThrough();
 }
 
@@ -87,21 +87,32 @@ void TMagnifier::follow(QPoint globalPointer)
     lens.moveCenter(globalPointer);
     lens.moveLeft(std::clamp(lens.left(), room.left(), room.right() + 1 - lens.width()));
     lens.moveTop(std::clamp(lens.top(), room.top(), room.bottom() + 1 - lens.height()));
-    // At a zoom that is no whole factor the lens's place and size go to the screen's pixels each rounded on
-    // its own: where the lens would reach a pixel beyond the screen there, it is a pixel narrower or lower.
-    if (screen) {
-        const QRect onScreen = QHighDpi::toNativePixels(lens, screen);
-        const QRect screenPixels = screen->handle()->geometry();
-        lens.setWidth(lens.width() - std::max(0, onScreen.right() - screenPixels.right()));
-        lens.setHeight(lens.height() - std::max(0, onScreen.bottom() - screenPixels.bottom()));
-    }
     sourcePoint_ = source_->mapFromGlobal(globalPointer);
     const QPoint origin = sourcePoint_ - (globalPointer - lens.topLeft()) / Magnification;
     if (lens == geometry() && origin == origin_)
         return;
     origin_ = origin;
     setGeometry(lens);
+    keepOnScreen();
     update();
+}
+
+void TMagnifier::keepOnScreen()
+{
+    // At a zoom that is no whole factor the lens's place and size go to the screen's pixels each rounded on
+    // its own: where the lens reaches beyond the screen there, it is made that much narrower or lower. A
+    // hidden window takes its place in the screen's pixels only as it shows.
+    if (!isVisible())
+        return;
+    const QRect screen = screenPixels(source_);
+    const QRect onScreen = screenGeometry(this);
+    if (screen.isEmpty() || screen.contains(onScreen))
+        return;
+    const auto logical = [](int pixels) { return int(std::ceil(std::max(0, pixels) / zoomFactor())); };
+    QRect lens = geometry();
+    lens.setWidth(lens.width() - logical(onScreen.right() - screen.right()));
+    lens.setHeight(lens.height() - logical(onScreen.bottom() - screen.bottom()));
+    setGeometry(lens);
 }
 
 bool TMagnifier::showsSource(const QWidget *widget) const

@@ -39,6 +39,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // Makes the lens as much smaller as it reaches beyond the screen in the screen's pixels.
+    void keepOnScreen();
     // Lets the pointer's clicks and moves through the lens to the window beneath.
     void letPointerThrough();
     // Places the lens and the part it shows for the pointer at a point of the screen.
