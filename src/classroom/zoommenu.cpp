@@ -150,7 +150,6 @@ private:
         }
     }
 
-private:
     void scrolls(bool asNeeded)
     {
         const Qt::ScrollBarPolicy policy = asNeeded ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
