@@ -276,7 +276,12 @@ TPressureChart::TPressureChart(TfrmMain *frm)
     setUnit(unit_);
 }
 
-TPressureChart::~TPressureChart() = default;
+TPressureChart::~TPressureChart()
+{
+    // A window that hides as it goes gives a shared screen back to the diagram, which changes the zoom: the
+    // change no longer reaches this window, whose own part is gone by then.
+    disconnect(&tk::zoomChanges(), nullptr, this, nullptr);
+}
 
 void TPressureChart::createChart()
 {
