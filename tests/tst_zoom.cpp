@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
@@ -813,6 +814,13 @@ void tst_Zoom::chartInFullScreenSharesTheScreenWithTheDiagram()
     QCoreApplication::processEvents();
     QVERIFY2(tk::zoomFactor() > shared, qPrintable(QString::number(tk::zoomFactor())));
     sharesTheScreen("made smaller");
+    // A display gives a full-screen window its size after the zoom changed, when the chart has taken a place
+    // for the window as it was: it takes its place anew once the window has its size.
+    chart->move(diagram().topLeft());
+    QResizeEvent sizeFromTheDisplay(f->size(), f->size());
+    QCoreApplication::sendEvent(f, &sizeFromTheDisplay);
+    QCoreApplication::processEvents();
+    sharesTheScreen("given its size by the display");
     // Hidden, it leaves the diagram the whole screen at once; shown again, it takes its part again.
     chart->hide();
     QCOMPARE(tk::zoomFactor(), wholeScreen);
