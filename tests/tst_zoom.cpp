@@ -186,6 +186,7 @@ private slots:
     void chartOpensBesideTheDiagram_data();
     void chartOpensBesideTheDiagram();
     void chartWindowKeepsClearOfTheDiagram();
+    void chartInFullScreenSharesTheScreenWithTheDiagram_data();
     void chartInFullScreenSharesTheScreenWithTheDiagram();
     void lensFollowsThePointerOverHalfTheScreen_data();
     void lensFollowsThePointerOverHalfTheScreen();
@@ -771,12 +772,25 @@ void tst_Zoom::chartWindowKeepsClearOfTheDiagram()
     f->ClosePressureChart();
 }
 
+void tst_Zoom::chartInFullScreenSharesTheScreenWithTheDiagram_data()
+{
+    QTest::addColumn<QSize>("screenSize");
+    QTest::addColumn<bool>("sideBySide");
+    QTest::newRow("wide screen") << WideScreen << true;
+    QTest::newRow("tall screen") << QSize(1080, 1920) << false;
+}
+
 // In full screen the pressure chart shares the screen with the diagram rather than covering it: at the
-// largest zoom at which both fit side by side on a wide screen, where together they fill its width. A chart
-// made smaller by hand leaves the diagram more; hidden or closed, it leaves the diagram the whole screen.
+// largest zoom at which both fit, side by side on a wide screen and one above the other on a tall one, where
+// together they fill its width or its height. A chart made smaller by hand leaves the diagram more; hidden
+// or closed, it leaves the diagram the whole screen.
 void tst_Zoom::chartInFullScreenSharesTheScreenWithTheDiagram()
 {
-    if (!onScreenOf(WideScreen, "chartInFullScreenSharesTheScreenWithTheDiagram"))
+    QFETCH(QSize, screenSize);
+    QFETCH(bool, sideBySide);
+    const QByteArray row
+        = QByteArray("chartInFullScreenSharesTheScreenWithTheDiagram:") + QTest::currentDataTag();
+    if (!onScreenOf(screenSize, row.constData()))
         return;
     Model model;
     TfrmMain *f = model.frm;
@@ -784,14 +798,14 @@ void tst_Zoom::chartInFullScreenSharesTheScreenWithTheDiagram()
     const QSize normalSize = f->size();
     f->FullScreen1->trigger();
     QCoreApplication::processEvents();
-    const qreal wholeScreen = tk::fittingFactor(normalSize, WideScreen);
+    const qreal wholeScreen = tk::fittingFactor(normalSize, screenSize);
     QCOMPARE(tk::zoomFactor(), wholeScreen);
     const QRect screen = f->screen()->geometry();
     const auto diagram
         = [f] { return QRect(f->clientArea()->mapToGlobal(QPoint()), f->clientArea()->size()); };
     const auto centred = [&] {
         return qAbs(diagram().center().x() - screen.center().x()) <= 1
-            && diagram().left() > screen.left() + 100;
+            && (!sideBySide || diagram().left() > screen.left() + 100);
     };
     QVERIFY2(centred(), qPrintable(rectText(diagram())));
     f->PressureChart1->trigger();
@@ -805,7 +819,14 @@ void tst_Zoom::chartInFullScreenSharesTheScreenWithTheDiagram()
             = QStringLiteral("%1: the chart at %2, the diagram at %3 on %4")
                   .arg(QLatin1String(when), rectText(frame), rectText(diagram()), rectText(room));
         QVERIFY2(room.contains(frame) && !frame.intersects(diagram()), qPrintable(where));
-        QVERIFY2(diagram().width() + frame.width() >= room.width() - 4, qPrintable(where));
+        if (sideBySide)
+            QVERIFY2(
+                frame.left() > diagram().right() && diagram().width() + frame.width() >= room.width() - 4,
+                qPrintable(where));
+        else
+            QVERIFY2(frame.top() > diagram().bottom()
+                    && qAbs(frame.width() - diagram().width()) < room.width() / 4,
+                qPrintable(where));
     };
     sharesTheScreen("opened");
     const qreal shared = tk::zoomFactor();

@@ -17,7 +17,6 @@
 #include <QSettings>
 #include <algorithm>
 #include <iterator>
-#include <private/qhighdpiscaling_p.h>
 
 namespace {
 
@@ -196,9 +195,8 @@ private:
             return;
         // The size the window has just been given, on the screen: a resize reaches the display after the
         // window's own resize event. In full screen it is the screen's.
-        const QSize onScreen = fullScreen_
-            ? QHighDpi::toNativePixels(frm_->screen()->geometry(), frm_->screen()).size()
-            : (QSizeF(frm_->size()) * tk::zoomFactor()).toSize();
+        const QSize onScreen = fullScreen_ ? tk::screenPixels(frm_).size()
+                                           : (QSizeF(frm_->size()) * tk::zoomFactor()).toSize();
         // The window's size in whole logical pixels at the new factor comes back as a screen size a pixel
         // off: that is the size already fitted, not a new one.
         const QSize drift = onScreen - fitted_;
