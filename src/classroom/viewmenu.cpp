@@ -181,8 +181,5 @@ void TfrmMain::ClosePressureChart()
     // the stack of a handler that still runs: it closes and goes to the window; the handler frees it.
     for (QDialog *dialog : pressureChart_->findChildren<QDialog *>(Qt::FindDirectChildrenOnly))
         dialog->setParent(this, dialog->windowFlags());
-    // Hidden first, whole: the screen it shared goes back to the diagram while the chart can still hear of
-    // it.
-    pressureChart_->hide();
     delete pressureChart_.data();
 }
