@@ -1,4 +1,5 @@
-// The program's command line: a set-up file to open, or "--check FILE..." to read set-ups without a window.
+// The program's command line: a set-up file to open, or "--check FILE..." to read set-ups and lessons without
+// a window.
 #pragma once
 
 #include <QString>
@@ -15,6 +16,6 @@ struct CommandLine {
 // Reads the arguments after the program's name (Qt's own options already taken out).
 CommandLine ParseCommandLine(const QStringList &arguments);
 
-// Reads each set-up and prints "FILE: valid set-up" to `out`, or each error as "FILE:LINE:COLUMN: ..." to
-// `err`; 0 when every file is a valid set-up, 1 otherwise, 2 without a file.
-int CheckSetupFiles(const QStringList &files, QTextStream &out, QTextStream &err);
+// Reads each set-up or lesson and prints "FILE: valid set-up" or "FILE: valid lesson" to `out`, or each error
+// as "FILE:LINE:COLUMN: ..." to `err`; 0 when every file is valid, 1 otherwise, 2 without a file.
+int CheckFiles(const QStringList &files, QTextStream &out, QTextStream &err);

@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
     if (argc >= 2 && std::strcmp(argv[1], "--check") == 0) {
         QCoreApplication app(argc, argv);
         QTextStream out(stdout), err(stderr);
-        return CheckSetupFiles(app.arguments().mid(2), out, err);
+        return CheckFiles(app.arguments().mid(2), out, err);
     }
     if (!HasGraphicalDisplay()) {
         std::fputs(NoDisplayMessage, stderr);
