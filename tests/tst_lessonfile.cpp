@@ -56,6 +56,7 @@ class tst_LessonFile : public QObject {
 
 private slots:
     void goldenFilesRead();
+    void readmeExampleReads();
     void refusesWithPlace_data();
     void refusesWithPlace();
     void headerErrorsStandAlone_data();
@@ -109,6 +110,23 @@ void tst_LessonFile::goldenFilesRead()
     QCOMPARE(second.question->rightChoice, 1);
     QVERIFY(second.question->untilRight);
     QVERIFY(second.doneText.empty());
+}
+
+// The README's "Writing a lesson" holds a complete five-step lesson that --check accepts.
+void tst_LessonFile::readmeExampleReads()
+{
+    QFile readme(QStringLiteral(CORVANE_SOURCE_DIR "/README.md"));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    const QByteArray text = readme.readAll();
+    const qsizetype section = text.indexOf("\n## Writing a lesson\n");
+    QVERIFY(section >= 0);
+    const qsizetype start = text.indexOf("```json\n", section);
+    QVERIFY(start >= 0);
+    const qsizetype end = text.indexOf("```", start + 8);
+    const ParsedLesson parsed = parseLesson(text.mid(start + 8, end - start - 8));
+    QVERIFY2(parsed.lesson, qPrintable(printedErrors(parsed)));
+    QCOMPARE(parsed.lesson->steps.size(), std::size_t(5));
+    QCOMPARE(parsed.lesson->languages, (QStringList { "en", "de" }));
 }
 
 void tst_LessonFile::refusesWithPlace_data()
