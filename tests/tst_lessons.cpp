@@ -109,6 +109,8 @@ private slots:
 
     void builtInLessonsPlayThrough_data();
     void builtInLessonsPlayThrough();
+    void builtInLessonsStepByStep_data();
+    void builtInLessonsStepByStep();
     void menuNamesTheBuiltInLessons();
     void refusedFileLeavesTheModel();
     void panelLiesBesideTheDiagram_data();
@@ -200,6 +202,95 @@ void tst_Lessons::builtInLessonsPlayThrough()
         QVERIFY(run.record(i).doneAfterMs.has_value());
     }
     QCOMPARE(run.current(), std::nullopt);
+}
+
+void tst_Lessons::builtInLessonsStepByStep_data()
+{
+    QTest::addColumn<int>("lesson");
+    for (std::size_t i = 0; i < plays().size(); ++i)
+        QTest::addRow("%s", plays()[i].name) << int(i);
+}
+
+// Paused, the class works the controls and presses F6 (Step): each step completes at a step of the model,
+// with the model still paused, and not before its last click; a wait of the played lesson is F6 pressed until
+// that much model time has passed.
+void tst_Lessons::builtInLessonsStepByStep()
+{
+    QFETCH(int, lesson);
+    const LessonPlay &play = plays()[std::size_t(lesson)];
+    SilentModel model;
+    TfrmMain *frm = model.frm;
+    frm->AskStudentName = [] { return QStringLiteral("Ada"); };
+    frm->AskResultsFileName = [](const QString &) { return QString(); };
+    QVERIFY(frm->OpenBuiltInLesson(QString::fromLatin1(play.name)));
+    TLessonSession *session = sessionOf(frm);
+    const model::TLessonRun &run = session->run();
+    const auto answerWhenAsked = [&] {
+        if (!run.current() || !run.awaitsAnswer())
+            return;
+        const int i = *run.current();
+        model.clock.scheduleAfter(0, [&, i] {
+            if (run.current() == i && run.awaitsAnswer())
+                answerInPanel(session->panel(), *run.step(i).question, rightAnswer(*run.step(i).question));
+        });
+    };
+    connect(&run, &model::TLessonRun::stateChanged, this, answerWhenAsked);
+    answerWhenAsked();
+    // Each press comes a virtual millisecond after the one before while `pressing`; the scheduled presses
+    // keep the virtual clock from running on of its own accord while a handler waits.
+    bool pressing = false;
+    int presses = 0;
+    std::function<void()> press = [&] {
+        if (!pressing)
+            return;
+        // A box the program shows (the fault revealed, driving with open doors) is read and closed first.
+        if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            box->accept();
+        ++presses;
+        frm->Step1->trigger();
+        model.clock.scheduleAfter(1, press);
+    };
+    const auto pressWhile = [&](const std::function<void()> &what) {
+        pressing = true;
+        model.clock.scheduleAfter(1, press);
+        what();
+        pressing = false;
+        model.clock.advance(2);
+    };
+    for (int i = 0; i < run.stepCount(); ++i) {
+        model.clock.advance(0);
+        QCOMPARE(run.current(), i);
+        QVERIFY(!run.awaitsAnswer());
+        if (!model.clock.paused())
+            frm->Pause1->trigger();
+        const QStringList &actions = play.steps[std::size_t(i)].actions;
+        qsizetype lastClick = actions.size() - 1;
+        while (actions[lastClick].startsWith(QStringLiteral("wait =")))
+            --lastClick;
+        for (qsizetype a = 0; a <= lastClick; ++a) {
+            const QString waitPrefix = QStringLiteral("wait =");
+            if (actions[a].startsWith(waitPrefix)) {
+                const qint64 until
+                    = model.clock.modelNowUs() + actions[a].mid(waitPrefix.size()).toLongLong() * 1000;
+                pressWhile([&] {
+                    model.clock.advanceUntil([&] { return model.clock.modelNowUs() >= until; }, 60'000);
+                });
+                continue;
+            }
+            pressWhile([&] { perform(model, { actions[a] }); });
+            QVERIFY2(model.clock.paused(),
+                qPrintable(QStringLiteral("step %1 ran on at \"%2\"").arg(i + 1).arg(actions[a])));
+            if (a < lastClick)
+                QVERIFY2(run.state(i) == StepState::Current,
+                    qPrintable(QStringLiteral("step %1 done at \"%2\"").arg(i + 1).arg(actions[a])));
+        }
+        pressWhile(
+            [&] { model.clock.advanceUntil([&] { return run.state(i) == StepState::Done; }, 60'000); });
+        QVERIFY2(run.state(i) == StepState::Done, qPrintable(QStringLiteral("step %1 not done").arg(i + 1)));
+        QVERIFY(model.clock.paused());
+    }
+    QCOMPARE(run.current(), std::nullopt);
+    QVERIFY(presses > 0);
 }
 
 // The Lessons menu lies between Faults and Help and names each built-in lesson in the user's language.

@@ -172,6 +172,7 @@ void TLessonPanel::showLesson(const QString &title, const QString &introduction,
         showState(int(i), model::StepState::ToCome);
     }
     shownQuestionStep_ = -1;
+    questionStep_ = -1;
     doneText_->hide();
     verdict_->hide();
 }
@@ -193,24 +194,24 @@ void TLessonPanel::showRun(const model::TLessonRun &run)
         announce(stepText_);
     }
     hint_->setEnabled(!step.hint.isEmpty());
-    if (*current != shownQuestionStep_) {
+    // The hint is the step's; the verdict on the last answer stays until the next question shows.
+    if (*current != shownQuestionStep_)
         hintText_->hide();
-        verdict_->hide();
-    }
-    showQuestion(run.awaitsAnswer() ? &*step.question : nullptr);
+    showQuestion(run.awaitsAnswer() ? &*step.question : nullptr, *current);
     shownQuestionStep_ = *current;
     stepList_->setCurrentRow(*current);
 }
 
-void TLessonPanel::showQuestion(const model::Question *question)
+void TLessonPanel::showQuestion(const model::Question *question, int step)
 {
+    // A question asked until right stays as it was after a wrong answer, with its verdict.
+    const bool asked = questionBox_->isVisibleTo(this) && questionStep_ == step;
     questionBox_->setVisible(question != nullptr);
-    if (!question)
+    if (!question || asked)
         return;
-    if (questionText_->text() == question->text && choices_->buttons().size() == question->choices.size()
-        && questionBox_->isVisible())
-        return;
+    questionStep_ = step;
     questionText_->setText(question->text);
+    verdict_->hide();
     for (QAbstractButton *button : choices_->buttons()) {
         choices_->removeButton(button);
         delete button;

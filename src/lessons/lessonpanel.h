@@ -58,7 +58,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void showQuestion(const model::Question *question);
+    // The question of the step, or none.
+    void showQuestion(const model::Question *question, int step);
     // The state of a step as its line in the list says it, and as a screen reader reads it.
     void showState(int index, model::StepState state);
     // Tells a screen reader that the label's text changed.
@@ -87,5 +88,6 @@ private:
     QPushButton *restart_;
     QStringList stepTexts_;
     std::vector<model::StepState> states_;
-    int shownQuestionStep_ = -1;
+    int shownQuestionStep_ = -1; // the step the panel shows
+    int questionStep_ = -1; // the step whose question the question box holds
 };
