@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <random>
 
 using model::StepState;
 
@@ -111,6 +112,8 @@ private slots:
     void builtInLessonsPlayThrough();
     void builtInLessonsStepByStep_data();
     void builtInLessonsStepByStep();
+    void randomUseKeepsDoneStepsDone_data();
+    void randomUseKeepsDoneStepsDone();
     void menuNamesTheBuiltInLessons();
     void refusedFileLeavesTheModel();
     void panelLiesBesideTheDiagram_data();
@@ -291,6 +294,129 @@ void tst_Lessons::builtInLessonsStepByStep()
     }
     QCOMPARE(run.current(), std::nullopt);
     QVERIFY(presses > 0);
+}
+
+void tst_Lessons::randomUseKeepsDoneStepsDone_data()
+{
+    QTest::addColumn<int>("seed");
+    for (int seed : { 1, 2, 3, 4 })
+        QTest::addRow("seed %d", seed) << seed;
+}
+
+// Seeded random use of a lesson and the model at once: clicks, waits, pauses and steps, answers right and
+// wrong, hints, jumps, restarts and other lessons opened. After every action a step done stays done unless
+// the student jumped or restarted (or opened another lesson); exactly the current step is current; a waiting
+// question keeps the model paused; and the panel's list says each step's state.
+void tst_Lessons::randomUseKeepsDoneStepsDone()
+{
+    QFETCH(int, seed);
+    std::mt19937 random { quint32(seed) };
+    const auto uniform
+        = [&random](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    SilentModel model;
+    TfrmMain *frm = model.frm;
+    frm->AskStudentName = [] { return QStringLiteral("Ada"); };
+    frm->AskResultsFileName = [](const QString &) { return QString(); };
+    const QStringList lessons { "1-storing-pressure", "2-braking", "3-levelling", "4-finding-a-fault" };
+    QVERIFY(frm->OpenBuiltInLesson(lessons[uniform(0, 3)]));
+    const QStringList clicks { "brakes.push30", "brake = Hard", "brake = Soft", "brake = Off", "gear = P/N",
+        "gear = D/R", "doors = Open", "doors = Closed", "load = Empty", "load = High", "view.step",
+        "fault.reveal" };
+    std::vector<StepState> before;
+    int doneSeen = 0;
+    for (int n = 0; n < 400; ++n) {
+        TLessonSession *session = sessionOf(frm);
+        QVERIFY(session);
+        const model::TLessonRun &run = session->run();
+        bool movedByStudent = false;
+        QString done;
+        switch (uniform(0, 9)) {
+        case 0:
+        case 1:
+            done = clicks[uniform(0, int(clicks.size()) - 1)];
+            perform(model, { done });
+            break;
+        case 2:
+            done = frm->EngineRunning ? QStringLiteral("engine.stop") : QStringLiteral("engine.start");
+            perform(model, { done });
+            break;
+        case 3:
+            done = QStringLiteral("wait");
+            model.clock.advance(uniform(1, 3000));
+            break;
+        case 4:
+            done = QStringLiteral("pause");
+            frm->Pause1->trigger();
+            break;
+        case 5:
+            if (run.current() && run.awaitsAnswer()) {
+                const model::Question &question = *run.step(*run.current()).question;
+                const QString answer = uniform(0, 1) ? rightAnswer(question) : QStringLiteral("17");
+                done = QStringLiteral("answer ") + answer;
+                answerInPanel(session->panel(), question, answer);
+            }
+            break;
+        case 6:
+            done = QStringLiteral("hint");
+            session->panel()->hintButton()->click();
+            break;
+        case 7: {
+            const int step = uniform(0, run.stepCount() - 1);
+            done = QStringLiteral("jump to %1").arg(step + 1);
+            session->panel()->stepList()->setCurrentRow(step);
+            QTest::keyClick(session->panel()->stepList(), Qt::Key_Return);
+            movedByStudent = true;
+            break;
+        }
+        case 8:
+            done = QStringLiteral("restart");
+            session->panel()->restartButton()->click();
+            movedByStudent = true;
+            break;
+        case 9:
+            if (uniform(0, 5) == 0) {
+                done = QStringLiteral("open another");
+                QVERIFY(frm->OpenBuiltInLesson(lessons[uniform(0, 3)]));
+                movedByStudent = true;
+                before.clear();
+            }
+            break;
+        }
+        // A resume while a question waits is taken back when the program next processes its messages (so is
+        // the virtual clock's own resume of a handler's wait that nothing scheduled can end).
+        model.clock.advance(0);
+        session = sessionOf(frm);
+        const model::TLessonRun &now = session->run();
+        const QString where = QStringLiteral("action %1 (%2)").arg(n).arg(done);
+        int current = 0;
+        for (int i = 0; i < now.stepCount(); ++i) {
+            const StepState state = now.state(i);
+            if (!movedByStudent && std::size_t(i) < before.size()
+                && before[std::size_t(i)] == StepState::Done)
+                QVERIFY2(state == StepState::Done,
+                    qPrintable(where + QStringLiteral(": step %1 undone").arg(i + 1)));
+            current += state == StepState::Current;
+            if (state == StepState::Current)
+                QCOMPARE(now.current(), i);
+            static const char *const said[] = { "to come", "current", "done" };
+            const QString line
+                = session->panel()->stepList()->item(i)->data(Qt::AccessibleTextRole).toString();
+            QVERIFY2(line.contains(QLatin1String(said[int(state)])),
+                qPrintable(where + QStringLiteral(": ") + line));
+        }
+        QCOMPARE(current, now.current() ? 1 : 0);
+        if (now.awaitsAnswer())
+            QVERIFY2(model.clock.paused(),
+                qPrintable(where + QStringLiteral(": a question waits, the model runs")));
+        for (int i = 0; i < now.stepCount(); ++i)
+            doneSeen += now.state(i) == StepState::Done
+                && (std::size_t(i) >= before.size() || before[std::size_t(i)] != StepState::Done);
+        before.clear();
+        for (int i = 0; i < now.stepCount(); ++i)
+            before.push_back(now.state(i));
+    }
+    // The run got somewhere: steps were done along the way, so that the rule above had something to hold.
+    QVERIFY(doneSeen > 0);
 }
 
 // The Lessons menu lies between Faults and Help and names each built-in lesson in the user's language.
