@@ -3,6 +3,7 @@
 #include "support/model.h"
 #include "support/script.h"
 
+#include "app/commandline.h"
 #include "lessons/lessonpanel.h"
 #include "lessons/lessonsession.h"
 #include "model/lessonfile.h"
@@ -116,6 +117,7 @@ private slots:
     void randomUseKeepsDoneStepsDone();
     void menuNamesTheBuiltInLessons();
     void refusedFileLeavesTheModel();
+    void commandLineOpensALesson();
     void panelLiesBesideTheDiagram_data();
     void panelLiesBesideTheDiagram();
     void questionHoldsTheModel();
@@ -431,6 +433,40 @@ void tst_Lessons::menuNamesTheBuiltInLessons()
     QCOMPARE(frm->BuiltInLessons.size(), qsizetype(plays().size()));
     QCOMPARE(frm->BuiltInLessons.front()->text(), QStringLiteral("&1 Storing pressure"));
     QVERIFY(!frm->CloseLesson1->isEnabled());
+}
+
+// "corvane-hydraulics FILE" opens a lesson as a lesson and a set-up as a set-up, whatever the file's name.
+void tst_Lessons::commandLineOpensALesson()
+{
+    SilentModel model;
+    TfrmMain *frm = model.frm;
+    frm->AskStudentName = [] { return QStringLiteral("Ada"); };
+    QTemporaryDir dir;
+    const QString lesson = dir.filePath(QStringLiteral("braking.json"));
+    QFile builtIn(QStringLiteral(":/lessons/2-braking.corvane-lesson"));
+    QVERIFY(builtIn.open(QIODevice::ReadOnly));
+    QFile file(lesson);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(builtIn.readAll()) > 0);
+    file.close();
+    const CommandLine line = ParseCommandLine({ lesson });
+    OpenNamedFile(*frm, line.setupFile);
+    QVERIFY(sessionOf(frm));
+    QCOMPARE(sessionOf(frm)->name(), QStringLiteral("braking"));
+    QVERIFY(frm->EngineRunning); // the lesson's set-up
+    frm->CloseLesson();
+    const QString setup = dir.filePath(QStringLiteral("setup.corvane-lesson"));
+    QFile setupFile(setup);
+    QVERIFY(setupFile.open(QIODevice::WriteOnly));
+    setupFile.write("{ \"format\": \"corvane-hydraulics-setup\", \"version\": 1, \"title\": \"Set\" }");
+    setupFile.close();
+    model.clock.scheduleAfter(0, [] {
+        if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    OpenNamedFile(*frm, setup);
+    QVERIFY(!sessionOf(frm));
+    QVERIFY(frm->SetupInForce);
+    QCOMPARE(frm->SetupInForce->title, QStringLiteral("Set"));
 }
 
 // A file that is no valid lesson is refused with its message, as plain text; the model, the set-up in force

@@ -3,6 +3,7 @@
 
 #include "model/lessonfile.h"
 #include "model/setupfile.h"
+#include "window/mainunit.h"
 
 CommandLine ParseCommandLine(const QStringList &arguments)
 {
@@ -68,4 +69,14 @@ int CheckFiles(const QStringList &files, QTextStream &out, QTextStream &err)
     out.flush();
     err.flush();
     return allValid ? 0 : 1;
+}
+
+void OpenNamedFile(TfrmMain &frm, const QString &path)
+{
+    model::FileError unread;
+    const std::optional<QByteArray> text = model::readLimitedFile(path, &unread);
+    if (text && model::looksLikeLesson(*text))
+        frm.OpenLessonFile(path);
+    else
+        frm.OpenSetupFile(path);
 }

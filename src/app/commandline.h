@@ -6,8 +6,10 @@
 #include <QStringList>
 #include <QTextStream>
 
+class TfrmMain;
+
 struct CommandLine {
-    QString setupFile; // opened once the window shows; empty for none
+    QString setupFile; // a set-up or a lesson, opened once the window shows; empty for none
     bool check = false; // --check: read the files, print every error, open no window
     QStringList checkFiles;
     QString error; // a command line the program does not understand
@@ -19,3 +21,7 @@ CommandLine ParseCommandLine(const QStringList &arguments);
 // Reads each set-up or lesson and prints "FILE: valid set-up" or "FILE: valid lesson" to `out`, or each error
 // as "FILE:LINE:COLUMN: ..." to `err`; 0 when every file is valid, 1 otherwise, 2 without a file.
 int CheckFiles(const QStringList &files, QTextStream &out, QTextStream &err);
+
+// Opens the file the command line names: a lesson when its format says so, a set-up otherwise; a file that is
+// neither is refused with the reader's message, the model left as it was.
+void OpenNamedFile(TfrmMain &frm, const QString &path);
