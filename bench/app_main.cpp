@@ -7,7 +7,8 @@
 //             sending its repaints to the X server through X shared memory; with "chart" the pressure
 //             chart is open throughout; with "paused" the model is paused (View > Pause) once it has
 //             reached that state; "zoom=200" draws it at 200 %, "fit=1920x1080" fits it to a window of
-//             that size on the screen, and "magnifier" opens the lens over the rear brakes;
+//             that size on the screen, "magnifier" opens the lens over the rear brakes, and "lesson" holds a
+//             lesson open whose current step watches the model throughout (its panel beside the diagram);
 //   fidelity  times the build-up, a vibration period on "Hard", a slow Empty-to-High load and the
 //             bleed-down on the real clock.
 #include "act.h"
@@ -20,7 +21,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -64,6 +67,20 @@ void applyView(TfrmMain &frm, const QByteArray &argument)
     } else if (argument == "magnifier") {
         QCursor::setPos(frm.GValve->mapToGlobal(frm.GValve->rect().center()));
         frm.Magnifier1->trigger();
+    } else if (argument == "lesson") {
+        // The first step is done at the start; the second watches a span and a comparison at every change
+        // and never completes while "Hard" is held.
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("bench.corvane-lesson"));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(R"({ "format": "corvane-hydraulics-lesson", "version": 1, "languages": ["en"],
+            "title": "Bench", "steps": [
+              { "text": "Start", "done when": "happened engine.started" },
+              { "text": "Hold", "done when": "brake = Off for 1 s and levelling.fast = no" } ] })");
+        file.close();
+        frm.AskStudentName = [] { return QStringLiteral("Bench"); };
+        frm.OpenLessonFile(path);
     }
 }
 

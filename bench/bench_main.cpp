@@ -9,8 +9,9 @@
 //   corvane-bench paused      the paused row alone: the busiest state paused beside the bare window idle
 //                             (about two minutes)
 //   corvane-bench setups      opening a set-up at full pressure beside a reset (seconds)
-//   corvane-bench views       the zoom's rows alone: the busiest state at 200 %, fitted to 1920 x 1080 and
-//                             with the magnifier open, beside it at 100 % (about four minutes)
+//   corvane-bench views       the zoom's rows alone: the busiest state at 200 %, fitted to 1920 x 1080,
+//                             with the magnifier open and with a lesson open, beside it at 100 % (about five
+//                             minutes)
 #include "economy.h"
 #include "probe.h"
 
@@ -390,15 +391,18 @@ int runClassroomBench(const QStringList &otherApps, bool startupOnly)
     return 0;
 }
 
-// The classroom's views of the busiest state, each beside the state at 100 % without the lens.
+// The classroom's views of the busiest state, each beside the state at 100 % without the lens, with the ratio
+// of CPU time each may cost: a view draws more, a lesson only watches.
 struct View {
     const char *label;
     const char *argument;
+    double mostRatio;
 };
 constexpr View Views[] = {
-    { "Busiest state at 200 %", "zoom=200" },
-    { "Busiest state fitted to 1920 x 1080 (193.5 %)", "fit=1920x1080" },
-    { "Busiest state, magnifier open over the rear brakes", "magnifier" },
+    { "Busiest state at 200 %", "zoom=200", 2.0 },
+    { "Busiest state fitted to 1920 x 1080 (193.5 %)", "fit=1920x1080", 2.0 },
+    { "Busiest state, magnifier open over the rear brakes", "magnifier", 2.0 },
+    { "Busiest state, a lesson open watching the model", "lesson", 1.1 },
 };
 
 // One round: the program at 100 %, then in each view, in turn.
@@ -413,16 +417,18 @@ void measureViewsRound(const Platform &x, Results &normal, std::vector<Results> 
         views[i] += run(x, app, busy + QStringList { QLatin1String(Views[i].argument) }, timeoutMs);
 }
 
-// Goal: at most twice the CPU time of 100 %, and under 2 % of one core.
+// Goal: at most the view's ratio of the CPU time of 100 %, and under 2 % of one core.
 void printViewRows(const Results &normal, const std::vector<Results> &views)
 {
     const double normalMs = cpuMs(normal);
     for (std::size_t i = 0; i < views.size(); ++i) {
         const double ms = cpuMs(views[i]);
+        const double most = Views[i].mostRatio;
         printRow(QStringLiteral("%1, CPU per 10 s, beside 100 % (share of one core)")
                      .arg(QLatin1String(Views[i].label)),
             QStringLiteral("%1 (%2)").arg(figure(ms, "ms"), figure(ms / 100, "%", 2)), figure(normalMs, "ms"),
-            ratio(ms, normalMs), QStringLiteral("<= 2, < 2 %"), ms <= 2 * normalMs && ms / 100 < 2.0);
+            ratio(ms, normalMs), QStringLiteral("<= %1, < 2 %").arg(most),
+            ms <= most * normalMs && ms / 100 < 2.0);
     }
 }
 

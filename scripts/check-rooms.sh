@@ -6,6 +6,8 @@
 #   src/model/                     no room above it and no Qt Widgets header (it holds no widget)
 #   src/chart/, src/classroom/,    not src/app/, which starts the program; the chart and the classroom
 #   src/window/                    are the window's, and the window includes neither classroom nor app
+#   src/lessons/                   the lesson panel over the window: neither classroom nor app, and
+#                                  nothing below it includes it
 #
 # Usage: scripts/check-rooms.sh QT_WIDGETS_INCLUDE_DIR
 # Exit 0 when every room keeps to its rules, 1 with each breach listed otherwise.
@@ -18,12 +20,13 @@ widgetsDir=${1:?usage: scripts/check-rooms.sh QT_WIDGETS_INCLUDE_DIR}
 # The rooms a room must not reach, as a regular expression over src/-relative paths.
 forbiddenFor() {
     case "$1" in
-    toolkit) echo '^(flow|glyphs|model|chart|classroom|window|app)/' ;;
-    flow | glyphs) echo '^(model|chart|classroom|window|app)/' ;;
-    model) echo '^(chart|classroom|window|app)/' ;;
-    chart) echo '^(classroom|app)/' ;;
+    toolkit) echo '^(flow|glyphs|model|chart|classroom|window|lessons|app)/' ;;
+    flow | glyphs) echo '^(model|chart|classroom|window|lessons|app)/' ;;
+    model) echo '^(chart|classroom|window|lessons|app)/' ;;
+    chart) echo '^(classroom|lessons|app)/' ;;
     classroom) echo '^app/' ;;
-    window) echo '^(classroom|app)/' ;;
+    window) echo '^(classroom|lessons|app)/' ;;
+    lessons) echo '^(classroom|app)/' ;;
     *) echo '^$' ;;
     esac
 }

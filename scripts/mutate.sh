@@ -78,6 +78,11 @@ suitesFor() {
     tools/clicksound.*) echo 'tst_soundplayer' ;;
     tools/make_click.cpp | tools/make_icons.cpp) echo 'tst_install' ;;
     tools/snapshot.cpp) echo 'tst_program' ;;
+    src/model/jsontext.*) echo 'tst_setupfile|tst_lessonfile|tst_setups|tst_program' ;;
+    src/model/lessonfile.*) echo 'tst_lessonfile|tst_lessons|tst_program' ;;
+    src/model/lessonresults.*) echo 'tst_results' ;;
+    src/classroom/lessonsmenu.cpp) echo 'tst_lessons|tst_results|tst_window|tst_access' ;;
+    src/lessons/*) echo 'tst_lessons|tst_results' ;;
     *) suitesIncluding "$1" ;;
     esac
 }

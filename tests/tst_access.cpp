@@ -281,6 +281,8 @@ void tst_Access::altAloneEntersTheMenuBar()
     QTest::keyClick(f->menuBar(), Qt::Key_Right);
     QCOMPARE(f->menuBar()->activeAction(), f->Faults1->menuAction());
     QTest::keyClick(f->menuBar(), Qt::Key_Right);
+    QCOMPARE(f->menuBar()->activeAction(), f->Lessons1->menuAction());
+    QTest::keyClick(f->menuBar(), Qt::Key_Right);
     QCOMPARE(f->menuBar()->activeAction(), f->Help1->menuAction());
     QTest::keyClick(f->menuBar(), Qt::Key_Down);
     QTRY_VERIFY(f->Help1->isVisible());

@@ -175,6 +175,7 @@ void tst_Install::installedFiles_data()
     QTest::newRow("metainfo") << "share/metainfo/" + AppId + ".metainfo.xml";
     QTest::newRow("set-up file type") << "share/mime/packages/" + AppId + ".xml";
     QTest::newRow("set-up schema") << "share/corvane-hydraulics/corvane-setup.schema.json";
+    QTest::newRow("lesson schema") << "share/corvane-hydraulics/corvane-lesson.schema.json";
     for (const int size : pictures::IconSizes) {
         QTest::addRow("icon %d", size)
             << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(AppId);
@@ -450,6 +451,7 @@ void tst_Install::debianPackageHoldsTheTreeAndRuns()
              "./usr/share/applications/" + AppId + ".desktop",
              "./usr/share/metainfo/" + AppId + ".metainfo.xml", "./usr/share/mime/packages/" + AppId + ".xml",
              QStringLiteral("./usr/share/corvane-hydraulics/corvane-setup.schema.json"),
+             QStringLiteral("./usr/share/corvane-hydraulics/corvane-lesson.schema.json"),
              QStringLiteral("./usr/share/corvane-hydraulics/translations/corvane_de.qm"),
              QStringLiteral("./usr/share/corvane-hydraulics/translations/corvane_es.qm"),
              "./usr/" + ModuleDir + "/libcorvane-chart.so", "./usr/" + ModuleDir + "/libcorvane-sound.so",

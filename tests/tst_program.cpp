@@ -26,29 +26,56 @@ void tst_Program::checkSetups_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArrayList>("errors"); // each line of the standard error, after the file's name
+    QTest::addColumn<QByteArray>("valid"); // what the standard output says of a valid file
     QTest::newRow("valid") << QByteArray("{ \"format\": \"corvane-hydraulics-setup\", \"version\": 1 }") << 0
-                           << QByteArrayList {};
+                           << QByteArrayList {} << QByteArray(": valid set-up\n");
+    const QByteArray lessonHead
+        = "{ \"format\": \"corvane-hydraulics-lesson\", \"version\": 1, \"languages\": [\"en\"],\n"
+          "  \"title\": \"Pumps\",\n";
+    QTest::newRow("valid lesson") << lessonHead
+            + "  \"steps\": [ { \"text\": \"Start\", \"done when\": \"happened engine.started\" } ] }"
+                                  << 0 << QByteArrayList {} << QByteArray(": valid lesson\n");
+    // A lesson's errors are the lesson's, also where its JSON ends too soon.
+    QTest::newRow("lesson: a condition's error at its place, a set-up's under its key")
+        << lessonHead
+            + "  \"setup\": { \"gear\": \"X\" },\n  \"steps\": [ { \"text\": \"Start\", \"done when\": "
+              "\"happened engine.begun\" } ] }"
+        << 1
+        << QByteArrayList { ":3:22: key \"setup.gear\": \"X\" is none of \"P/N\", \"D/R\"",
+               ":4:56: key \"steps.1.done when\": the condition cannot be read: \"happened\" needs one of: "
+               "engine.started, engine.stopped, brake.hard, brake.soft, brake.off, fault.changed, "
+               "brakes.pushed "
+               "(column 10 of the condition)" }
+        << QByteArray();
+    QTest::newRow("lesson cut short")
+        << lessonHead + "  \"steps\": [" << 1
+        << QByteArrayList { ":3:13: key \"steps\": the text ends where a value was expected" }
+        << QByteArray();
     QTest::newRow("every error at once")
         << QByteArray("{ \"format\": \"corvane-hydraulics-setup\", \"version\": 1,\n"
                       "  \"engine\": \"idle\",\n  \"gear\": 2 }")
         << 1
         << QByteArrayList { ":2:13: key \"engine\": \"idle\" is none of \"off\", \"running\", \"stopped\"",
-               ":3:11: key \"gear\": a text in double quotes is expected" };
-    QTest::newRow("too large: the error names the file alone") << QByteArray(
-        1024 * 1024 + 1, ' ') << 1 << QByteArrayList { ": the file is larger than 1 MB and was not read" };
+               ":3:11: key \"gear\": a text in double quotes is expected" }
+        << QByteArray();
+    QTest::newRow("too large: the error names the file alone")
+        << QByteArray(1024 * 1024 + 1, ' ') << 1
+        << QByteArrayList { ": the file is larger than 1 MB and was not read" } << QByteArray();
     QTest::newRow("newer version")
         << QByteArray("{ \"format\": \"corvane-hydraulics-setup\", \"version\": 2 }") << 1
         << QByteArrayList { ":1:52: key \"version\": the set-up is of version 2, "
-                            "written by a newer program; this one reads version 1" };
+                            "written by a newer program; this one reads version 1" }
+        << QByteArray();
 }
 
-// --check reads a set-up without a display and lists every error with its place; its exit code says whether
-// the file is valid.
+// --check reads a set-up or a lesson without a display and lists every error with its place; its exit code
+// says whether the file is valid.
 void tst_Program::checkSetups()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, exitCode);
     QFETCH(QByteArrayList, errors);
+    QFETCH(QByteArray, valid);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("lesson.corvane-setup"));
     QFile out(file);
@@ -69,8 +96,7 @@ void tst_Program::checkSetups()
     for (const QByteArray &error : errors)
         expected << file.toUtf8() + error;
     QCOMPARE(said.isEmpty() ? QByteArrayList {} : said.trimmed().split('\n'), expected);
-    QCOMPARE(
-        program.readAllStandardOutput(), exitCode == 0 ? file.toUtf8() + ": valid set-up\n" : QByteArray());
+    QCOMPARE(program.readAllStandardOutput(), valid.isEmpty() ? QByteArray() : file.toUtf8() + valid);
 }
 
 void tst_Program::withoutDisplayExplainsAndExits_data()

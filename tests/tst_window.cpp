@@ -807,19 +807,20 @@ void tst_Window::menus()
     // The captions as shown; "&" only marks the mnemonic letter.
     const auto caption = [](const QAction *action) { return action->text().remove(QLatin1Char('&')); };
     const QList<QAction *> top = f->menuBar()->actions();
-    QCOMPARE(top.size(), 4);
+    QCOMPARE(top.size(), 5);
     QCOMPARE(caption(top[0]), QStringLiteral("File"));
     QCOMPARE(caption(top[1]), QStringLiteral("View"));
     QCOMPARE(caption(top[2]), QStringLiteral("Faults"));
-    QCOMPARE(caption(top[3]), QStringLiteral("Help"));
-    // The set-ups, then Exit apart below them.
+    QCOMPARE(caption(top[3]), QStringLiteral("Lessons"));
+    QCOMPARE(caption(top[4]), QStringLiteral("Help"));
+    // The set-ups and the results, then Exit apart below them.
     const QList<QAction *> file = f->File1->actions();
     QStringList fileItems;
     for (const QAction *action : file)
         fileItems << (action->isSeparator() ? QStringLiteral("-") : caption(action));
     QCOMPARE(fileItems,
         QStringList({ "Open set-up...", "Save set-up...", "Recent set-ups", "Close set-up",
-            "About this set-up", "-", "Exit" }));
+            "About this set-up", "Save results...", "-", "Exit" }));
     QCOMPARE(f->OpenSetup1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     QCOMPARE(f->SaveSetup1->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     const QList<QAction *> help = f->Help1->actions();

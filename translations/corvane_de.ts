@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>LessonFile</name>
+    <message>
+        <source>the key &quot;format&quot; is missing: this is no Corvane Hydraulics lesson</source>
+        <translation>der Schlüssel „format“ fehlt: Dies ist keine Corvane-Hydraulics-Lektion</translation>
+    </message>
+    <message>
+        <source>the format must be &quot;%1&quot;: this is no Corvane Hydraulics lesson</source>
+        <translation>das Format muss „%1“ sein: Dies ist keine Corvane-Hydraulics-Lektion</translation>
+    </message>
+    <message>
+        <source>the lesson is of version %1, written by a newer program; this one reads version %2</source>
+        <translation>die Lektion hat Version %1 und stammt von einem neueren Programm; dieses liest Version %2</translation>
+    </message>
+    <message>
+        <source>a lesson is a JSON object in braces</source>
+        <translation>eine Lektion ist ein JSON-Objekt in geschweiften Klammern</translation>
+    </message>
+    <message>
+        <source>the key &quot;languages&quot; is missing: the list of the lesson&apos;s languages, such as [&quot;en&quot;, &quot;de&quot;]</source>
+        <translation>der Schlüssel „languages“ fehlt: die Liste der Sprachen der Lektion, etwa [&quot;en&quot;, &quot;de&quot;]</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>unbekannter Schlüssel</translation>
+    </message>
+    <message>
+        <source>the key &quot;title&quot; is missing</source>
+        <translation>der Schlüssel „title“ fehlt</translation>
+    </message>
+    <message>
+        <source>the key &quot;steps&quot; is missing</source>
+        <translation>der Schlüssel „steps“ fehlt</translation>
+    </message>
+    <message>
+        <source>a list of one to %1 language codes is expected, such as [&quot;en&quot;, &quot;de&quot;]</source>
+        <translation>erwartet wird eine Liste von einem bis %1 Sprachcodes, etwa [&quot;en&quot;, &quot;de&quot;]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no language code: two or three small letters, such as &quot;en&quot;</source>
+        <translation>„%1“ ist kein Sprachcode: zwei oder drei Kleinbuchstaben, etwa „en“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is listed twice</source>
+        <translation>„%1“ steht zweimal in der Liste</translation>
+    </message>
+    <message>
+        <source>a text here has at most %1 characters</source>
+        <translation>ein Text hat hier höchstens %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>a text holds printable characters, line breaks and tabs only</source>
+        <translation>ein Text enthält nur druckbare Zeichen, Zeilenumbrüche und Tabulatoren</translation>
+    </message>
+    <message>
+        <source>a text here is one line of printable characters</source>
+        <translation>ein Text ist hier eine Zeile druckbarer Zeichen</translation>
+    </message>
+    <message>
+        <source>the text is empty</source>
+        <translation>der Text ist leer</translation>
+    </message>
+    <message>
+        <source>an object with the text in each of the lesson&apos;s languages is expected, such as { &quot;en&quot;: &quot;...&quot; }</source>
+        <translation>erwartet wird ein Objekt mit dem Text in jeder Sprache der Lektion, etwa { &quot;en&quot;: &quot;...&quot; }</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is none of the lesson&apos;s languages</source>
+        <translation>„%1“ ist keine der Sprachen der Lektion</translation>
+    </message>
+    <message>
+        <source>the text in &quot;%1&quot; is missing: every text is given in each of the lesson&apos;s languages</source>
+        <translation>der Text in „%1“ fehlt: Jeder Text steht in jeder Sprache der Lektion</translation>
+    </message>
+    <message>
+        <source>a list of one to %1 steps is expected</source>
+        <translation>erwartet wird eine Liste von einem bis %1 Schritten</translation>
+    </message>
+    <message>
+        <source>a step is an object in braces</source>
+        <translation>ein Schritt ist ein Objekt in geschweiften Klammern</translation>
+    </message>
+    <message>
+        <source>a condition has at most %1 characters</source>
+        <translation>eine Bedingung hat höchstens %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the step&apos;s &quot;text&quot; is missing</source>
+        <translation>der „text“ des Schritts fehlt</translation>
+    </message>
+    <message>
+        <source>the step&apos;s &quot;done when&quot; is missing: the condition that completes it</source>
+        <translation>das „done when“ des Schritts fehlt: die Bedingung, die ihn abschließt</translation>
+    </message>
+    <message>
+        <source>the condition cannot be read: %1 (column %2 of the condition)</source>
+        <translation>die Bedingung ist nicht lesbar: %1 (Spalte %2 der Bedingung)</translation>
+    </message>
+    <message>
+        <source>a question is an object in braces</source>
+        <translation>eine Frage ist ein Objekt in geschweiften Klammern</translation>
+    </message>
+    <message>
+        <source>a choice has no tolerance</source>
+        <translation>eine Auswahl hat keine Toleranz</translation>
+    </message>
+    <message>
+        <source>a tolerance is 0 or more</source>
+        <translation>eine Toleranz ist 0 oder mehr</translation>
+    </message>
+    <message>
+        <source>a choice has no unit</source>
+        <translation>eine Auswahl hat keine Einheit</translation>
+    </message>
+    <message>
+        <source>a unit is one line of printable characters</source>
+        <translation>eine Einheit ist eine Zeile druckbarer Zeichen</translation>
+    </message>
+    <message>
+        <source>the question&apos;s &quot;text&quot; is missing</source>
+        <translation>der „text“ der Frage fehlt</translation>
+    </message>
+    <message>
+        <source>the question&apos;s &quot;answer&quot; is missing: the right choice&apos;s place, counted from 1, or the right number</source>
+        <translation>die „answer“ der Frage fehlt: die Stelle der richtigen Auswahl, von 1 an gezählt, oder die richtige Zahl</translation>
+    </message>
+    <message>
+        <source>the right choice&apos;s place is counted from 1 to %1, the number of choices</source>
+        <translation>die Stelle der richtigen Auswahl zählt von 1 bis %1, der Zahl der Auswahlen</translation>
+    </message>
+    <message>
+        <source>a list of two to %1 words is expected</source>
+        <translation>erwartet wird eine Liste von zwei bis %1 Wörtern</translation>
+    </message>
+    <message>
+        <source>a choice is one short line of printable characters</source>
+        <translation>eine Auswahl ist eine kurze Zeile druckbarer Zeichen</translation>
+    </message>
+    <message>
+        <source>an object with the choices in each of the lesson&apos;s languages is expected, such as { &quot;en&quot;: [&quot;Hard&quot;, &quot;Soft&quot;] }</source>
+        <translation>erwartet wird ein Objekt mit den Auswahlen in jeder Sprache der Lektion, etwa { &quot;en&quot;: [&quot;Hard&quot;, &quot;Soft&quot;] }</translation>
+    </message>
+    <message>
+        <source>the choices in &quot;%1&quot; are missing: they are given in each of the lesson&apos;s languages</source>
+        <translation>die Auswahlen in „%1“ fehlen: Sie stehen in jeder Sprache der Lektion</translation>
+    </message>
+    <message>
+        <source>each language has as many choices as the first, in the same order</source>
+        <translation>jede Sprache hat so viele Auswahlen wie die erste, in derselben Reihenfolge</translation>
+    </message>
+    <message>
+        <source>nothing may follow the lesson&apos;s closing brace</source>
+        <translation>nach der schließenden Klammer der Lektion darf nichts folgen</translation>
+    </message>
+</context>
+<context>
     <name>Modules</name>
     <message>
         <source>%1 is not in any of these folders: %2</source>
@@ -181,6 +336,125 @@
     <message>
         <source>Brakes pushed</source>
         <translation>Pedal getreten</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFile</name>
+    <message>
+        <source>the file is no UTF-8 text</source>
+        <translation>die Datei ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>the text ends inside a field in quotes</source>
+        <translation>der Text endet in einem Feld in Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>a comma or the line&apos;s end is expected after a field in quotes</source>
+        <translation>nach einem Feld in Anführungszeichen wird ein Komma oder das Zeilenende erwartet</translation>
+    </message>
+    <message>
+        <source>a quote stands inside a field without quotes</source>
+        <translation>ein Anführungszeichen steht in einem Feld ohne Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>this is no Corvane Hydraulics results file: it begins &quot;%1&quot;</source>
+        <translation>dies ist keine Ergebnisdatei von Corvane Hydraulics: Sie beginnt mit „%1“</translation>
+    </message>
+    <message>
+        <source>the second field of the first line is the version</source>
+        <translation>das zweite Feld der ersten Zeile ist die Version</translation>
+    </message>
+    <message>
+        <source>the results are of version %1, written by a newer program; this one reads version %2</source>
+        <translation>die Ergebnisse haben Version %1 und stammen von einem neueren Programm; dieses liest Version %2</translation>
+    </message>
+    <message>
+        <source>the second line names the columns: %1</source>
+        <translation>die zweite Zeile nennt die Spalten: %1</translation>
+    </message>
+    <message>
+        <source>the results hold no step</source>
+        <translation>die Ergebnisse enthalten keinen Schritt</translation>
+    </message>
+    <message>
+        <source>the results hold more than %1 steps</source>
+        <translation>die Ergebnisse enthalten mehr als %1 Schritte</translation>
+    </message>
+    <message>
+        <source>a row has %1 fields</source>
+        <translation>eine Zeile hat %1 Felder</translation>
+    </message>
+    <message>
+        <source>a field holds printable characters, line breaks and tabs only</source>
+        <translation>ein Feld enthält nur druckbare Zeichen, Zeilenumbrüche und Tabulatoren</translation>
+    </message>
+    <message>
+        <source>the date is written as 2026-12-18T09:30:00</source>
+        <translation>das Datum wird als 2026-12-18T09:30:00 geschrieben</translation>
+    </message>
+    <message>
+        <source>every row is of the same lesson, student and date</source>
+        <translation>jede Zeile gehört zu derselben Lektion, demselben Schüler und demselben Datum</translation>
+    </message>
+    <message>
+        <source>the steps are numbered 1, 2, 3 ... in order</source>
+        <translation>die Schritte sind der Reihe nach 1, 2, 3 ... nummeriert</translation>
+    </message>
+    <message>
+        <source>the time is a number of seconds, or empty while the step is not done</source>
+        <translation>die Zeit ist eine Zahl von Sekunden, oder leer, solange der Schritt nicht erledigt ist</translation>
+    </message>
+    <message>
+        <source>the hints are a whole number</source>
+        <translation>die Tipps sind eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>the attempts are a whole number</source>
+        <translation>die Versuche sind eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;right&quot; is yes or no once an answer is given, else empty</source>
+        <translation>„right“ ist yes oder no, sobald eine Antwort gegeben ist, sonst leer</translation>
+    </message>
+    <message>
+        <source>a step without a question has no answer</source>
+        <translation>ein Schritt ohne Frage hat keine Antwort</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Steps done</source>
+        <translation>Schritte erledigt</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Tipps</translation>
+    </message>
+    <message>
+        <source>Step %1 (s)</source>
+        <translation>Schritt %1 (s)</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Antwort %1</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <translation>Richtig %1</translation>
+    </message>
+    <message>
+        <source>Attempts %1</source>
+        <translation>Versuche %1</translation>
     </message>
 </context>
 <context>
@@ -417,6 +691,10 @@
         <source>the file cannot be read: %1</source>
         <translation>die Datei kann nicht gelesen werden: %1</translation>
     </message>
+    <message>
+        <source>a number is expected</source>
+        <translation>eine Zahl wird erwartet</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -443,6 +721,123 @@
     <message>
         <source>Version %1  01. April 2005</source>
         <translation>Version %1  1. April 2005</translation>
+    </message>
+</context>
+<context>
+    <name>TClassResults</name>
+    <message>
+        <source>Class results</source>
+        <translation>Klassenergebnisse</translation>
+    </message>
+    <message>
+        <source>Results read: %1.</source>
+        <translation>Gelesene Ergebnisse: %1.</translation>
+    </message>
+    <message>
+        <source>Files that are no results:</source>
+        <translation>Dateien, die keine Ergebnisse sind:</translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV...</source>
+        <translation>Als CSV &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Save class results</source>
+        <translation>Klassenergebnisse speichern</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv);;All files (*)</source>
+        <translation>CSV-Tabellen (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The class results cannot be written to &quot;%1&quot;: %2</source>
+        <translation>Die Klassenergebnisse können nicht nach „%1“ geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TLessonPanel</name>
+    <message>
+        <source>A&amp;nswer</source>
+        <translation>Ant&amp;worten</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Neu beginnen</translation>
+    </message>
+    <message>
+        <source>Ste&amp;ps:</source>
+        <translation>Sch&amp;ritte:</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Ihre Antwort</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Richtig.</translation>
+    </message>
+    <message>
+        <source>Not right; try again (attempt %1).</source>
+        <translation>Nicht richtig; versuchen Sie es noch einmal (Versuch %1).</translation>
+    </message>
+    <message>
+        <source>Not quite: the answer is %1.</source>
+        <translation>Nicht ganz: Die Antwort ist %1.</translation>
+    </message>
+    <message>
+        <source>Step %1 is done.</source>
+        <translation>Schritt %1 ist erledigt.</translation>
+    </message>
+    <message>
+        <source>Step %1 is done: %2</source>
+        <translation>Schritt %1 ist erledigt: %2</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Tipp: %1</translation>
+    </message>
+    <message>
+        <source>Every step is done.</source>
+        <translation>Alle Schritte sind erledigt.</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>erledigt</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation>aktuell</translation>
+    </message>
+    <message>
+        <source>to come</source>
+        <translation>kommt noch</translation>
+    </message>
+    <message>
+        <source>Step %1, %2: %3</source>
+        <translation>Schritt %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Well done: the lesson is complete.</source>
+        <translation>Gut gemacht: Die Lektion ist abgeschlossen.</translation>
+    </message>
+</context>
+<context>
+    <name>TLessonSession</name>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
     </message>
 </context>
 <context>
@@ -1054,6 +1449,66 @@ Ursache: %3</translation>
     <message>
         <source>The set-up has no note.</source>
         <translation>Die Vorlage hat keine Notiz.</translation>
+    </message>
+    <message>
+        <source>Lessons (*.corvane-lesson);;All files (*)</source>
+        <translation>Lektionen (*.corvane-lesson);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Start the lesson</source>
+        <translation>Lektion beginnen</translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation>Ihr &amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons</source>
+        <translation>&amp;Lektionen</translation>
+    </message>
+    <message>
+        <source>&amp;Open lesson...</source>
+        <translation>Lektion ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Close lesson</source>
+        <translation>Lektion &amp;schließen</translation>
+    </message>
+    <message>
+        <source>Open lesson</source>
+        <translation>Lektion öffnen</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; cannot be opened; the model stays as it was.
+
+%2</source>
+        <translation>Die Lektion „%1“ kann nicht geöffnet werden; das Modell bleibt, wie es war.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Class &amp;results...</source>
+        <translation>&amp;Klassenergebnisse...</translation>
+    </message>
+    <message>
+        <source>Save res&amp;ults...</source>
+        <translation>&amp;Ergebnisse speichern...</translation>
+    </message>
+    <message>
+        <source>Save results</source>
+        <translation>Ergebnisse speichern</translation>
+    </message>
+    <message>
+        <source>Results (*.csv);;All files (*)</source>
+        <translation>Ergebnisse (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The results cannot be written to &quot;%1&quot;: %2</source>
+        <translation>Die Ergebnisse können nicht nach „%1“ geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Open a folder of results</source>
+        <translation>Einen Ordner mit Ergebnissen öffnen</translation>
     </message>
 </context>
 </TS>

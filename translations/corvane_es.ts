@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>LessonFile</name>
+    <message>
+        <source>the key &quot;format&quot; is missing: this is no Corvane Hydraulics lesson</source>
+        <translation>falta la clave «format»: esto no es una lección de Corvane Hydraulics</translation>
+    </message>
+    <message>
+        <source>the format must be &quot;%1&quot;: this is no Corvane Hydraulics lesson</source>
+        <translation>el formato debe ser «%1»: esto no es una lección de Corvane Hydraulics</translation>
+    </message>
+    <message>
+        <source>the lesson is of version %1, written by a newer program; this one reads version %2</source>
+        <translation>la lección es de la versión %1, escrita por un programa más nuevo; este lee la versión %2</translation>
+    </message>
+    <message>
+        <source>a lesson is a JSON object in braces</source>
+        <translation>una lección es un objeto JSON entre llaves</translation>
+    </message>
+    <message>
+        <source>the key &quot;languages&quot; is missing: the list of the lesson&apos;s languages, such as [&quot;en&quot;, &quot;de&quot;]</source>
+        <translation>falta la clave «languages»: la lista de idiomas de la lección, como [&quot;en&quot;, &quot;de&quot;]</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>clave desconocida</translation>
+    </message>
+    <message>
+        <source>the key &quot;title&quot; is missing</source>
+        <translation>falta la clave «title»</translation>
+    </message>
+    <message>
+        <source>the key &quot;steps&quot; is missing</source>
+        <translation>falta la clave «steps»</translation>
+    </message>
+    <message>
+        <source>a list of one to %1 language codes is expected, such as [&quot;en&quot;, &quot;de&quot;]</source>
+        <translation>se espera una lista de uno a %1 códigos de idioma, como [&quot;en&quot;, &quot;de&quot;]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no language code: two or three small letters, such as &quot;en&quot;</source>
+        <translation>«%1» no es un código de idioma: dos o tres letras minúsculas, como «en»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is listed twice</source>
+        <translation>«%1» aparece dos veces</translation>
+    </message>
+    <message>
+        <source>a text here has at most %1 characters</source>
+        <translation>un texto aquí tiene como máximo %1 caracteres</translation>
+    </message>
+    <message>
+        <source>a text holds printable characters, line breaks and tabs only</source>
+        <translation>un texto solo contiene caracteres imprimibles, saltos de línea y tabuladores</translation>
+    </message>
+    <message>
+        <source>a text here is one line of printable characters</source>
+        <translation>un texto aquí es una línea de caracteres imprimibles</translation>
+    </message>
+    <message>
+        <source>the text is empty</source>
+        <translation>el texto está vacío</translation>
+    </message>
+    <message>
+        <source>an object with the text in each of the lesson&apos;s languages is expected, such as { &quot;en&quot;: &quot;...&quot; }</source>
+        <translation>se espera un objeto con el texto en cada idioma de la lección, como { &quot;en&quot;: &quot;...&quot; }</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is none of the lesson&apos;s languages</source>
+        <translation>«%1» no es ninguno de los idiomas de la lección</translation>
+    </message>
+    <message>
+        <source>the text in &quot;%1&quot; is missing: every text is given in each of the lesson&apos;s languages</source>
+        <translation>falta el texto en «%1»: cada texto se da en cada idioma de la lección</translation>
+    </message>
+    <message>
+        <source>a list of one to %1 steps is expected</source>
+        <translation>se espera una lista de uno a %1 pasos</translation>
+    </message>
+    <message>
+        <source>a step is an object in braces</source>
+        <translation>un paso es un objeto entre llaves</translation>
+    </message>
+    <message>
+        <source>a condition has at most %1 characters</source>
+        <translation>una condición tiene como máximo %1 caracteres</translation>
+    </message>
+    <message>
+        <source>the step&apos;s &quot;text&quot; is missing</source>
+        <translation>falta el «text» del paso</translation>
+    </message>
+    <message>
+        <source>the step&apos;s &quot;done when&quot; is missing: the condition that completes it</source>
+        <translation>falta el «done when» del paso: la condición que lo completa</translation>
+    </message>
+    <message>
+        <source>the condition cannot be read: %1 (column %2 of the condition)</source>
+        <translation>la condición no se puede leer: %1 (columna %2 de la condición)</translation>
+    </message>
+    <message>
+        <source>a question is an object in braces</source>
+        <translation>una pregunta es un objeto entre llaves</translation>
+    </message>
+    <message>
+        <source>a choice has no tolerance</source>
+        <translation>una elección no tiene tolerancia</translation>
+    </message>
+    <message>
+        <source>a tolerance is 0 or more</source>
+        <translation>una tolerancia es 0 o más</translation>
+    </message>
+    <message>
+        <source>a choice has no unit</source>
+        <translation>una elección no tiene unidad</translation>
+    </message>
+    <message>
+        <source>a unit is one line of printable characters</source>
+        <translation>una unidad es una línea de caracteres imprimibles</translation>
+    </message>
+    <message>
+        <source>the question&apos;s &quot;text&quot; is missing</source>
+        <translation>falta el «text» de la pregunta</translation>
+    </message>
+    <message>
+        <source>the question&apos;s &quot;answer&quot; is missing: the right choice&apos;s place, counted from 1, or the right number</source>
+        <translation>falta la «answer» de la pregunta: el lugar de la elección correcta, contando desde 1, o el número correcto</translation>
+    </message>
+    <message>
+        <source>the right choice&apos;s place is counted from 1 to %1, the number of choices</source>
+        <translation>el lugar de la elección correcta va de 1 a %1, el número de elecciones</translation>
+    </message>
+    <message>
+        <source>a list of two to %1 words is expected</source>
+        <translation>se espera una lista de dos a %1 palabras</translation>
+    </message>
+    <message>
+        <source>a choice is one short line of printable characters</source>
+        <translation>una elección es una línea corta de caracteres imprimibles</translation>
+    </message>
+    <message>
+        <source>an object with the choices in each of the lesson&apos;s languages is expected, such as { &quot;en&quot;: [&quot;Hard&quot;, &quot;Soft&quot;] }</source>
+        <translation>se espera un objeto con las elecciones en cada idioma de la lección, como { &quot;en&quot;: [&quot;Hard&quot;, &quot;Soft&quot;] }</translation>
+    </message>
+    <message>
+        <source>the choices in &quot;%1&quot; are missing: they are given in each of the lesson&apos;s languages</source>
+        <translation>faltan las elecciones en «%1»: se dan en cada idioma de la lección</translation>
+    </message>
+    <message>
+        <source>each language has as many choices as the first, in the same order</source>
+        <translation>cada idioma tiene tantas elecciones como el primero, en el mismo orden</translation>
+    </message>
+    <message>
+        <source>nothing may follow the lesson&apos;s closing brace</source>
+        <translation>nada puede seguir a la llave de cierre de la lección</translation>
+    </message>
+</context>
+<context>
     <name>Modules</name>
     <message>
         <source>%1 is not in any of these folders: %2</source>
@@ -181,6 +336,125 @@
     <message>
         <source>Brakes pushed</source>
         <translation>Freno pisado</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFile</name>
+    <message>
+        <source>the file is no UTF-8 text</source>
+        <translation>el archivo no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>the text ends inside a field in quotes</source>
+        <translation>el texto termina dentro de un campo entre comillas</translation>
+    </message>
+    <message>
+        <source>a comma or the line&apos;s end is expected after a field in quotes</source>
+        <translation>tras un campo entre comillas se espera una coma o el final de la línea</translation>
+    </message>
+    <message>
+        <source>a quote stands inside a field without quotes</source>
+        <translation>hay unas comillas dentro de un campo sin comillas</translation>
+    </message>
+    <message>
+        <source>this is no Corvane Hydraulics results file: it begins &quot;%1&quot;</source>
+        <translation>esto no es un archivo de resultados de Corvane Hydraulics: empieza por «%1»</translation>
+    </message>
+    <message>
+        <source>the second field of the first line is the version</source>
+        <translation>el segundo campo de la primera línea es la versión</translation>
+    </message>
+    <message>
+        <source>the results are of version %1, written by a newer program; this one reads version %2</source>
+        <translation>los resultados son de la versión %1, escritos por un programa más nuevo; este lee la versión %2</translation>
+    </message>
+    <message>
+        <source>the second line names the columns: %1</source>
+        <translation>la segunda línea nombra las columnas: %1</translation>
+    </message>
+    <message>
+        <source>the results hold no step</source>
+        <translation>los resultados no contienen ningún paso</translation>
+    </message>
+    <message>
+        <source>the results hold more than %1 steps</source>
+        <translation>los resultados contienen más de %1 pasos</translation>
+    </message>
+    <message>
+        <source>a row has %1 fields</source>
+        <translation>una fila tiene %1 campos</translation>
+    </message>
+    <message>
+        <source>a field holds printable characters, line breaks and tabs only</source>
+        <translation>un campo solo contiene caracteres imprimibles, saltos de línea y tabuladores</translation>
+    </message>
+    <message>
+        <source>the date is written as 2026-12-18T09:30:00</source>
+        <translation>la fecha se escribe como 2026-12-18T09:30:00</translation>
+    </message>
+    <message>
+        <source>every row is of the same lesson, student and date</source>
+        <translation>cada fila es de la misma lección, alumno y fecha</translation>
+    </message>
+    <message>
+        <source>the steps are numbered 1, 2, 3 ... in order</source>
+        <translation>los pasos se numeran 1, 2, 3 ... en orden</translation>
+    </message>
+    <message>
+        <source>the time is a number of seconds, or empty while the step is not done</source>
+        <translation>el tiempo es un número de segundos, o vacío mientras el paso no esté completado</translation>
+    </message>
+    <message>
+        <source>the hints are a whole number</source>
+        <translation>las pistas son un número entero</translation>
+    </message>
+    <message>
+        <source>the attempts are a whole number</source>
+        <translation>los intentos son un número entero</translation>
+    </message>
+    <message>
+        <source>&quot;right&quot; is yes or no once an answer is given, else empty</source>
+        <translation>«right» es yes o no una vez dada una respuesta; si no, vacío</translation>
+    </message>
+    <message>
+        <source>a step without a question has no answer</source>
+        <translation>un paso sin pregunta no tiene respuesta</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lección</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Steps done</source>
+        <translation>Pasos completados</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Pistas</translation>
+    </message>
+    <message>
+        <source>Step %1 (s)</source>
+        <translation>Paso %1 (s)</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Respuesta %1</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <translation>Correcta %1</translation>
+    </message>
+    <message>
+        <source>Attempts %1</source>
+        <translation>Intentos %1</translation>
     </message>
 </context>
 <context>
@@ -417,6 +691,10 @@
         <source>the file cannot be read: %1</source>
         <translation>no se puede leer el archivo: %1</translation>
     </message>
+    <message>
+        <source>a number is expected</source>
+        <translation>se espera un número</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -443,6 +721,123 @@
     <message>
         <source>Version %1  01. April 2005</source>
         <translation>Versión %1  1 de abril de 2005</translation>
+    </message>
+</context>
+<context>
+    <name>TClassResults</name>
+    <message>
+        <source>Class results</source>
+        <translation>Resultados de la clase</translation>
+    </message>
+    <message>
+        <source>Results read: %1.</source>
+        <translation>Resultados leídos: %1.</translation>
+    </message>
+    <message>
+        <source>Files that are no results:</source>
+        <translation>Archivos que no son resultados:</translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV...</source>
+        <translation>&amp;Guardar como CSV...</translation>
+    </message>
+    <message>
+        <source>Save class results</source>
+        <translation>Guardar los resultados de la clase</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv);;All files (*)</source>
+        <translation>Tablas CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The class results cannot be written to &quot;%1&quot;: %2</source>
+        <translation>Los resultados de la clase no se pueden escribir en «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TLessonPanel</name>
+    <message>
+        <source>A&amp;nswer</source>
+        <translation>&amp;Responder</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Empezar de nuevo</translation>
+    </message>
+    <message>
+        <source>Ste&amp;ps:</source>
+        <translation>Pa&amp;sos:</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Pasos</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Su respuesta</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Paso %1 de %2</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Correcto.</translation>
+    </message>
+    <message>
+        <source>Not right; try again (attempt %1).</source>
+        <translation>No es correcto; inténtelo de nuevo (intento %1).</translation>
+    </message>
+    <message>
+        <source>Not quite: the answer is %1.</source>
+        <translation>No del todo: la respuesta es %1.</translation>
+    </message>
+    <message>
+        <source>Step %1 is done.</source>
+        <translation>Paso %1 completado.</translation>
+    </message>
+    <message>
+        <source>Step %1 is done: %2</source>
+        <translation>Paso %1 completado: %2</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Pista: %1</translation>
+    </message>
+    <message>
+        <source>Every step is done.</source>
+        <translation>Todos los pasos están completados.</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>completado</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation>actual</translation>
+    </message>
+    <message>
+        <source>to come</source>
+        <translation>pendiente</translation>
+    </message>
+    <message>
+        <source>Step %1, %2: %3</source>
+        <translation>Paso %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Well done: the lesson is complete.</source>
+        <translation>Bien hecho: la lección está completa.</translation>
+    </message>
+</context>
+<context>
+    <name>TLessonSession</name>
+    <message>
+        <source>Lesson</source>
+        <translation>Lección</translation>
     </message>
 </context>
 <context>
@@ -1054,6 +1449,66 @@ Causa: %3</translation>
     <message>
         <source>The set-up has no note.</source>
         <translation>El escenario no tiene nota.</translation>
+    </message>
+    <message>
+        <source>Lessons (*.corvane-lesson);;All files (*)</source>
+        <translation>Lecciones (*.corvane-lesson);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Start the lesson</source>
+        <translation>Empezar la lección</translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation>Su &amp;nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons</source>
+        <translation>&amp;Lecciones</translation>
+    </message>
+    <message>
+        <source>&amp;Open lesson...</source>
+        <translation>&amp;Abrir lección...</translation>
+    </message>
+    <message>
+        <source>&amp;Close lesson</source>
+        <translation>&amp;Cerrar lección</translation>
+    </message>
+    <message>
+        <source>Open lesson</source>
+        <translation>Abrir lección</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; cannot be opened; the model stays as it was.
+
+%2</source>
+        <translation>La lección «%1» no se puede abrir; el modelo se queda como estaba.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Class &amp;results...</source>
+        <translation>&amp;Resultados de la clase...</translation>
+    </message>
+    <message>
+        <source>Save res&amp;ults...</source>
+        <translation>Guardar res&amp;ultados...</translation>
+    </message>
+    <message>
+        <source>Save results</source>
+        <translation>Guardar resultados</translation>
+    </message>
+    <message>
+        <source>Results (*.csv);;All files (*)</source>
+        <translation>Resultados (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The results cannot be written to &quot;%1&quot;: %2</source>
+        <translation>Los resultados no se pueden escribir en «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Open a folder of results</source>
+        <translation>Abrir una carpeta de resultados</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,9 @@
 // The command line: "corvane-hydraulics [FILE]" and "corvane-hydraulics --check FILE...".
 #include "app/commandline.h"
 
+#include "model/lessonfile.h"
 #include "model/setupfile.h"
+#include "window/mainunit.h"
 
 CommandLine ParseCommandLine(const QStringList &arguments)
 {
@@ -26,7 +28,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     return line;
 }
 
-int CheckSetupFiles(const QStringList &files, QTextStream &out, QTextStream &err)
+int CheckFiles(const QStringList &files, QTextStream &out, QTextStream &err)
 {
     if (files.isEmpty()) {
         err << "usage: corvane-hydraulics --check FILE...\n";
@@ -34,13 +36,27 @@ int CheckSetupFiles(const QStringList &files, QTextStream &out, QTextStream &err
     }
     bool allValid = true;
     for (const QString &file : files) {
-        const model::ParsedSetup parsed = model::readSetupFile(file);
-        if (parsed.setup) {
-            out << file << ": valid set-up\n";
-            continue;
+        // A lesson says so in its format; any other file is read as a set-up.
+        model::FileError unread;
+        const std::optional<QByteArray> text = model::readLimitedFile(file, &unread);
+        std::vector<model::FileError> errors { unread };
+        if (text && model::looksLikeLesson(*text)) {
+            const model::ParsedLesson parsed = model::parseLesson(*text);
+            if (parsed.lesson) {
+                out << file << ": valid lesson\n";
+                continue;
+            }
+            errors = parsed.errors;
+        } else if (text) {
+            const model::ParsedSetup parsed = model::parseSetup(*text);
+            if (parsed.setup) {
+                out << file << ": valid set-up\n";
+                continue;
+            }
+            errors = parsed.errors;
         }
         allValid = false;
-        for (const model::SetupError &error : parsed.errors) {
+        for (const model::FileError &error : errors) {
             if (error.line > 0)
                 err << file << ':' << error.line << ':' << error.column << ": ";
             else
@@ -53,4 +69,14 @@ int CheckSetupFiles(const QStringList &files, QTextStream &out, QTextStream &err
     out.flush();
     err.flush();
     return allValid ? 0 : 1;
+}
+
+void OpenNamedFile(TfrmMain &frm, const QString &path)
+{
+    model::FileError unread;
+    const std::optional<QByteArray> text = model::readLimitedFile(path, &unread);
+    if (text && model::looksLikeLesson(*text))
+        frm.OpenLessonFile(path);
+    else
+        frm.OpenSetupFile(path);
 }

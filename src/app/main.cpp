@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
     if (argc >= 2 && std::strcmp(argv[1], "--check") == 0) {
         QCoreApplication app(argc, argv);
         QTextStream out(stdout), err(stderr);
-        return CheckSetupFiles(app.arguments().mid(2), out, err);
+        return CheckFiles(app.arguments().mid(2), out, err);
     }
     if (!HasGraphicalDisplay()) {
         std::fputs(NoDisplayMessage, stderr);
@@ -69,10 +69,11 @@ int main(int argc, char *argv[])
     std::unique_ptr<TfrmMain> frmMain(forms.frmMain); // owns the About box too
     frmMain->RestoreZoom();
     frmMain->show();
-    // The set-up opens once the window is on the screen, its markers made, so that its note shows over it.
+    // The set-up or lesson opens once the window is on the screen, its markers made, so that its note and its
+    // questions show over it.
     if (!commandLine.setupFile.isEmpty()) {
         TfrmMain *frm = frmMain.get();
-        QTimer::singleShot(0, frm, [frm, file = commandLine.setupFile] { frm->OpenSetupFile(file); });
+        QTimer::singleShot(0, frm, [frm, file = commandLine.setupFile] { OpenNamedFile(*frm, file); });
     }
     return app.exec();
 }

@@ -53,19 +53,6 @@ QString fileFilter()
     return TfrmMain::tr("Set-ups (*.corvane-setup);;All files (*)");
 }
 
-// A message box whose text is shown as it is: never markup, a link or a picture, whatever a file put in it.
-void ShowPlainMessage(const QString &text)
-{
-    QPointer<QMessageBox> box = new QMessageBox(
-        QMessageBox::NoIcon, applicationTitle(), QString(), QMessageBox::Ok, QApplication::activeWindow());
-    box->setObjectName(QStringLiteral("SetupMessageBox"));
-    box->setTextFormat(Qt::PlainText);
-    box->setText(text);
-    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    tk::clock().runModal(box);
-    delete box.data();
-}
-
 // The text without the characters a set-up does not hold (control characters pasted in), keeping line breaks
 // and tabs where `multiline`.
 QString printableText(const QString &text, bool multiline)
@@ -148,6 +135,18 @@ std::optional<std::pair<QString, model::Setup>> askWithDialogs(TfrmMain *frm, co
 }
 
 } // namespace
+
+void TfrmMain::ShowPlainMessage(const QString &text)
+{
+    QPointer<QMessageBox> box = new QMessageBox(
+        QMessageBox::NoIcon, applicationTitle(), QString(), QMessageBox::Ok, QApplication::activeWindow());
+    box->setObjectName(QStringLiteral("SetupMessageBox"));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    tk::clock().runModal(box);
+    delete box.data();
+}
 
 void TfrmMain::CreateSetupItems()
 {

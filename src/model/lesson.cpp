@@ -51,7 +51,7 @@ std::optional<int> TLessonRun::current() const
 
 bool TLessonRun::awaitsAnswer() const
 {
-    return current_ && !watching_;
+    return current_ && !watching_ && steps_[std::size_t(*current_)].question;
 }
 
 std::optional<bool> TLessonRun::answer(const QString &answer)
@@ -62,8 +62,10 @@ std::optional<bool> TLessonRun::answer(const QString &answer)
     StepRecord &record = records_[std::size_t(*current_)];
     record.answer = answer;
     record.answerRight = step.question->isRight(answer);
+    ++record.attempts;
     const bool right = record.answerRight;
-    beginWatch();
+    if (right || !step.question->untilRight)
+        beginWatch();
     return right;
 }
 

@@ -24,6 +24,9 @@ struct Question {
     double number = 0;
     double tolerance = 0;
     QString unit;
+    // Asked again after a wrong answer until the answer is right (naming a fault); each answer counts as an
+    // attempt.
+    bool untilRight = false;
 
     bool asksNumber() const { return choices.isEmpty(); }
     // Whether an answer is right: one of the choices in any case and without blanks around it, or a number
@@ -45,8 +48,9 @@ enum class StepState { ToCome, Current, Done };
 struct StepRecord {
     std::optional<qint64> doneAfterMs; // model time from the step's start to its completion
     int hintsUsed = 0;
-    std::optional<QString> answer;
+    std::optional<QString> answer; // the last answer given
     bool answerRight = false;
+    int attempts = 0; // answers given
 };
 
 class TLessonRun : public QObject {
@@ -67,7 +71,8 @@ public:
     bool awaitsAnswer() const;
 
     // Keeps the answer to the current step's question, right or wrong, and begins the step's watch; returns
-    // whether it was right. Nothing while no question waits.
+    // whether it was right. A question asked until right waits on after a wrong answer. Nothing while no
+    // question waits.
     std::optional<bool> answer(const QString &answer);
     // The student asks for the current step's hint; counted once per step.
     void useHint();
@@ -76,6 +81,9 @@ public:
     void jumpTo(int index);
     // Begins the lesson again: every step to come, the first current, the records cleared.
     void restart();
+    // Watches nothing until the next jump or restart: the model is being put somewhere else meanwhile (a
+    // set-up put in force), and what that changes completes no step.
+    void standBy() { watching_ = false; }
 
     // The model time at which a span under way completes the current step if nothing changes before; the
     // window looks again then (look()).

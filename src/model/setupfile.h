@@ -4,6 +4,7 @@
 
 #include "model/faults.h"
 #include "model/items.h"
+#include "model/jsontext.h"
 #include "model/modelstate.h"
 
 #include <QByteArray>
@@ -65,23 +66,15 @@ struct Setup {
 inline constexpr int SetupVersion = 1;
 inline constexpr const char *SetupFormatName = "corvane-hydraulics-setup";
 // A larger file is refused before it is read.
-inline constexpr qint64 SetupMaxBytes = 1024 * 1024;
+inline constexpr qint64 SetupMaxBytes = FileMaxBytes;
 // The lowest pressure a set-up may hold. Braking with the engine running lowers both pressures without a
 // bound, 300 or 500 psi a choice; this is far below where a lesson's clicking ends.
 inline constexpr std::int32_t SetupLowestPressure = -50000;
 // The pumps stop raising a pressure at 2500 psi, so a raise from 2450 ends here.
 inline constexpr std::int32_t SetupHighestPressure = 2550;
 
-// One thing wrong with a set-up's text: where (1-based line and column, 0 when the text as a whole is meant),
-// under which key (a dotted path such as "pistons.right", empty for the text as a whole), and what.
-struct SetupError {
-    int line = 0;
-    int column = 0;
-    QString key;
-    QString message;
-    // "line 3, column 12, "pistons.right": ..." in English; the program shows it translated part by part.
-    QString print() const;
-};
+// One thing wrong with a set-up's text, where and under which key.
+using SetupError = FileError;
 
 struct ParsedSetup {
     std::optional<Setup> setup; // set when the text holds a valid set-up
@@ -90,6 +83,11 @@ struct ParsedSetup {
 
 // Reads a set-up from its UTF-8 text. A state that no sequence of clicks leaves at rest is an error too.
 ParsedSetup parseSetup(const QByteArray &text);
+// Where a set-up is read from: its own file, or a lesson, whose version covers the set-ups in it.
+enum class SetupIn { File, Lesson };
+// Reads a set-up from a JSON object. In a lesson "format" and "version" may be left out, and every error's
+// key lies under `keyPrefix` ("steps.2.setup").
+ParsedSetup readSetupObject(const JValue &object, SetupIn in, const QString &keyPrefix);
 // Reads a set-up file; a file larger than SetupMaxBytes is refused unread.
 ParsedSetup readSetupFile(const QString &path);
 // The set-up as text in the format's key order, which parseSetup reads back as the same set-up.

@@ -286,8 +286,10 @@ TfrmMain::TfrmMain(QWidget *parent)
 
 TfrmMain::~TfrmMain()
 {
-    // The chart reads the history, a member that goes before QWidget would free the chart with the children.
+    // The chart reads the history, a member that goes before QWidget would free the chart with the children;
+    // the lesson follows the observables likewise.
     ClosePressureChart();
+    delete LessonSession.data();
     // The close sequence frees the lists; a window destroyed without being closed frees them here.
     for (TList *&list : BubbleLists) {
         delete list;
@@ -658,6 +660,7 @@ void TfrmMain::CreateMenu()
     Exit1->setObjectName(QStringLiteral("Exit1"));
     CreateViewMenu();
     CreateFaultsMenu();
+    CreateLessonsMenu();
     Help1 = menuBar()->addMenu(tr("&Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
     Keys1 = Help1->addAction(tr("&Keys"));

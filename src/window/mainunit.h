@@ -230,6 +230,39 @@ public:
         AskSetupToSave;
     // Without AskSetupToSave the save's dialog asks, then this for the file's name (empty: cancelled).
     std::function<QString()> AskSetupFileName;
+    // A message box whose text is shown as it is: never markup, a link or a picture, whatever a file put in
+    // it.
+    static void ShowPlainMessage(const QString &text);
+
+    // ---- Lessons: the panel beside the diagram, the results ----
+    QMenu *Lessons1;
+    QAction *OpenLesson1, *CloseLesson1, *ClassResults1, *SaveResults1;
+    // The built-in lessons' items, in the menu's order.
+    QList<QAction *> BuiltInLessons;
+    // The lesson in force (a TLessonSession), or null.
+    QPointer<QObject> LessonSession;
+    // Reads a lesson file and starts it; a file that cannot be read or is no valid lesson is refused with a
+    // message naming the line, the column and the key, and the model stays as it was. True when it started.
+    bool OpenLessonFile(const QString &path);
+    // Starts a built-in lesson by its resource name ("storing-pressure").
+    bool OpenBuiltInLesson(const QString &name);
+    // Ends the lesson in force: the panel goes, the set-up stays in force.
+    void CloseLesson();
+    // The lesson's panel takes its room beside the diagram, or gives it back.
+    void FitLessonPanel();
+    void OpenLesson1Click(QObject *Sender);
+    void CloseLesson1Click(QObject *Sender);
+    // File > Save results: what the student did in the lesson in force, as one CSV file; also offered at the
+    // lesson's end.
+    void SaveResults1Click(QObject *Sender);
+    // Lessons > Class results: a folder of results files as one table.
+    void ClassResults1Click(QObject *Sender);
+    // The dialogs, which the tests answer: a lesson file to open, the student's name (nothing: cancelled),
+    // the file the results go to, the folder of a class's results (empty: cancelled).
+    std::function<QString()> AskLessonToOpen;
+    std::function<std::optional<QString>()> AskStudentName;
+    std::function<QString(const QString &proposal)> AskResultsFileName;
+    std::function<QString()> AskResultsFolder;
     // The start state, applied by the window's creation and by the reset alike: the fields, the timers, the
     // controls and their items, what the widgets show, and the markers and pistons once they exist.
     void ApplyStartState();
@@ -415,6 +448,7 @@ private:
     // Draws the windows at the percentage, or at the window's size for 0 (also in full screen).
     void ApplyZoom(int percent);
     void CreateFaultsMenu();
+    void CreateLessonsMenu();
     void CreateSetupItems();
     void CreateSetupField();
     // The locks, the title field, the recent files and the File menu's items as the set-up in force says.

@@ -1,0 +1,624 @@
+// Lessons in the window: the built-in lessons played through in each language and at Quarter speed, the
+// panel beside the diagram, the question's pause, the keyboard, and a refused file leaving the model alone.
+#include "support/model.h"
+#include "support/script.h"
+
+#include "app/commandline.h"
+#include "lessons/lessonpanel.h"
+#include "lessons/lessonsession.h"
+#include "model/lessonfile.h"
+#include "toolkit/zoom.h"
+
+#include <QButtonGroup>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <random>
+
+using model::StepState;
+
+namespace {
+
+TLessonSession *sessionOf(TfrmMain *frm)
+{
+    return qobject_cast<TLessonSession *>(frm->LessonSession.data());
+}
+
+// How a step of a built-in lesson is played: its actions in the vocabulary ("wait = MS" in model time), the
+// last of which completes it and none before.
+struct StepPlay {
+    QStringList actions;
+};
+
+struct LessonPlay {
+    const char *name;
+    std::vector<StepPlay> steps;
+};
+
+const std::vector<LessonPlay> &plays()
+{
+    static const std::vector<LessonPlay> table = {
+        { "1-storing-pressure",
+            {
+                { { "engine.start", "wait = 2999", "wait = 1" } },
+                { { "engine.stop" } },
+                { { "brakes.push30", "wait = 2000", "brakes.push30" } },
+                { { "wait = 2000", "brakes.push30", "wait = 2000", "brakes.push30" } },
+                { { "wait = 2000", "engine.start", "wait = 1199", "wait = 1" } },
+            } },
+        { "2-braking",
+            {
+                { { "brake = Hard" } },
+                { { "brake = Off", "wait = 999", "wait = 1" } },
+                { { "brake = Soft" } },
+                { { "brake = Hard", "wait = 1999", "wait = 1" } },
+                { { "brake = Off" } },
+            } },
+        { "3-levelling",
+            {
+                { { "doors = Open" } },
+                { { "doors = Closed", "gear = P/N" } },
+                { { "gear = D/R", "load = High" } },
+                { { "doors = Open", "load = Empty" } },
+            } },
+        { "4-finding-a-fault",
+            {
+                { { "doors = Open", "gear = P/N", "load = High" } },
+                { { "fault.reveal" } },
+                { { "doors = Closed", "gear = D/R" } },
+            } },
+    };
+    return table;
+}
+
+// The right answer to a question as the student types or chooses it.
+QString rightAnswer(const model::Question &question)
+{
+    return question.asksNumber() ? QString::number(question.number)
+                                 : question.choices.at(question.rightChoice);
+}
+
+// Gives the answer through the panel, as the student does.
+void answerInPanel(TLessonPanel *panel, const model::Question &question, const QString &answer)
+{
+    if (question.asksNumber()) {
+        panel->numberAnswer()->setText(answer);
+    } else {
+        for (QAbstractButton *button : panel->choiceAnswers()->buttons()) {
+            if (button->text() == answer)
+                button->setChecked(true);
+        }
+    }
+    panel->answerButton()->click();
+}
+
+} // namespace
+
+class tst_Lessons : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InitializeTestApplication(); }
+    void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void builtInLessonsPlayThrough_data();
+    void builtInLessonsPlayThrough();
+    void builtInLessonsStepByStep_data();
+    void builtInLessonsStepByStep();
+    void randomUseKeepsDoneStepsDone_data();
+    void randomUseKeepsDoneStepsDone();
+    void menuNamesTheBuiltInLessons();
+    void refusedFileLeavesTheModel();
+    void commandLineOpensALesson();
+    void panelLiesBesideTheDiagram_data();
+    void panelLiesBesideTheDiagram();
+    void questionHoldsTheModel();
+    void stepsChosenFromTheKeyboard();
+};
+
+void tst_Lessons::builtInLessonsPlayThrough_data()
+{
+    QTest::addColumn<int>("lesson");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("slowdown");
+    for (std::size_t i = 0; i < plays().size(); ++i) {
+        for (const char *language : { "en", "de", "es" }) {
+            QTest::addRow("%s %s", plays()[i].name, language) << int(i) << QString::fromLatin1(language) << 1;
+            QTest::addRow("%s %s, Quarter speed", plays()[i].name, language)
+                << int(i) << QString::fromLatin1(language) << 4;
+        }
+    }
+}
+
+// Each step completes at the action that should complete it and not before, in each language and at Quarter
+// speed; each question is asked first, with the model paused until it is answered in the panel, and the
+// answer is kept as right.
+void tst_Lessons::builtInLessonsPlayThrough()
+{
+    QFETCH(int, lesson);
+    QFETCH(QString, language);
+    QFETCH(int, slowdown);
+    const LessonPlay &play = plays()[std::size_t(lesson)];
+    QLocale::setDefault(QLocale(language));
+    SilentModel model;
+    TfrmMain *frm = model.frm;
+    frm->AskStudentName = [] { return QStringLiteral("Ada"); };
+    frm->AskResultsFileName = [](const QString &) { return QString(); };
+    QVERIFY(frm->OpenBuiltInLesson(QString::fromLatin1(play.name)));
+    // The lesson's set-up says the speed; the class may change it afterwards.
+    if (slowdown == 4)
+        PerformAction(*frm, QStringLiteral("view.speed = Quarter"));
+    TLessonSession *session = sessionOf(frm);
+    QVERIFY(session);
+    QCOMPARE(session->lesson().languages.at(session->language()), language);
+    const model::TLessonRun &run = session->run();
+    QCOMPARE(run.stepCount(), int(play.steps.size()));
+    // The student answers each question as soon as it shows, which may be inside a handler's sequence that
+    // the question's pause holds; the test notes whether the model stood still while it waited.
+    std::vector<bool> askedPaused(std::size_t(run.stepCount()), false);
+    const auto answerWhenAsked = [&] {
+        const std::optional<int> current = run.current();
+        if (!current || !run.awaitsAnswer())
+            return;
+        const int i = *current;
+        model.clock.scheduleAfter(0, [&, i] {
+            if (run.current() != i || !run.awaitsAnswer())
+                return;
+            askedPaused[std::size_t(i)] = tk::clock().paused();
+            QCOMPARE(session->panel()->stepText()->text(), run.step(i).text);
+            answerInPanel(session->panel(), *run.step(i).question, rightAnswer(*run.step(i).question));
+        });
+    };
+    connect(&run, &model::TLessonRun::stateChanged, this, answerWhenAsked);
+    answerWhenAsked();
+    for (int i = 0; i < run.stepCount(); ++i) {
+        model.clock.advance(0);
+        QCOMPARE(run.current(), i);
+        const model::LessonStep &step = run.step(i);
+        QCOMPARE(session->panel()->stepText()->text(), step.text);
+        if (step.question) {
+            QVERIFY(!run.awaitsAnswer());
+            QVERIFY2(askedPaused[std::size_t(i)],
+                qPrintable(QStringLiteral("step %1 asked with the model running").arg(i + 1)));
+            QVERIFY(run.record(i).answerRight);
+        }
+        QVERIFY2(!tk::clock().paused(), "the model runs while the step is watched");
+        const QStringList &actions = play.steps[std::size_t(i)].actions;
+        for (qsizetype a = 0; a < actions.size(); ++a) {
+            QCOMPARE(run.state(i), StepState::Current);
+            const QString waitPrefix = QStringLiteral("wait =");
+            if (actions[a].startsWith(waitPrefix))
+                model.clock.advance(actions[a].mid(waitPrefix.size()).trimmed().toInt() * slowdown);
+            else
+                perform(model, { actions[a] });
+            if (a + 1 < actions.size())
+                QVERIFY2(run.state(i) == StepState::Current,
+                    qPrintable(QStringLiteral("step %1 done at \"%2\"").arg(i + 1).arg(actions[a])));
+        }
+        QVERIFY2(run.state(i) == StepState::Done, qPrintable(QStringLiteral("step %1 not done").arg(i + 1)));
+        QVERIFY(run.record(i).doneAfterMs.has_value());
+    }
+    QCOMPARE(run.current(), std::nullopt);
+}
+
+void tst_Lessons::builtInLessonsStepByStep_data()
+{
+    QTest::addColumn<int>("lesson");
+    for (std::size_t i = 0; i < plays().size(); ++i)
+        QTest::addRow("%s", plays()[i].name) << int(i);
+}
+
+// Paused, the class works the controls and presses F6 (Step): each step completes at a step of the model,
+// with the model still paused, and not before its last click; a wait of the played lesson is F6 pressed until
+// that much model time has passed.
+void tst_Lessons::builtInLessonsStepByStep()
+{
+    QFETCH(int, lesson);
+    const LessonPlay &play = plays()[std::size_t(lesson)];
+    SilentModel model;
+    TfrmMain *frm = model.frm;
+    frm->AskStudentName = [] { return QStringLiteral("Ada"); };
+    frm->AskResultsFileName = [](const QString &) { return QString(); };
+    QVERIFY(frm->OpenBuiltInLesson(QString::fromLatin1(play.name)));
+    TLessonSession *session = sessionOf(frm);
+    const model::TLessonRun &run = session->run();
+    const auto answerWhenAsked = [&] {
+        if (!run.current() || !run.awaitsAnswer())
+            return;
+        const int i = *run.current();
+        model.clock.scheduleAfter(0, [&, i] {
+            if (run.current() == i && run.awaitsAnswer())
+                answerInPanel(session->panel(), *run.step(i).question, rightAnswer(*run.step(i).question));
+        });
+    };
+    connect(&run, &model::TLessonRun::stateChanged, this, answerWhenAsked);
+    answerWhenAsked();
+    // Each press comes a virtual millisecond after the one before while `pressing`; the scheduled presses
+    // keep the virtual clock from running on of its own accord while a handler waits.
+    bool pressing = false;
+    int presses = 0;
+    std::function<void()> press = [&] {
+        if (!pressing)
+            return;
+        // A box the program shows (the fault revealed, driving with open doors) is read and closed first.
+        if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            box->accept();
+        ++presses;
+        frm->Step1->trigger();
+        model.clock.scheduleAfter(1, press);
+    };
+    const auto pressWhile = [&](const std::function<void()> &what) {
+        pressing = true;
+        model.clock.scheduleAfter(1, press);
+        what();
+        pressing = false;
+        model.clock.advance(2);
+    };
+    for (int i = 0; i < run.stepCount(); ++i) {
+        model.clock.advance(0);
+        QCOMPARE(run.current(), i);
+        QVERIFY(!run.awaitsAnswer());
+        if (!model.clock.paused())
+            frm->Pause1->trigger();
+        const QStringList &actions = play.steps[std::size_t(i)].actions;
+        qsizetype lastClick = actions.size() - 1;
+        while (actions[lastClick].startsWith(QStringLiteral("wait =")))
+            --lastClick;
+        for (qsizetype a = 0; a <= lastClick; ++a) {
+            const QString waitPrefix = QStringLiteral("wait =");
+            if (actions[a].startsWith(waitPrefix)) {
+                const qint64 until
+                    = model.clock.modelNowUs() + actions[a].mid(waitPrefix.size()).toLongLong() * 1000;
+                pressWhile([&] {
+                    model.clock.advanceUntil([&] { return model.clock.modelNowUs() >= until; }, 60'000);
+                });
+                continue;
+            }
+            pressWhile([&] { perform(model, { actions[a] }); });
+            QVERIFY2(model.clock.paused(),
+                qPrintable(QStringLiteral("step %1 ran on at \"%2\"").arg(i + 1).arg(actions[a])));
+            if (a < lastClick)
+                QVERIFY2(run.state(i) == StepState::Current,
+                    qPrintable(QStringLiteral("step %1 done at \"%2\"").arg(i + 1).arg(actions[a])));
+        }
+        pressWhile(
+            [&] { model.clock.advanceUntil([&] { return run.state(i) == StepState::Done; }, 60'000); });
+        QVERIFY2(run.state(i) == StepState::Done, qPrintable(QStringLiteral("step %1 not done").arg(i + 1)));
+        QVERIFY(model.clock.paused());
+    }
+    QCOMPARE(run.current(), std::nullopt);
+    QVERIFY(presses > 0);
+}
+
+void tst_Lessons::randomUseKeepsDoneStepsDone_data()
+{
+    QTest::addColumn<int>("seed");
+    for (int seed : { 1, 2, 3, 4 })
+        QTest::addRow("seed %d", seed) << seed;
+}
+
+// Seeded random use of a lesson and the model at once: clicks, waits, pauses and steps, answers right and
+// wrong, hints, jumps, restarts and other lessons opened. After every action a step done stays done unless
+// the student jumped or restarted (or opened another lesson); exactly the current step is current; a waiting
+// question keeps the model paused; and the panel's list says each step's state.
+void tst_Lessons::randomUseKeepsDoneStepsDone()
+{
+    QFETCH(int, seed);
+    std::mt19937 random { quint32(seed) };
+    const auto uniform
+        = [&random](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    SilentModel model;
+    TfrmMain *frm = model.frm;
+    frm->AskStudentName = [] { return QStringLiteral("Ada"); };
+    frm->AskResultsFileName = [](const QString &) { return QString(); };
+    const QStringList lessons { "1-storing-pressure", "2-braking", "3-levelling", "4-finding-a-fault" };
+    QVERIFY(frm->OpenBuiltInLesson(lessons[uniform(0, 3)]));
+    const QStringList clicks { "brakes.push30", "brake = Hard", "brake = Soft", "brake = Off", "gear = P/N",
+        "gear = D/R", "doors = Open", "doors = Closed", "load = Empty", "load = High", "view.step",
+        "fault.reveal" };
+    std::vector<StepState> before;
+    int doneSeen = 0;
+    for (int n = 0; n < 400; ++n) {
+        TLessonSession *session = sessionOf(frm);
+        QVERIFY(session);
+        const model::TLessonRun &run = session->run();
+        bool movedByStudent = false;
+        QString done;
+        switch (uniform(0, 9)) {
+        case 0:
+        case 1:
+            done = clicks[uniform(0, int(clicks.size()) - 1)];
+            perform(model, { done });
+            break;
+        case 2:
+            done = frm->EngineRunning ? QStringLiteral("engine.stop") : QStringLiteral("engine.start");
+            perform(model, { done });
+            break;
+        case 3:
+            done = QStringLiteral("wait");
+            model.clock.advance(uniform(1, 3000));
+            break;
+        case 4:
+            done = QStringLiteral("pause");
+            frm->Pause1->trigger();
+            break;
+        case 5:
+            if (run.current() && run.awaitsAnswer()) {
+                const model::Question &question = *run.step(*run.current()).question;
+                const QString answer = uniform(0, 1) ? rightAnswer(question) : QStringLiteral("17");
+                done = QStringLiteral("answer ") + answer;
+                answerInPanel(session->panel(), question, answer);
+            }
+            break;
+        case 6:
+            done = QStringLiteral("hint");
+            session->panel()->hintButton()->click();
+            break;
+        case 7: {
+            const int step = uniform(0, run.stepCount() - 1);
+            done = QStringLiteral("jump to %1").arg(step + 1);
+            session->panel()->stepList()->setCurrentRow(step);
+            QTest::keyClick(session->panel()->stepList(), Qt::Key_Return);
+            movedByStudent = true;
+            break;
+        }
+        case 8:
+            done = QStringLiteral("restart");
+            session->panel()->restartButton()->click();
+            movedByStudent = true;
+            break;
+        case 9:
+            if (uniform(0, 5) == 0) {
+                done = QStringLiteral("open another");
+                QVERIFY(frm->OpenBuiltInLesson(lessons[uniform(0, 3)]));
+                movedByStudent = true;
+                before.clear();
+            }
+            break;
+        }
+        // A resume while a question waits is taken back when the program next processes its messages (so is
+        // the virtual clock's own resume of a handler's wait that nothing scheduled can end).
+        model.clock.advance(0);
+        session = sessionOf(frm);
+        const model::TLessonRun &now = session->run();
+        const QString where = QStringLiteral("action %1 (%2)").arg(n).arg(done);
+        int current = 0;
+        for (int i = 0; i < now.stepCount(); ++i) {
+            const StepState state = now.state(i);
+            if (!movedByStudent && std::size_t(i) < before.size()
+                && before[std::size_t(i)] == StepState::Done)
+                QVERIFY2(state == StepState::Done,
+                    qPrintable(where + QStringLiteral(": step %1 undone").arg(i + 1)));
+            current += state == StepState::Current;
+            if (state == StepState::Current)
+                QCOMPARE(now.current(), i);
+            static const char *const said[] = { "to come", "current", "done" };
+            const QString line
+                = session->panel()->stepList()->item(i)->data(Qt::AccessibleTextRole).toString();
+            QVERIFY2(line.contains(QLatin1String(said[int(state)])),
+                qPrintable(where + QStringLiteral(": ") + line));
+        }
+        QCOMPARE(current, now.current() ? 1 : 0);
+        if (now.awaitsAnswer())
+            QVERIFY2(model.clock.paused(),
+                qPrintable(where + QStringLiteral(": a question waits, the model runs")));
+        for (int i = 0; i < now.stepCount(); ++i)
+            doneSeen += now.state(i) == StepState::Done
+                && (std::size_t(i) >= before.size() || before[std::size_t(i)] != StepState::Done);
+        before.clear();
+        for (int i = 0; i < now.stepCount(); ++i)
+            before.push_back(now.state(i));
+    }
+    // The run got somewhere: steps were done along the way, so that the rule above had something to hold.
+    QVERIFY(doneSeen > 0);
+}
+
+// The Lessons menu lies between Faults and Help and names each built-in lesson in the user's language.
+void tst_Lessons::menuNamesTheBuiltInLessons()
+{
+    Model model;
+    TfrmMain *frm = model.frm;
+    const QList<QAction *> bar = frm->menuBar()->actions();
+    const qsizetype lessons = bar.indexOf(frm->Lessons1->menuAction());
+    QCOMPARE(bar.indexOf(frm->Faults1->menuAction()), lessons - 1);
+    QCOMPARE(bar.indexOf(frm->Help1->menuAction()), lessons + 1);
+    QCOMPARE(frm->BuiltInLessons.size(), qsizetype(plays().size()));
+    QCOMPARE(frm->BuiltInLessons.front()->text(), QStringLiteral("&1 Storing pressure"));
+    QVERIFY(!frm->CloseLesson1->isEnabled());
+}
+
+// "corvane-hydraulics FILE" opens a lesson as a lesson and a set-up as a set-up, whatever the file's name.
+void tst_Lessons::commandLineOpensALesson()
+{
+    SilentModel model;
+    TfrmMain *frm = model.frm;
+    frm->AskStudentName = [] { return QStringLiteral("Ada"); };
+    QTemporaryDir dir;
+    const QString lesson = dir.filePath(QStringLiteral("braking.json"));
+    QFile builtIn(QStringLiteral(":/lessons/2-braking.corvane-lesson"));
+    QVERIFY(builtIn.open(QIODevice::ReadOnly));
+    QFile file(lesson);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(builtIn.readAll()) > 0);
+    file.close();
+    const CommandLine line = ParseCommandLine({ lesson });
+    OpenNamedFile(*frm, line.setupFile);
+    QVERIFY(sessionOf(frm));
+    QCOMPARE(sessionOf(frm)->name(), QStringLiteral("braking"));
+    QVERIFY(frm->EngineRunning); // the lesson's set-up
+    frm->CloseLesson();
+    const QString setup = dir.filePath(QStringLiteral("setup.corvane-lesson"));
+    QFile setupFile(setup);
+    QVERIFY(setupFile.open(QIODevice::WriteOnly));
+    setupFile.write("{ \"format\": \"corvane-hydraulics-setup\", \"version\": 1, \"title\": \"Set\" }");
+    setupFile.close();
+    model.clock.scheduleAfter(0, [] {
+        if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    OpenNamedFile(*frm, setup);
+    QVERIFY(!sessionOf(frm));
+    QVERIFY(frm->SetupInForce);
+    QCOMPARE(frm->SetupInForce->title, QStringLiteral("Set"));
+}
+
+// A file that is no valid lesson is refused with its message, as plain text; the model, the set-up in force
+// and the lesson in force stay as they were.
+void tst_Lessons::refusedFileLeavesTheModel()
+{
+    SilentModel model;
+    TfrmMain *frm = model.frm;
+    frm->AskStudentName = [] { return QStringLiteral("Ada"); };
+    frm->AskResultsFileName = [](const QString &) { return QString(); };
+    QVERIFY(frm->OpenBuiltInLesson(QStringLiteral("1-storing-pressure")));
+    TLessonSession *session = sessionOf(frm);
+    answerInPanel(session->panel(), *session->run().step(0).question, QStringLiteral("2500"));
+    perform(model, { "engine.start", "wait = 3000" });
+    const model::Observation seen = frm->Observe();
+    const auto inForce = frm->SetupInForce;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bad.corvane-lesson"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{ \"format\": \"corvane-hydraulics-lesson\", \"version\": 1, \"languages\": [\"en\"],\n"
+               "  \"title\": \"<b>T</b>\", \"steps\": [ { \"text\": \"a\", \"done when\": \"pressure.front > "
+               "1\" } ] }");
+    file.close();
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    model.clock.scheduleAfter(0, [&shown, &format] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            format = box->textFormat();
+            box->accept();
+        }
+    });
+    QVERIFY(!frm->OpenLessonFile(path));
+    QVERIFY2(
+        shown.contains(QStringLiteral("line 2, column 64, key \"steps.1.done when\"")), qPrintable(shown));
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(frm->Observe(), seen);
+    QCOMPARE(frm->SetupInForce, inForce);
+    QCOMPARE(sessionOf(frm), session);
+    QCOMPARE(session->run().current(), 1);
+}
+
+void tst_Lessons::panelLiesBesideTheDiagram_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::newRow("100 %") << 100;
+    QTest::newRow("200 %, on a screen too small for the window") << 200;
+}
+
+// The panel lies right of the diagram's room and covers none of it. At 100 % the window grows by the panel
+// and the diagram stays whole and unscrolled; where the screen is too small for both (200 % on the suite's
+// 800 x 600 screen) the diagram scrolls in its room, as it does without a lesson. Closing the lesson gives
+// the window its size without the panel back.
+void tst_Lessons::panelLiesBesideTheDiagram()
+{
+    QFETCH(int, percent);
+    Model model;
+    TfrmMain *frm = model.frm;
+    const QSize without = frm->size();
+    frm->AskStudentName = [] { return QStringLiteral("Ada"); };
+    frm->AskResultsFileName = [](const QString &) { return QString(); };
+    for (QAction *item : frm->ZoomItems) {
+        if (item->data().toInt() == percent)
+            item->trigger();
+    }
+    const QSize zoomed = frm->size();
+    QVERIFY(frm->OpenBuiltInLesson(QStringLiteral("1-storing-pressure")));
+    QApplication::processEvents();
+    QDockWidget *dock = sessionOf(frm)->dock();
+    QVERIFY(dock->isVisible());
+    auto *room = frm->findChild<QScrollArea *>(QStringLiteral("DiagramRoom"));
+    const QRect roomRect(room->mapTo(frm, QPoint(0, 0)), room->size());
+    const QRect panel(dock->mapTo(frm, QPoint(0, 0)), dock->size());
+    QVERIFY(!roomRect.intersects(panel));
+    QVERIFY(panel.left() > roomRect.right());
+    QVERIFY(frm->rect().contains(panel));
+    if (percent == 100) {
+        QCOMPARE(room->size(), frm->clientArea()->size());
+        QVERIFY(!room->horizontalScrollBar()->isVisible() && !room->verticalScrollBar()->isVisible());
+        QCOMPARE(frm->height(), without.height());
+    } else {
+        QVERIFY(room->width() > 0);
+    }
+    frm->CloseLesson();
+    QApplication::processEvents();
+    QVERIFY(!sessionOf(frm));
+    QVERIFY(!frm->findChild<QDockWidget *>());
+    QCOMPARE(frm->size(), zoomed);
+}
+
+// A step's question pauses the model until it is answered; a resume meanwhile is taken back; the answer lets
+// it run again.
+void tst_Lessons::questionHoldsTheModel()
+{
+    SilentModel model;
+    TfrmMain *frm = model.frm;
+    frm->AskStudentName = [] { return QStringLiteral("Ada"); };
+    frm->AskResultsFileName = [](const QString &) { return QString(); };
+    QVERIFY(frm->OpenBuiltInLesson(QStringLiteral("1-storing-pressure")));
+    TLessonSession *session = sessionOf(frm);
+    QVERIFY(tk::clock().paused());
+    QVERIFY(frm->Pause1->isChecked());
+    frm->Pause1->trigger();
+    model.clock.advance(10);
+    QVERIFY(tk::clock().paused());
+    QVERIFY(session->panel()->questionBox()->isVisible());
+    // An empty answer is none; a wrong one is kept and the step is watched all the same.
+    session->panel()->answerButton()->click();
+    QVERIFY(session->run().awaitsAnswer());
+    answerInPanel(session->panel(), *session->run().step(0).question, QStringLiteral("1000"));
+    QVERIFY(!session->run().awaitsAnswer());
+    QVERIFY(!tk::clock().paused());
+    QCOMPARE(session->run().record(0).answer, QStringLiteral("1000"));
+    QVERIFY(!session->run().record(0).answerRight);
+    QVERIFY(session->panel()->verdict()->text().contains(QStringLiteral("2500")));
+    QVERIFY(!session->panel()->questionBox()->isVisible());
+}
+
+// The steps' list is reached from the keyboard and Enter makes the step chosen the current one; the hint is
+// a button with its letter; each line says the step's state.
+void tst_Lessons::stepsChosenFromTheKeyboard()
+{
+    SilentModel model;
+    TfrmMain *frm = model.frm;
+    frm->AskStudentName = [] { return QStringLiteral("Ada"); };
+    frm->AskResultsFileName = [](const QString &) { return QString(); };
+    QVERIFY(frm->OpenBuiltInLesson(QStringLiteral("1-storing-pressure")));
+    TLessonSession *session = sessionOf(frm);
+    TLessonPanel *panel = session->panel();
+    QListWidget *list = panel->stepList();
+    QVERIFY(list->focusPolicy() & Qt::TabFocus);
+    list->setFocus();
+    list->setCurrentRow(2);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(session->run().current(), 2);
+    QCOMPARE(session->run().state(0), StepState::ToCome);
+    QVERIFY(
+        list->item(2)->data(Qt::AccessibleTextRole).toString().startsWith(QStringLiteral("Step 3, current")));
+    QVERIFY(
+        list->item(0)->data(Qt::AccessibleTextRole).toString().startsWith(QStringLiteral("Step 1, to come")));
+    QVERIFY(!tk::clock().paused()); // step 3 asks nothing
+    QVERIFY(panel->hintButton()->isEnabled());
+    QVERIFY(panel->hintButton()->text().contains(QLatin1Char('&')));
+    panel->hintButton()->click();
+    QVERIFY(panel->hintText()->isVisible());
+    QCOMPARE(session->run().record(2).hintsUsed, 1);
+    QVERIFY(panel->hintText()->accessibleName().contains(QStringLiteral("300 psi")));
+    panel->restartButton()->click();
+    QCOMPARE(session->run().current(), 0);
+    QCOMPARE(session->run().record(2).hintsUsed, 0);
+}
+
+QTEST_MAIN(tst_Lessons)
+#include "tst_lessons.moc"
