@@ -9,6 +9,7 @@
 //   corvane-bench paused      the paused row alone: the busiest state paused beside the bare window idle
 //                             (about two minutes)
 //   corvane-bench setups      opening a set-up at full pressure beside a reset (seconds)
+//   corvane-bench lessons     Lessons > Class results over a folder of 30 results files (seconds)
 //   corvane-bench views       the zoom's rows alone: the busiest state at 200 %, fitted to 1920 x 1080,
 //                             with the magnifier open and with a lesson open, beside it at 100 % (about five
 //                             minutes)
@@ -334,6 +335,17 @@ void printSetupRow(const SetupOpening &opening)
         opening.openUs <= 1.2 * opening.resetUs);
 }
 
+void printClassTableRow(const ClassTableOpening &opening)
+{
+    printRow(QStringLiteral("Lessons > Class results over %1 results files until painted, median of %2 "
+                            "(slowest %3 ms), offscreen")
+                 .arg(opening.files)
+                 .arg(opening.runs)
+                 .arg(opening.slowestMs, 0, 'f', 1),
+        figure(opening.medianMs, "ms", 1), QStringLiteral("-"), QStringLiteral("-"),
+        QStringLiteral("< 1000 ms"), opening.slowestMs < 1000);
+}
+
 void printPausedRow(const Results &paused, const Results &idle)
 {
     const double pausedMs = cpuMs(paused), idleMs = cpuMs(idle);
@@ -471,6 +483,11 @@ int main(int argc, char *argv[])
         printSetupRow(measureSetupOpening());
         return 0;
     }
+    if (argc > 1 && qstrcmp(argv[1], "lessons") == 0) {
+        std::printf("| Measure | Program | Baseline | Ratio | Goal | Met |\n|---|---|---|---|---|---|\n");
+        printClassTableRow(measureClassTableOpening());
+        return 0;
+    }
     if (argc > 1 && qstrcmp(argv[1], "views") == 0)
         return runViewsBench();
     const bool startupOnly = argc > 1 && qstrcmp(argv[1], "startup") == 0;
@@ -595,6 +612,7 @@ int main(int argc, char *argv[])
     printPausedRow(busyPaused, bareIdle);
     printViewRows(viewsNormal, views);
     printSetupRow(setupOpening);
+    printClassTableRow(measureClassTableOpening());
     const double bareMiB = bareMemory.value(QStringLiteral("rss_start_kb")) / 1024;
     const double startMiB = firstBusy.value(QStringLiteral("rss_start_kb")) / 1024;
     const double busyMiB = firstBusy.value(QStringLiteral("rss_busy_kb")) / 1024;

@@ -4,6 +4,7 @@
 #include "act.h"
 #include "app/application.h"
 #include "benchclock.h"
+#include "model/lessonresults.h"
 #include "toolkit/magnifier.h"
 #include "toolkit/zoom.h"
 #include "window/mainunit.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -20,6 +22,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -474,6 +477,43 @@ SetupOpening measureSetupOpening(int runs)
         opens.push_back(double(clock.nsecsElapsed()) / 1000);
     }
     return { median(resets), median(opens), runs };
+}
+
+ClassTableOpening measureClassTableOpening(int files, int runs)
+{
+    QTemporaryDir folder;
+    for (int i = 0; i < files; ++i) {
+        model::LessonResult result;
+        result.lesson = QStringLiteral("1-storing-pressure");
+        result.title = QStringLiteral("Storing pressure");
+        result.student = QStringLiteral("Student %1").arg(i + 1);
+        result.date = QDateTime(QDate(2026, 12, 18), QTime(9, 30));
+        for (int step = 0; step < 5; ++step)
+            result.steps.push_back({ 1000 * (i + step), i % 3, step % 2 == 0,
+                QStringLiteral("%1").arg(2400 + i), i % 2 == 0, 1 + i % 4 });
+        QFile file(folder.filePath(QStringLiteral("%1.csv").arg(i)));
+        if (!file.open(QIODevice::WriteOnly) || file.write(model::printResult(result)) < 0)
+            return {};
+    }
+    ShownModel model;
+    TfrmMain &frm = *model.frm;
+    frm.AskResultsFolder = [&folder] { return folder.path(); };
+    std::vector<double> times;
+    QElapsedTimer clock;
+    for (int i = 0; i < runs; ++i) {
+        clock.start();
+        frm.ClassResults1->trigger();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        times.push_back(double(clock.nsecsElapsed()) / 1e6);
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window != &frm && window->isVisible())
+                window->close();
+        }
+        QCoreApplication::processEvents();
+    }
+    std::sort(times.begin(), times.end());
+    return { times[times.size() / 2], times.back(), files, runs };
 }
 
 void runBusySecond()

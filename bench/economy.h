@@ -53,6 +53,15 @@ struct SetupOpening {
     int runs = 0;
 };
 SetupOpening measureSetupOpening(int runs = 1000);
+// Lessons > Class results over a folder of `files` results files of a five-step lesson, from the choice until
+// the table's window has painted: the median and the slowest wall-clock time, in milliseconds.
+struct ClassTableOpening {
+    double medianMs = 0;
+    double slowestMs = 0;
+    int files = 0;
+    int runs = 0;
+};
+ClassTableOpening measureClassTableOpening(int files = 30, int runs = 20);
 // Reaches the busiest steady state and runs one virtual second of it between callgrind's start and stop
 // of instrumentation.
 void runBusySecond();

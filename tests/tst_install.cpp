@@ -131,7 +131,8 @@ private slots:
     void desktopEntryNamesTheProgramAndItsIcon();
     void desktopEntryValidates();
     void metainfoValidates();
-    void setupsHaveTheirFileType();
+    void filesHaveTheirFileType_data();
+    void filesHaveTheirFileType();
     void installedProgramChecksSetups();
     void installedProgramRuns();
     void installedProgramFindsItsSound();
@@ -217,7 +218,8 @@ void tst_Install::desktopEntryNamesTheProgramAndItsIcon()
     QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
     QVERIFY(lines.contains(QStringLiteral("Exec=corvane-hydraulics %f")));
-    QVERIFY(lines.contains(QStringLiteral("MimeType=application/x-corvane-setup;")));
+    QVERIFY(
+        lines.contains(QStringLiteral("MimeType=application/x-corvane-setup;application/x-corvane-lesson;")));
     QVERIFY(lines.contains(QStringLiteral("Icon=") + AppId));
     QVERIFY(lines.contains(QStringLiteral("Type=Application")));
     QVERIFY(lines.contains(QStringLiteral("Name=Corvane Hydraulics")));
@@ -254,10 +256,24 @@ void tst_Install::metainfoValidates()
     QVERIFY2(check.exitCode == 0, qPrintable(check.output));
 }
 
-// The installed file type gives a set-up's name its type in the desktop's database, which the desktop entry
-// opens; update-mime-database and xdg-mime, where present, accept it.
-void tst_Install::setupsHaveTheirFileType()
+void tst_Install::filesHaveTheirFileType_data()
 {
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("set-up") << "corvane-setup" << QByteArray("application/x-corvane-setup")
+                            << QByteArray("{ \"format\": \"corvane-hydraulics-setup\", \"version\": 1 }\n");
+    QTest::newRow("lesson") << "corvane-lesson" << QByteArray("application/x-corvane-lesson")
+                            << QByteArray("{ \"format\": \"corvane-hydraulics-lesson\", \"version\": 1 }\n");
+}
+
+// The installed file types give a set-up's and a lesson's name its type in the desktop's database, which the
+// desktop entry opens; update-mime-database and xdg-mime, where present, accept them.
+void tst_Install::filesHaveTheirFileType()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QByteArray, type);
+    QFETCH(QByteArray, text);
     const QString share = installed(QStringLiteral("share"));
     if (const QString update = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
         !update.isEmpty()) {
@@ -271,21 +287,21 @@ void tst_Install::setupsHaveTheirFileType()
     env.insert(QStringLiteral("XDG_DATA_HOME"), scratch_.filePath(QStringLiteral("no-data-home")));
     probe.setProcessEnvironment(env);
     probe.start(QCoreApplication::applicationFilePath(),
-        { QLatin1String(MimeOfMode), scratch_.filePath(QStringLiteral("lesson.corvane-setup")) });
+        { QLatin1String(MimeOfMode), scratch_.filePath(QStringLiteral("named.") + suffix) });
     QVERIFY(probe.waitForFinished(30000));
-    QCOMPARE(probe.readAllStandardOutput().trimmed(), QByteArray("application/x-corvane-setup"));
+    QCOMPARE(probe.readAllStandardOutput().trimmed(), type);
     if (const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
         !xdgMime.isEmpty()) {
-        const QString file = scratch_.filePath(QStringLiteral("query.corvane-setup"));
-        QFile setup(file);
-        QVERIFY(setup.open(QIODevice::WriteOnly));
-        setup.write("{ \"format\": \"corvane-hydraulics-setup\", \"version\": 1 }\n");
-        setup.close();
+        const QString file = scratch_.filePath(QStringLiteral("query.") + suffix);
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.write(text);
+        written.close();
         QProcess query;
         query.setProcessEnvironment(env);
         query.start(xdgMime, { QStringLiteral("query"), QStringLiteral("filetype"), file });
         QVERIFY(query.waitForFinished(30000));
-        QCOMPARE(query.readAllStandardOutput().trimmed(), QByteArray("application/x-corvane-setup"));
+        QCOMPARE(query.readAllStandardOutput().trimmed(), type);
     }
 }
 

@@ -340,6 +340,7 @@ void tst_LessonFile::stepsInEachLanguage()
     QCOMPARE(german[1].question->choices, (QStringList { "Vorne", "Hinten" }));
     QVERIFY(german[1].question->isRight(QStringLiteral("hinten")));
     QVERIFY(german[1].question->untilRight);
+    QVERIFY(german[1].question->revealsFault && !german[0].question->revealsFault);
     QVERIFY(german[1].doneText.isEmpty());
     const std::vector<LessonStep> spanish = parsed.lesson->stepsIn(2);
     QCOMPARE(spanish[1].question->choices.at(1), QStringLiteral("Traseras"));
@@ -358,19 +359,23 @@ void tst_LessonFile::schemaSaysTheSame()
         QSKIP("python3 with jsonschema is not installed (Debian package python3-jsonschema)");
     QList<QByteArray> texts { goldenText("minimal.json"), goldenText("three-languages.json") };
     const QByteArray text = "\"text\": \"Go\", ";
-    for (const QByteArray &step : { text + "\"done when\": \"did engine.start\", \"hnit\": \"x\"",
-             QByteArray("\"done when\": \"did engine.start\""),
-             text + "\"setup\": { \"gear\": \"d/r\" }, \"done when\": \"did engine.start\"",
-             text + "\"setup\": { \"gear\": \"D/R\" }, \"done when\": \"did engine.start\"",
-             text
-                 + "\"question\": { \"text\": \"?\", \"choices\": [\"a\", \"b\"], \"answer\": 1, \"unit\": "
-                   "\"psi\" }, \"done when\": \"did engine.start\"",
-             text
-                 + "\"question\": { \"text\": \"?\", \"answer\": 500, \"tolerance\": -1 }, \"done when\": "
-                   "\"did engine.start\"",
-             text
-                 + "\"question\": { \"text\": \"?\", \"answer\": 500, \"tolerance\": 5, \"unit\": \"psi\", "
-                   "\"until right\": true }, \"done when\": \"did engine.start\"" })
+    for (const QByteArray &step :
+        { text + "\"done when\": \"did engine.start\", \"hnit\": \"x\"",
+            QByteArray("\"done when\": \"did engine.start\""),
+            text + "\"setup\": { \"gear\": \"d/r\" }, \"done when\": \"did engine.start\"",
+            text + "\"setup\": { \"gear\": \"D/R\" }, \"done when\": \"did engine.start\"",
+            text
+                + "\"question\": { \"text\": \"?\", \"choices\": [\"a\", \"b\"], \"answer\": 1, \"unit\": "
+                  "\"psi\" }, \"done when\": \"did engine.start\"",
+            text
+                + "\"question\": { \"text\": \"?\", \"answer\": 500, \"tolerance\": -1 }, \"done when\": "
+                  "\"did engine.start\"",
+            text
+                + "\"question\": { \"text\": \"?\", \"answer\": 500, \"tolerance\": 5, \"unit\": \"psi\", "
+                  "\"until right\": true, \"reveals the fault\": true }, \"done when\": \"did engine.start\"",
+            text
+                + "\"question\": { \"text\": \"?\", \"answer\": 5, \"reveals the fault\": \"yes\" }, \"done "
+                  "when\": \"did engine.start\"" })
         texts << lessonWithStep(step);
     texts << QByteArray(
         "{ \"format\": \"corvane-hydraulics-lesson\", \"version\": 2, \"languages\": [\"en\"], \"title\": "

@@ -34,7 +34,7 @@ TLessonSession *sessionOf(TfrmMain *frm)
 }
 
 // How a step of a built-in lesson is played: its actions in the vocabulary ("wait = MS" in model time), the
-// last of which completes it and none before.
+// last of which completes it and none before; none when the right answer to its question completes it.
 struct StepPlay {
     QStringList actions;
 };
@@ -73,7 +73,7 @@ const std::vector<LessonPlay> &plays()
         { "4-finding-a-fault",
             {
                 { { "doors = Open", "gear = P/N", "load = High" } },
-                { { "fault.reveal" } },
+                { {} }, // the right diagnosis reveals the fault
                 { { "doors = Closed", "gear = D/R" } },
             } },
     };
@@ -121,6 +121,7 @@ private slots:
     void panelLiesBesideTheDiagram_data();
     void panelLiesBesideTheDiagram();
     void questionHoldsTheModel();
+    void rightDiagnosisRevealsTheFault();
     void stepsChosenFromTheKeyboard();
 };
 
@@ -181,6 +182,12 @@ void tst_Lessons::builtInLessonsPlayThrough()
     answerWhenAsked();
     for (int i = 0; i < run.stepCount(); ++i) {
         model.clock.advance(0);
+        if (play.steps[std::size_t(i)].actions.isEmpty()) {
+            QVERIFY(run.record(i).answerRight);
+            QVERIFY2(run.state(i) == StepState::Done,
+                qPrintable(QStringLiteral("step %1 not done by its answer").arg(i + 1)));
+            continue;
+        }
         QCOMPARE(run.current(), i);
         const model::LessonStep &step = run.step(i);
         QCOMPARE(session->panel()->stepText()->text(), step.text);
@@ -263,12 +270,18 @@ void tst_Lessons::builtInLessonsStepByStep()
         model.clock.advance(2);
     };
     for (int i = 0; i < run.stepCount(); ++i) {
+        const QStringList &actions = play.steps[std::size_t(i)].actions;
+        if (actions.isEmpty()) {
+            pressWhile([&] { model.clock.advance(0); });
+            QVERIFY2(run.state(i) == StepState::Done,
+                qPrintable(QStringLiteral("step %1 not done by its answer").arg(i + 1)));
+            continue;
+        }
         model.clock.advance(0);
         QCOMPARE(run.current(), i);
         QVERIFY(!run.awaitsAnswer());
         if (!model.clock.paused())
             frm->Pause1->trigger();
-        const QStringList &actions = play.steps[std::size_t(i)].actions;
         qsizetype lastClick = actions.size() - 1;
         while (actions[lastClick].startsWith(QStringLiteral("wait =")))
             --lastClick;
@@ -584,6 +597,36 @@ void tst_Lessons::questionHoldsTheModel()
     QVERIFY(!session->run().record(0).answerRight);
     QVERIFY(session->panel()->verdict()->text().contains(QStringLiteral("2500")));
     QVERIFY(!session->panel()->questionBox()->isVisible());
+}
+
+// The fault lesson's diagnosis is asked until right: a wrong answer is counted and reveals nothing; the right
+// one has the program reveal the hidden fault, which completes the step.
+void tst_Lessons::rightDiagnosisRevealsTheFault()
+{
+    SilentModel model;
+    TfrmMain *frm = model.frm;
+    frm->AskStudentName = [] { return QStringLiteral("Ada"); };
+    frm->AskResultsFileName = [](const QString &) { return QString(); };
+    QVERIFY(frm->OpenBuiltInLesson(QStringLiteral("4-finding-a-fault")));
+    TLessonSession *session = sessionOf(frm);
+    const model::TLessonRun &run = session->run();
+    perform(model, plays()[3].steps[0].actions);
+    model.clock.advance(0);
+    QCOMPARE(run.current(), 1);
+    const model::Question &diagnosis = *run.step(1).question;
+    QVERIFY(frm->Faults.hidden());
+    answerInPanel(session->panel(), diagnosis, diagnosis.choices.at(0));
+    model.clock.advance(0);
+    QVERIFY(frm->Faults.hidden());
+    QCOMPARE(run.state(1), StepState::Current);
+    QVERIFY(run.awaitsAnswer());
+    answerInPanel(session->panel(), diagnosis, rightAnswer(diagnosis));
+    model.clock.advance(0);
+    QVERIFY(!frm->Faults.hidden());
+    QCOMPARE(frm->Faults.fault(), Fault::SolenoidStuck);
+    QCOMPARE(run.state(1), StepState::Done);
+    QCOMPARE(run.record(1).attempts, 2);
+    QVERIFY(run.record(1).answerRight);
 }
 
 // The steps' list is reached from the keyboard and Enter makes the step chosen the current one; the hint is

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLibraryInfo>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -663,6 +664,8 @@ void tst_Translations::keysPageListsTheKeysOfTheLanguage()
     TfrmMain *f = model.frm;
     f->PressureChart1->trigger();
     QVERIFY(f->pressureChart());
+    f->AskStudentName = [] { return QStringLiteral("Ada"); };
+    QVERIFY(f->OpenBuiltInLesson(QStringLiteral("2-braking")));
     QApplication::setActiveWindow(f);
     QTest::keyClick(f, Qt::Key_F1);
     auto *page = f->findChild<QDialog *>(QStringLiteral("KeysPage"));
@@ -711,6 +714,25 @@ void tst_Translations::keysPageListsTheKeysOfTheLanguage()
     for (int tab = 0; tab < tabs->count(); ++tab)
         QVERIFY2(listed(keyText(QKeySequence::mnemonic(tabs->tabText(tab)))), qPrintable(tabs->tabText(tab)));
     QVERIFY2(listed(keyText(QKeySequence::Save)), qPrintable(chart.join(QLatin1Char('\n'))));
+    // The lesson panel's: its buttons' letters, and the steps' list worked from the keyboard.
+    const QWidget *panel = f->BesideDiagram();
+    QCOMPARE(sectionOrder.value(menus.size() + 2), panel->accessibleName());
+    const QStringList lesson = sections[panel->accessibleName()];
+    const auto inLesson = [&lesson](const QString &row) { return lesson.contains(row); };
+    for (const QAbstractButton *button : panel->findChildren<QAbstractButton *>()) {
+        if (!QKeySequence::mnemonic(button->text()).isEmpty())
+            QVERIFY2(inLesson(keyText(QKeySequence::mnemonic(button->text())) + QLatin1Char('|')
+                         + QString(button->text()).remove(QLatin1Char('&'))),
+                qPrintable(lesson.join(QLatin1Char('\n'))));
+    }
+    const auto *steps = panel->findChild<QListWidget *>(QStringLiteral("LessonSteps"));
+    QVERIFY(steps);
+    QVERIFY2(std::any_of(lesson.begin(), lesson.end(),
+                 [&](const QString &row) {
+                     return row.contains(keyText(QKeySequence(Qt::Key_Return)))
+                         && row.endsWith(QLatin1Char('|') + steps->accessibleName());
+                 }),
+        qPrintable(lesson.join(QLatin1Char('\n'))));
 
     // Every text whole, and the page on the screen.
     const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);

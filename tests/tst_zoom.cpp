@@ -188,6 +188,8 @@ private slots:
     void chartWindowKeepsClearOfTheDiagram();
     void chartInFullScreenSharesTheScreenWithTheDiagram_data();
     void chartInFullScreenSharesTheScreenWithTheDiagram();
+    void lessonPanelSharesTheFitWithTheDiagram_data();
+    void lessonPanelSharesTheFitWithTheDiagram();
     void lensFollowsThePointerOverHalfTheScreen_data();
     void lensFollowsThePointerOverHalfTheScreen();
     void windowStaysOnItsScreenAndScrolls();
@@ -854,6 +856,60 @@ void tst_Zoom::chartInFullScreenSharesTheScreenWithTheDiagram()
     QCoreApplication::processEvents();
     QCOMPARE(tk::zoomFactor(), wholeScreen);
     QVERIFY2(centred(), qPrintable(rectText(diagram())));
+}
+
+void tst_Zoom::lessonPanelSharesTheFitWithTheDiagram_data()
+{
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<bool>("withChart");
+    QTest::newRow("fit to window") << false << false;
+    QTest::newRow("full screen") << true << false;
+    QTest::newRow("full screen with the chart") << true << true;
+}
+
+// "Fit to window" and full screen fit the diagram and the lesson panel beside it into the window together:
+// the diagram stays whole in its room, clear of the panel, and the pressure chart opens clear of both.
+// Closing the lesson gives the diagram the room back.
+void tst_Zoom::lessonPanelSharesTheFitWithTheDiagram()
+{
+    QFETCH(bool, fullScreen);
+    QFETCH(bool, withChart);
+    const QByteArray row = QByteArray("lessonPanelSharesTheFitWithTheDiagram:") + QTest::currentDataTag();
+    if (fullScreen && !onScreenOf(WideScreen, row.constData()))
+        return;
+    Model model;
+    TfrmMain *f = model.frm;
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    f->AskStudentName = [] { return QStringLiteral("Ada"); };
+    f->AskResultsFileName = [](const QString &) { return QString(); };
+    if (fullScreen)
+        f->FullScreen1->trigger();
+    else
+        zoomTo(f, 0);
+    if (withChart)
+        f->PressureChart1->trigger();
+    QCoreApplication::processEvents();
+    const qreal without = tk::zoomFactor();
+    QVERIFY(f->OpenBuiltInLesson(QStringLiteral("1-storing-pressure")));
+    QCoreApplication::processEvents();
+    const auto onScreen
+        = [](const QWidget *widget) { return QRect(widget->mapToGlobal(QPoint()), widget->size()); };
+    auto *room = qobject_cast<QScrollArea *>(f->centralWidget());
+    const QRect diagram = onScreen(f->clientArea());
+    const QRect panel = onScreen(f->BesideDiagram());
+    const QString where = QStringLiteral("the diagram at %1 in its room at %2, the panel at %3")
+                              .arg(rectText(diagram), rectText(onScreen(room->viewport())), rectText(panel));
+    QVERIFY2(onScreen(room->viewport()).contains(diagram), qPrintable(where));
+    QVERIFY2(!diagram.intersects(panel) && onScreen(f).contains(panel), qPrintable(where));
+    QVERIFY2(tk::zoomFactor() < without, qPrintable(QString::number(tk::zoomFactor())));
+    if (withChart) {
+        const QRect chart = f->pressureChart()->frameGeometry();
+        QVERIFY2(!chart.intersects(diagram) && !chart.intersects(panel),
+            qPrintable(QStringLiteral("the chart at %1; ").arg(rectText(chart)) + where));
+    }
+    f->CloseLesson();
+    QCoreApplication::processEvents();
+    QCOMPARE(tk::zoomFactor(), without);
 }
 
 void tst_Zoom::lensFollowsThePointerOverHalfTheScreen_data()

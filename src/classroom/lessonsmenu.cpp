@@ -220,15 +220,23 @@ void TfrmMain::CloseLesson1Click(QObject *)
 void TfrmMain::FitLessonPanel()
 {
     // At a fixed zoom the window takes the diagram's size and the panel's beside it, up to the free part of
-    // its screen; "Fit to window" and full screen keep the window's size.
-    if (ZoomFit1->isChecked() || FullScreen1->isChecked())
-        return;
+    // its screen; "Fit to window" and full screen fit both into the window's size.
     ApplyZoom(ZoomGroup->checkedAction() ? ZoomGroup->checkedAction()->data().toInt() : 100);
-    if (TLessonSession *session = sessionOf(*this)) {
-        const int panel = session->dock()->sizeHint().width()
-            + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
-        resize(QSize(client_->width() + panel, height()).boundedTo(tk::roomOnScreen(this)));
-    }
+}
+
+QWidget *TfrmMain::BesideDiagram() const
+{
+    const TLessonSession *session = sessionOf(*this);
+    return session ? session->dock() : nullptr;
+}
+
+int TfrmMain::BesideDiagramWidth() const
+{
+    const QWidget *panel = BesideDiagram();
+    if (!panel)
+        return 0;
+    return panel->sizeHint().width()
+        + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
 }
 
 void TfrmMain::SaveResults1Click(QObject *)

@@ -88,7 +88,8 @@ public:
         frm_->layout()->activate();
     }
     bool active() const { return active_; }
-    QSize normalWindow() const { return normalWindow_; }
+    // The window's size at 100 % with what lies beside the diagram now (the lesson panel).
+    QSize content() const { return normalWindow_ + QSize(frm_->BesideDiagramWidth(), 0); }
 
     // In full screen a window of the program's own that is open beside the diagram (the pressure chart)
     // shares the screen with it rather than covering it: the zoom is the largest at which the window, at its
@@ -175,7 +176,7 @@ private:
     {
         if (!fullScreen_ || !sharerShown_) {
             room_->setAlignment(Qt::AlignCenter);
-            return tk::fittingFactor(normalWindow_, onScreen);
+            return tk::fittingFactor(content(), onScreen);
         }
         // The other window's frame is the display's, of a size in the screen's pixels at any zoom; the two
         // windows' logical sizes, each rounded on its own, take a few pixels more than their sum.
@@ -183,9 +184,11 @@ private:
             = (QSizeF(sharer_->frameGeometry().size() - sharer_->size()) * tk::zoomFactor()).toSize();
         const QSize rounding(4, 4);
         const tk::SharedRoom shared
-            = tk::sharingFactor(normalWindow_, sharer_->size(), onScreen - frame - rounding);
-        room_->setAlignment(
-            shared.sideBySide ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignTop | Qt::AlignHCenter);
+            = tk::sharingFactor(content(), sharer_->size(), onScreen - frame - rounding);
+        // Side by side, the diagram lies next to the panel docked at the window's right edge, if there is
+        // one, so that the other window has the rest of the screen in one piece.
+        const Qt::Alignment side = frm_->BesideDiagramWidth() > 0 ? Qt::AlignRight : Qt::AlignLeft;
+        room_->setAlignment(shared.sideBySide ? side | Qt::AlignVCenter : Qt::AlignTop | Qt::AlignHCenter);
         return shared.factor;
     }
 
@@ -311,7 +314,7 @@ void TfrmMain::ApplyZoom(int percent)
     tk::setZoomFactor(percent / 100.0);
     zoomFit_->allowSmaller(percent > 100);
     // The window takes the zoomed size up to the free part of its screen; beyond it, the diagram scrolls.
-    resize(zoomFit_->normalWindow().boundedTo(tk::roomOnScreen(this)));
+    resize(zoomFit_->content().boundedTo(tk::roomOnScreen(this)));
 }
 
 void TfrmMain::ZoomInClick(QObject *)

@@ -124,10 +124,15 @@ void TLessonSession::answer(const QString &answer)
     if (!right)
         return;
     // The step may be done already, and the next one current.
-    panel_->showVerdict(*right, *run_->step(*current).question, run_->record(*current).attempts);
+    const model::Question &question = *run_->step(*current).question;
+    panel_->showVerdict(*right, question, run_->record(*current).attempts);
     panel_->showRun(*run_);
     holdForQuestion();
     scheduleLook();
+    // The answer that is the diagnosis, once it is right, has the program show the fault: the same menu
+    // item the class would choose, so that the step's watch sees it done.
+    if (question.revealsFault && (*right || !question.untilRight) && !frm_.Closing)
+        frm_.RevealFault1->trigger();
 }
 
 void TLessonSession::askHint()

@@ -27,6 +27,9 @@ struct Question {
     // Asked again after a wrong answer until the answer is right (naming a fault); each answer counts as an
     // attempt.
     bool untilRight = false;
+    // Once it is done with (answered right, or answered at all when not asked until right), the program
+    // reveals the fault in force as Faults > Reveal the fault does.
+    bool revealsFault = false;
 
     bool asksNumber() const { return choices.isEmpty(); }
     // Whether an answer is right: one of the choices in any case and without blanks around it, or a number

@@ -292,6 +292,9 @@ namespace {
                 } else if (m.key == QLatin1String("until right")) {
                     if (const auto on = boolean(m.value, inner))
                         question.untilRight = *on;
+                } else if (m.key == QLatin1String("reveals the fault")) {
+                    if (const auto on = boolean(m.value, inner))
+                        question.revealsFault = *on;
                 } else {
                     errorAtKey(m, inner, LessonFile::tr("unknown key"));
                 }
@@ -422,7 +425,7 @@ std::vector<LessonStep> Lesson::stepsIn(int language) const
             const LessonQuestion &q = *s.question;
             question = Question { in(q.text),
                 q.choices.empty() ? QStringList() : q.choices.at(std::size_t(language)), q.rightChoice,
-                q.number, q.tolerance, q.unit, q.untilRight };
+                q.number, q.tolerance, q.unit, q.untilRight, q.revealsFault };
         }
         run.push_back({ in(s.text), in(s.hint), std::move(question), *condition.condition, in(s.doneText) });
     }

@@ -25,6 +25,7 @@ struct LessonQuestion {
     double tolerance = 0;
     QString unit;
     bool untilRight = false;
+    bool revealsFault = false;
 
     friend bool operator==(const LessonQuestion &, const LessonQuestion &) = default;
 };

@@ -2,6 +2,7 @@
 #include "window/mainunit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -89,6 +90,12 @@ QString nameOf(const QWidget *control)
     }
     if (auto *button = qobject_cast<const QAbstractButton *>(control))
         return shownText(button->text());
+    if (auto *label = qobject_cast<const QLabel *>(control)) {
+        // A text that Tab reaches to have it read out: its beginning names it, on one line.
+        constexpr qsizetype Shown = 40;
+        const QString text = label->text().simplified();
+        return text.size() > Shown ? text.left(Shown - 1) + QChar(0x2026) : text;
+    }
     return control->accessibleName();
 }
 
@@ -119,6 +126,13 @@ QString keysOf(const QWidget *control)
     }
     if (qobject_cast<const QAbstractButton *>(control))
         return keyName(QKeySequence(Qt::Key_Space));
+    if (qobject_cast<const QAbstractItemView *>(control)) {
+        // A list: the arrows go through its lines, Enter or Space chooses the line.
+        QStringList keys;
+        for (Qt::Key key : { Qt::Key_Up, Qt::Key_Down, Qt::Key_Return, Qt::Key_Space })
+            keys << keyName(QKeySequence(key));
+        return keys.join(QStringLiteral(", "));
+    }
     return keyName(QKeySequence(Qt::Key_Tab)); // reached, and read out, but not worked
 }
 
@@ -166,6 +180,8 @@ QList<KeySection> keySections(TfrmMain &frm)
     sections << KeySection { TfrmMain::tr("Diagram"), controlKeys(frm.clientArea()) };
     if (QWidget *chart = frm.pressureChart())
         sections << KeySection { chart->windowTitle(), controlKeys(chart) };
+    if (QWidget *panel = frm.BesideDiagram())
+        sections << KeySection { panel->accessibleName(), controlKeys(panel) };
     return sections;
 }
 

@@ -250,6 +250,10 @@ public:
     void CloseLesson();
     // The lesson's panel takes its room beside the diagram, or gives it back.
     void FitLessonPanel();
+    // The lesson panel docked beside the diagram, or null; the width it takes there, in logical pixels at any
+    // zoom (0 without a lesson).
+    QWidget *BesideDiagram() const;
+    int BesideDiagramWidth() const;
     void OpenLesson1Click(QObject *Sender);
     void CloseLesson1Click(QObject *Sender);
     // File > Save results: what the student did in the lesson in force, as one CSV file; also offered at the
