@@ -122,6 +122,7 @@ private slots:
     void panelLiesBesideTheDiagram();
     void questionHoldsTheModel();
     void rightDiagnosisRevealsTheFault();
+    void closingTheLessonLetsTheModelRun();
     void stepsChosenFromTheKeyboard();
 };
 
@@ -627,6 +628,20 @@ void tst_Lessons::rightDiagnosisRevealsTheFault()
     QCOMPARE(run.state(1), StepState::Done);
     QCOMPARE(run.record(1).attempts, 2);
     QVERIFY(run.record(1).answerRight);
+}
+
+// Closed while its question waits, the lesson lets the model it paused run again.
+void tst_Lessons::closingTheLessonLetsTheModelRun()
+{
+    SilentModel model;
+    TfrmMain *frm = model.frm;
+    frm->AskStudentName = [] { return QStringLiteral("Ada"); };
+    QVERIFY(frm->OpenBuiltInLesson(QStringLiteral("1-storing-pressure")));
+    QVERIFY(sessionOf(frm)->run().awaitsAnswer());
+    QVERIFY(tk::clock().paused());
+    frm->CloseLesson();
+    QVERIFY(!tk::clock().paused());
+    QVERIFY(!frm->Pause1->isChecked());
 }
 
 // The steps' list is reached from the keyboard and Enter makes the step chosen the current one; the hint is

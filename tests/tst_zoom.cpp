@@ -860,37 +860,46 @@ void tst_Zoom::chartInFullScreenSharesTheScreenWithTheDiagram()
 
 void tst_Zoom::lessonPanelSharesTheFitWithTheDiagram_data()
 {
-    QTest::addColumn<bool>("fullScreen");
-    QTest::addColumn<bool>("withChart");
-    QTest::newRow("fit to window") << false << false;
-    QTest::newRow("full screen") << true << false;
-    QTest::newRow("full screen with the chart") << true << true;
+    QTest::addColumn<int>("percent"); // 0: "Fit to window", -1: full screen
+    QTest::addColumn<int>("chart"); // 0: none, 1: opened before the lesson, 2: after it
+    QTest::newRow("100 %, the chart opened before") << 100 << 1;
+    QTest::newRow("100 %, the chart opened after") << 100 << 2;
+    QTest::newRow("fit to window") << 0 << 0;
+    QTest::newRow("full screen") << -1 << 0;
+    QTest::newRow("full screen with the chart") << -1 << 1;
 }
 
 // "Fit to window" and full screen fit the diagram and the lesson panel beside it into the window together:
-// the diagram stays whole in its room, clear of the panel, and the pressure chart opens clear of both.
-// Closing the lesson gives the diagram the room back.
+// the diagram stays whole in its room, clear of the panel, and the pressure chart opens clear of both, also
+// at 100 % where the screen has no room for the chart right of the window. Closing the lesson gives the
+// diagram the room back.
 void tst_Zoom::lessonPanelSharesTheFitWithTheDiagram()
 {
-    QFETCH(bool, fullScreen);
-    QFETCH(bool, withChart);
+    QFETCH(int, percent);
+    QFETCH(int, chart);
+    const bool fullScreen = percent < 0;
     const QByteArray row = QByteArray("lessonPanelSharesTheFitWithTheDiagram:") + QTest::currentDataTag();
-    if (fullScreen && !onScreenOf(WideScreen, row.constData()))
+    if (percent != 0 && !onScreenOf(WideScreen, row.constData()))
         return;
     Model model;
     TfrmMain *f = model.frm;
     QVERIFY(QTest::qWaitForWindowExposed(f));
     f->AskStudentName = [] { return QStringLiteral("Ada"); };
     f->AskResultsFileName = [](const QString &) { return QString(); };
+    // Here the screen has room for the chart right of the window without the panel, and with it only below.
+    f->move(f->screen()->availableGeometry().topLeft() + QPoint(300, 0));
     if (fullScreen)
         f->FullScreen1->trigger();
     else
-        zoomTo(f, 0);
-    if (withChart)
+        zoomTo(f, percent);
+    if (chart == 1)
         f->PressureChart1->trigger();
     QCoreApplication::processEvents();
     const qreal without = tk::zoomFactor();
     QVERIFY(f->OpenBuiltInLesson(QStringLiteral("1-storing-pressure")));
+    QCoreApplication::processEvents();
+    if (chart == 2)
+        f->PressureChart1->trigger();
     QCoreApplication::processEvents();
     const auto onScreen
         = [](const QWidget *widget) { return QRect(widget->mapToGlobal(QPoint()), widget->size()); };
@@ -901,11 +910,12 @@ void tst_Zoom::lessonPanelSharesTheFitWithTheDiagram()
                               .arg(rectText(diagram), rectText(onScreen(room->viewport())), rectText(panel));
     QVERIFY2(onScreen(room->viewport()).contains(diagram), qPrintable(where));
     QVERIFY2(!diagram.intersects(panel) && onScreen(f).contains(panel), qPrintable(where));
-    QVERIFY2(tk::zoomFactor() < without, qPrintable(QString::number(tk::zoomFactor())));
-    if (withChart) {
-        const QRect chart = f->pressureChart()->frameGeometry();
-        QVERIFY2(!chart.intersects(diagram) && !chart.intersects(panel),
-            qPrintable(QStringLiteral("the chart at %1; ").arg(rectText(chart)) + where));
+    if (percent != 100)
+        QVERIFY2(tk::zoomFactor() < without, qPrintable(QString::number(tk::zoomFactor())));
+    if (chart != 0) {
+        const QRect frame = f->pressureChart()->frameGeometry();
+        QVERIFY2(!frame.intersects(diagram) && !frame.intersects(panel),
+            qPrintable(QStringLiteral("the chart at %1; ").arg(rectText(frame)) + where));
     }
     f->CloseLesson();
     QCoreApplication::processEvents();

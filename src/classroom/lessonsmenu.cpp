@@ -222,6 +222,11 @@ void TfrmMain::FitLessonPanel()
     // At a fixed zoom the window takes the diagram's size and the panel's beside it, up to the free part of
     // its screen; "Fit to window" and full screen fit both into the window's size.
     ApplyZoom(ZoomGroup->checkedAction() ? ZoomGroup->checkedAction()->data().toInt() : 100);
+    // A window grown by the panel under the open chart moves the chart clear of it again.
+    const QWidget *panel = BesideDiagram();
+    if (pressureChart_ && pressureChart_->isVisible() && panel && !FullScreen1->isChecked()
+        && pressureChart_->frameGeometry().intersects(QRect(panel->mapToGlobal(QPoint()), panel->size())))
+        pressureChart_->move(PlaceBesideDiagram(pressureChart_->frameGeometry().size()));
 }
 
 QWidget *TfrmMain::BesideDiagram() const

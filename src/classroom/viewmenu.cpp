@@ -169,8 +169,10 @@ QPoint TfrmMain::PlaceBesideDiagram(QSize size) const
     const QScreen *shownOn = screen();
     if (!shownOn)
         return pos();
-    const QRect diagram(client_->mapToGlobal(QPoint()), client_->size());
-    return tk::placeBeside(shownOn->availableGeometry(), frameGeometry(), diagram, size);
+    QRect shown(client_->mapToGlobal(QPoint()), client_->size());
+    if (const QWidget *panel = BesideDiagram(); panel && panel->isVisible())
+        shown |= QRect(panel->mapToGlobal(QPoint()), panel->size());
+    return tk::placeBeside(shownOn->availableGeometry(), frameGeometry(), shown, size);
 }
 
 void TfrmMain::ClosePressureChart()

@@ -93,6 +93,9 @@ TLessonSession::TLessonSession(TfrmMain &frm, model::Lesson lesson, QString name
 
 TLessonSession::~TLessonSession()
 {
+    // The model paused for a question runs again once the lesson is gone.
+    if (pausedForQuestion_ && !frm_.Closing)
+        tk::clock().setPaused(false);
     delete dock_.data();
 }
 

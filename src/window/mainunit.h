@@ -274,8 +274,8 @@ public:
     void ShowEngineState();
     // The open pressure chart window, or null.
     QWidget *pressureChart() const { return pressureChart_; }
-    // Where a window of that size opens beside this one: where it covers the diagram least, nothing of it
-    // where the screen has room (right of the window, left, below or above).
+    // Where a window of that size opens beside this one: where it covers the diagram and the lesson panel
+    // least, nothing of them where the screen has room (right of the window, left, below or above).
     QPoint PlaceBesideDiagram(QSize size) const;
     // Closes and frees the chart window at once, if there is one.
     void ClosePressureChart();
