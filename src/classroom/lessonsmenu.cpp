@@ -7,7 +7,6 @@
 #include "lessons/lessonsession.h"
 #include "model/lessonresults.h"
 #include "toolkit/clock.h"
-#include "toolkit/zoom.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -27,7 +26,6 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollArea>
-#include <QStyle>
 
 namespace {
 
@@ -219,16 +217,11 @@ void TfrmMain::CloseLesson1Click(QObject *)
 
 void TfrmMain::FitLessonPanel()
 {
-    // At a fixed zoom the window takes the diagram's size and the panel's beside it, up to the free part of
-    // its screen; "Fit to window" and full screen keep the window's size.
+    // At a fixed zoom the window takes the panel's width beside the diagram (ApplyZoom); "Fit to window" and
+    // full screen keep the window's size.
     if (ZoomFit1->isChecked() || FullScreen1->isChecked())
         return;
     ApplyZoom(ZoomGroup->checkedAction() ? ZoomGroup->checkedAction()->data().toInt() : 100);
-    if (TLessonSession *session = sessionOf(*this)) {
-        const int panel = session->dock()->sizeHint().width()
-            + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
-        resize(QSize(client_->width() + panel, height()).boundedTo(tk::roomOnScreen(this)));
-    }
 }
 
 void TfrmMain::SaveResults1Click(QObject *)

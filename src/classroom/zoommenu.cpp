@@ -2,12 +2,14 @@
 // window's size allows; kept from one run of the program to the next.
 #include "window/mainunit.h"
 
+#include "lessons/lessonsession.h"
 #include "toolkit/magnifier.h"
 #include "toolkit/zoom.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QCursor>
+#include <QDockWidget>
 #include <QEvent>
 #include <QLayout>
 #include <QMenu>
@@ -15,6 +17,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QStyle>
 #include <algorithm>
 #include <iterator>
 
@@ -301,6 +304,20 @@ void TfrmMain::ZoomClick(QObject *Sender)
         zoomSettings().setValue(QStringLiteral("zoom"), item->data().toInt());
 }
 
+namespace {
+
+// The room a lesson's panel takes beside the diagram, or none.
+int lessonPanelWidth(const TfrmMain &frm)
+{
+    const auto *session = qobject_cast<const TLessonSession *>(frm.LessonSession.data());
+    if (!session || !session->dock())
+        return 0;
+    return session->dock()->sizeHint().width()
+        + frm.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &frm);
+}
+
+} // namespace
+
 void TfrmMain::ApplyZoom(int percent)
 {
     if (percent == FitToWindow || FullScreen1->isChecked()) {
@@ -309,9 +326,12 @@ void TfrmMain::ApplyZoom(int percent)
     }
     zoomFit_->setActive(false);
     tk::setZoomFactor(percent / 100.0);
-    zoomFit_->allowSmaller(percent > 100);
-    // The window takes the zoomed size up to the free part of its screen; beyond it, the diagram scrolls.
-    resize(zoomFit_->normalWindow().boundedTo(tk::roomOnScreen(this)));
+    // The window takes the zoomed size, and a lesson's panel beside the diagram, up to the free part of its
+    // screen; beyond it, the diagram scrolls, at 100 % too when the panel leaves it too little room.
+    const QSize wanted = zoomFit_->normalWindow() + QSize(lessonPanelWidth(*this), 0);
+    const QSize room = tk::roomOnScreen(this);
+    zoomFit_->allowSmaller(percent > 100 || wanted.width() > room.width() || wanted.height() > room.height());
+    resize(wanted.boundedTo(room));
 }
 
 void TfrmMain::ZoomInClick(QObject *)
