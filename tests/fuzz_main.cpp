@@ -121,6 +121,9 @@ int main(int argc, char *argv[])
         const auto violation = Fuzz::run(actions, &stats);
         total.actions += stats.actions;
         total.windows += stats.windows;
+        total.withLesson += stats.withLesson;
+        total.questionWaiting += stats.questionWaiting;
+        total.stepsDone += stats.stepsDone;
         if (violation) {
             ++violations;
             std::printf("seed %llu: action %zu: %s\nshortest failing sequence:\n%s\n",
@@ -129,15 +132,19 @@ int main(int argc, char *argv[])
         }
         const long residentKb = residentKilobytes();
         std::printf(
-            "seed %llu done: %zu actions, %zu windows, %s, resident %ld kB, heap in use %ld kB, %.1f s\n",
-            (unsigned long long)seed, stats.actions, stats.windows, violation ? "VIOLATION" : "ok",
-            residentKb, heapInUseKilobytes(), clock.elapsed() / 1000.0);
+            "seed %llu done: %zu actions, %zu windows, lesson open after %zu (question waiting after %zu), "
+            "%zu steps done, %s, resident %ld kB, heap in use %ld kB, %.1f s\n",
+            (unsigned long long)seed, stats.actions, stats.windows, stats.withLesson, stats.questionWaiting,
+            stats.stepsDone, violation ? "VIOLATION" : "ok", residentKb, heapInUseKilobytes(),
+            clock.elapsed() / 1000.0);
         std::fflush(stdout);
     }
     const long endKb = residentKilobytes();
-    std::printf("total: %zu actions over seeds %llu-%llu, %zu windows, %d violations, %.1f s, resident %ld "
-                "-> %ld kB\n",
-        total.actions, (unsigned long long)firstSeed, (unsigned long long)lastSeed, total.windows, violations,
-        clock.elapsed() / 1000.0, startKb, endKb);
+    std::printf(
+        "total: %zu actions over seeds %llu-%llu, %zu windows, lesson open after %zu (question waiting "
+        "after %zu), %zu steps done, %d violations, %.1f s, resident %ld -> %ld kB\n",
+        total.actions, (unsigned long long)firstSeed, (unsigned long long)lastSeed, total.windows,
+        total.withLesson, total.questionWaiting, total.stepsDone, violations, clock.elapsed() / 1000.0,
+        startKb, endKb);
     return violations == 0 ? 0 : 1;
 }

@@ -58,6 +58,7 @@ private slots:
     void questionComesBeforeTheWatch();
     void spanCompletesWhenTheRunLooksAgain();
     void jumpsAndRestartSetTheStates();
+    void lessonEndsWithEveryStepDone();
     void answersAreRightWithinTheirTolerance_data();
     void answersAreRightWithinTheirTolerance();
 };
@@ -169,6 +170,27 @@ void tst_Lesson::jumpsAndRestartSetTheStates()
     // What happened before the restart does not count: the engine runs, but was not started since.
     perform(model, { "wait = 1000" });
     QCOMPARE(run.current(), 0);
+}
+
+// A lesson ends only once every step is done: a step done makes the next one not done current, and past the
+// last step come those that a jump went over.
+void tst_Lesson::lessonEndsWithEveryStepDone()
+{
+    LessonModel model({ stepOf("did engine.start"), stepOf("did brake = Hard"), stepOf("did brake = Soft"),
+        stepOf("did brake = Off") });
+    TLessonRun &run = model.run;
+    QSignalSpy finished(&run, &TLessonRun::finished);
+    perform(model, { "engine.start" });
+    run.jumpTo(3);
+    perform(model, { "brake = Hard", "brake = Off" });
+    QCOMPARE(statesOf(run), (std::vector { Done, Current, ToCome, Done }));
+    QCOMPARE(finished.size(), 0);
+    perform(model, { "brake = Hard" });
+    QCOMPARE(statesOf(run), (std::vector { Done, Done, Current, Done }));
+    perform(model, { "brake = Soft" });
+    QCOMPARE(statesOf(run), (std::vector { Done, Done, Done, Done }));
+    QCOMPARE(run.current(), std::nullopt);
+    QCOMPARE(finished.size(), 1);
 }
 
 void tst_Lesson::answersAreRightWithinTheirTolerance_data()

@@ -1,6 +1,8 @@
 // Lessons in the window: the built-in lessons played through in each language and at Quarter speed, the
 // panel beside the diagram, the question's pause, the keyboard, and a refused file leaving the model alone.
+#include "support/lessonplay.h"
 #include "support/model.h"
+#include "support/screens.h"
 #include "support/script.h"
 
 #include "app/commandline.h"
@@ -80,27 +82,6 @@ const std::vector<LessonPlay> &plays()
     return table;
 }
 
-// The right answer to a question as the student types or chooses it.
-QString rightAnswer(const model::Question &question)
-{
-    return question.asksNumber() ? QString::number(question.number)
-                                 : question.choices.at(question.rightChoice);
-}
-
-// Gives the answer through the panel, as the student does.
-void answerInPanel(TLessonPanel *panel, const model::Question &question, const QString &answer)
-{
-    if (question.asksNumber()) {
-        panel->numberAnswer()->setText(answer);
-    } else {
-        for (QAbstractButton *button : panel->choiceAnswers()->buttons()) {
-            if (button->text() == answer)
-                button->setChecked(true);
-        }
-    }
-    panel->answerButton()->click();
-}
-
 } // namespace
 
 class tst_Lessons : public QObject {
@@ -120,6 +101,7 @@ private slots:
     void commandLineOpensALesson();
     void panelLiesBesideTheDiagram_data();
     void panelLiesBesideTheDiagram();
+    void panelOnAScreenTooSmallForBoth();
     void questionHoldsTheModel();
     void rightDiagnosisRevealsTheFault();
     void closingTheLessonLetsTheModelRun();
@@ -338,13 +320,12 @@ void tst_Lessons::randomUseKeepsDoneStepsDone()
     const QStringList clicks { "brakes.push30", "brake = Hard", "brake = Soft", "brake = Off", "gear = P/N",
         "gear = D/R", "doors = Open", "doors = Closed", "load = Empty", "load = High", "view.step",
         "fault.reveal" };
-    std::vector<StepState> before;
-    int doneSeen = 0;
+    LessonWatch watch;
+    watch.studentMovedFrom(0);
     for (int n = 0; n < 400; ++n) {
         TLessonSession *session = sessionOf(frm);
         QVERIFY(session);
         const model::TLessonRun &run = session->run();
-        bool movedByStudent = false;
         QString done;
         switch (uniform(0, 9)) {
         case 0:
@@ -381,58 +362,31 @@ void tst_Lessons::randomUseKeepsDoneStepsDone()
             done = QStringLiteral("jump to %1").arg(step + 1);
             session->panel()->stepList()->setCurrentRow(step);
             QTest::keyClick(session->panel()->stepList(), Qt::Key_Return);
-            movedByStudent = true;
+            watch.studentMovedFrom(step);
             break;
         }
         case 8:
             done = QStringLiteral("restart");
             session->panel()->restartButton()->click();
-            movedByStudent = true;
+            watch.studentMovedFrom(0);
             break;
         case 9:
             if (uniform(0, 5) == 0) {
                 done = QStringLiteral("open another");
                 QVERIFY(frm->OpenBuiltInLesson(lessons[uniform(0, 3)]));
-                movedByStudent = true;
-                before.clear();
+                watch.studentMovedFrom(0);
             }
             break;
         }
         // A resume while a question waits is taken back when the program next processes its messages (so is
         // the virtual clock's own resume of a handler's wait that nothing scheduled can end).
         model.clock.advance(0);
-        session = sessionOf(frm);
-        const model::TLessonRun &now = session->run();
-        const QString where = QStringLiteral("action %1 (%2)").arg(n).arg(done);
-        int current = 0;
-        for (int i = 0; i < now.stepCount(); ++i) {
-            const StepState state = now.state(i);
-            if (!movedByStudent && std::size_t(i) < before.size()
-                && before[std::size_t(i)] == StepState::Done)
-                QVERIFY2(state == StepState::Done,
-                    qPrintable(where + QStringLiteral(": step %1 undone").arg(i + 1)));
-            current += state == StepState::Current;
-            if (state == StepState::Current)
-                QCOMPARE(now.current(), i);
-            static const char *const said[] = { "to come", "current", "done" };
-            const QString line
-                = session->panel()->stepList()->item(i)->data(Qt::AccessibleTextRole).toString();
-            QVERIFY2(line.contains(QLatin1String(said[int(state)])),
-                qPrintable(where + QStringLiteral(": ") + line));
-        }
-        QCOMPARE(current, now.current() ? 1 : 0);
-        if (now.awaitsAnswer())
-            QVERIFY2(model.clock.paused(),
-                qPrintable(where + QStringLiteral(": a question waits, the model runs")));
-        for (int i = 0; i < now.stepCount(); ++i)
-            doneSeen += now.state(i) == StepState::Done
-                && (std::size_t(i) >= before.size() || before[std::size_t(i)] != StepState::Done);
-        before.clear();
-        for (int i = 0; i < now.stepCount(); ++i)
-            before.push_back(now.state(i));
+        const auto wrong = watch.look(sessionOf(frm), model.clock.paused(), true);
+        QVERIFY2(!wrong,
+            qPrintable(QStringLiteral("action %1 (%2): %3").arg(n).arg(done, wrong.value_or(QString()))));
     }
     // The run got somewhere: steps were done along the way, so that the rule above had something to hold.
-    QVERIFY(doneSeen > 0);
+    QVERIFY(watch.doneSeen() > 0);
 }
 
 // The Lessons menu lies between Faults and Help and names each built-in lesson in the user's language.
@@ -527,28 +481,42 @@ void tst_Lessons::refusedFileLeavesTheModel()
 void tst_Lessons::panelLiesBesideTheDiagram_data()
 {
     QTest::addColumn<int>("percent");
-    QTest::newRow("100 %") << 100;
-    QTest::newRow("200 %, on a screen too small for the window") << 200;
+    QTest::addColumn<bool>("zoomedWithTheLessonOpen");
+    QTest::addColumn<bool>("screenHoldsBoth");
+    QTest::newRow("100 %") << 100 << false << true;
+    QTest::newRow("150 %, chosen with the lesson open") << 150 << true << true;
+    QTest::newRow("200 %, on a screen too small for the window") << 200 << false << false;
+    QTest::newRow("200 %, chosen with the lesson open") << 200 << true << false;
 }
 
-// The panel lies right of the diagram's room and covers none of it. At 100 % the window grows by the panel
-// and the diagram stays whole and unscrolled; where the screen is too small for both (200 % on the suite's
-// 800 x 600 screen) the diagram scrolls in its room, as it does without a lesson. Closing the lesson gives
-// the window its size without the panel back.
+// The panel lies right of the diagram's room and covers none of it. Where the screen holds both, the window
+// grows by the panel and the diagram stays whole and unscrolled, also when the zoom is chosen with the lesson
+// open; where the screen is too small for both (200 % on the suite's screen) the window keeps to the screen
+// and the diagram scrolls in its room, as it does without a lesson. Closing the lesson gives the window its
+// size without the panel back.
 void tst_Lessons::panelLiesBesideTheDiagram()
 {
     QFETCH(int, percent);
+    QFETCH(bool, zoomedWithTheLessonOpen);
+    QFETCH(bool, screenHoldsBoth);
     Model model;
     TfrmMain *frm = model.frm;
     const QSize without = frm->size();
     frm->AskStudentName = [] { return QStringLiteral("Ada"); };
     frm->AskResultsFileName = [](const QString &) { return QString(); };
-    for (QAction *item : frm->ZoomItems) {
-        if (item->data().toInt() == percent)
-            item->trigger();
-    }
+    const auto zoomTo = [frm](int percent) {
+        for (QAction *item : frm->ZoomItems) {
+            if (item->data().toInt() == percent)
+                item->trigger();
+        }
+    };
+    zoomTo(percent);
     const QSize zoomed = frm->size();
+    if (zoomedWithTheLessonOpen)
+        zoomTo(100);
     QVERIFY(frm->OpenBuiltInLesson(QStringLiteral("1-storing-pressure")));
+    if (zoomedWithTheLessonOpen)
+        zoomTo(percent);
     QApplication::processEvents();
     QDockWidget *dock = sessionOf(frm)->dock();
     QVERIFY(dock->isVisible());
@@ -558,18 +526,42 @@ void tst_Lessons::panelLiesBesideTheDiagram()
     QVERIFY(!roomRect.intersects(panel));
     QVERIFY(panel.left() > roomRect.right());
     QVERIFY(frm->rect().contains(panel));
-    if (percent == 100) {
+    if (screenHoldsBoth) {
         QCOMPARE(room->size(), frm->clientArea()->size());
         QVERIFY(!room->horizontalScrollBar()->isVisible() && !room->verticalScrollBar()->isVisible());
         QCOMPARE(frm->height(), without.height());
     } else {
         QVERIFY(room->width() > 0);
+        QCOMPARE(frm->size(), frm->size().boundedTo(tk::roomOnScreen(frm)));
     }
     frm->CloseLesson();
     QApplication::processEvents();
     QVERIFY(!sessionOf(frm));
     QVERIFY(!frm->findChild<QDockWidget *>());
     QCOMPARE(frm->size(), zoomed);
+}
+
+// On a screen too small for the diagram and the panel side by side at 100 %, the window keeps to the screen
+// and the diagram scrolls in what is left of it.
+void tst_Lessons::panelOnAScreenTooSmallForBoth()
+{
+    if (!onScreenOf(QSize(800, 600), "panelOnAScreenTooSmallForBoth"))
+        return;
+    Model model;
+    TfrmMain *frm = model.frm;
+    const QSize without = frm->size();
+    frm->AskStudentName = [] { return QStringLiteral("Ada"); };
+    QVERIFY(frm->OpenBuiltInLesson(QStringLiteral("2-braking")));
+    QApplication::processEvents();
+    auto *room = frm->findChild<QScrollArea *>(QStringLiteral("DiagramRoom"));
+    const QDockWidget *dock = sessionOf(frm)->dock();
+    QVERIFY(without.width() + dock->width() > tk::roomOnScreen(frm).width());
+    QCOMPARE(frm->width(), tk::roomOnScreen(frm).width());
+    QVERIFY(QRect(room->mapTo(frm, QPoint(0, 0)), room->size()).right() < dock->mapTo(frm, QPoint(0, 0)).x());
+    QVERIFY(room->horizontalScrollBar()->isVisible());
+    frm->CloseLesson();
+    QApplication::processEvents();
+    QCOMPARE(frm->size(), without);
 }
 
 // A step's question pauses the model until it is answered; a resume meanwhile is taken back; the answer lets
@@ -678,5 +670,18 @@ void tst_Lessons::stepsChosenFromTheKeyboard()
     QCOMPARE(session->run().record(2).hintsUsed, 0);
 }
 
-QTEST_MAIN(tst_Lessons)
+// The suite's screen holds the window at 100 % and 150 % with the panel beside the diagram, but not at 200 %;
+// the case of a screen too small for both at 100 % runs on one of its own.
+const QSize SuiteScreen(1600, 1000);
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir folder;
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").contains(QLatin1String("configfile=")))
+        qputenv("QT_QPA_PLATFORM", screenSetting(folder, SuiteScreen).toUtf8());
+    QApplication app(argc, argv);
+    tst_Lessons suite;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&suite, argc, argv);
+}
 #include "tst_lessons.moc"

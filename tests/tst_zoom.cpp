@@ -1,6 +1,7 @@
 // The zoom: the whole window drawn at 150, 200 and 300 % and at the size of a window that is no whole
 // multiple, its layout and its input reckoned at the scale, and the choice kept between runs.
 #include "support/model.h"
+#include "support/screens.h"
 
 #include "toolkit/application.h"
 #include "toolkit/clock.h"
@@ -108,39 +109,6 @@ int inkRows(const QImage &picture, const QRect &box)
     return rows;
 }
 
-// The offscreen display's setting for one screen of that size, written in the folder.
-QString screenSetting(const QTemporaryDir &folder, QSize screen)
-{
-    QFile config(folder.filePath(QStringLiteral("screen.json")));
-    if (!config.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(config.fileName()));
-    config.write(QStringLiteral("{\"screens\": [{\"name\": \"wide\", \"x\": 0, \"y\": 0, \"width\": %1, "
-                                "\"height\": %2, \"logicalDpi\": 96, \"logicalDpiScaleFactor\": 1.0, "
-                                "\"dpr\": 1}]}")
-                     .arg(screen.width())
-                     .arg(screen.height())
-                     .toUtf8());
-    return QStringLiteral("offscreen:configfile=") + config.fileName();
-}
-
-// Runs one case of the suite in a process of its own, on the suite's screen or on one of `screen`'s size.
-void runAlone(const char *testCase, QSize screen = {})
-{
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QProcess alone;
-    alone.setProcessChannelMode(QProcess::MergedChannels);
-    if (screen.isValid()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), screenSetting(folder, screen));
-        alone.setProcessEnvironment(environment);
-    }
-    alone.start(QCoreApplication::applicationFilePath(), { QLatin1String(testCase) });
-    QVERIFY(alone.waitForFinished(120'000));
-    QVERIFY2(
-        alone.exitStatus() == QProcess::NormalExit && alone.exitCode() == 0, alone.readAll().constData());
-}
-
 QString rectText(const QRect &rect)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
@@ -150,15 +118,6 @@ QString rectText(const QRect &rect)
 const QSize WideScreen(1920, 1080);
 // A screen smaller than the window at 150 %; the lens's cases are reckoned on it.
 const QSize SmallScreen(800, 800);
-
-// Whether the case runs on a screen of that size; if not, it runs on one in a process of its own.
-bool onScreenOf(QSize screen, const char *testCase)
-{
-    if (QGuiApplication::primaryScreen()->geometry().size() == screen)
-        return true;
-    runAlone(testCase, screen);
-    return false;
-}
 
 } // namespace
 

@@ -312,9 +312,12 @@ void TfrmMain::ApplyZoom(int percent)
     }
     zoomFit_->setActive(false);
     tk::setZoomFactor(percent / 100.0);
-    zoomFit_->allowSmaller(percent > 100);
-    // The window takes the zoomed size up to the free part of its screen; beyond it, the diagram scrolls.
-    resize(zoomFit_->content().boundedTo(tk::roomOnScreen(this)));
+    // The window takes the zoomed size, and a lesson's panel beside the diagram, up to the free part of its
+    // screen; beyond it, the diagram scrolls, at 100 % too when the panel leaves it too little room.
+    const QSize wanted = zoomFit_->content();
+    const QSize room = tk::roomOnScreen(this);
+    zoomFit_->allowSmaller(percent > 100 || wanted.width() > room.width() || wanted.height() > room.height());
+    resize(wanted.boundedTo(room));
 }
 
 void TfrmMain::ZoomInClick(QObject *)

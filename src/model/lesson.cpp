@@ -139,13 +139,23 @@ void TLessonRun::completeIfHolds(bool holds)
     records_[std::size_t(done)].doneAfterMs = nowMs_() - stepStartMs_;
     states_[std::size_t(done)] = StepState::Done;
     emit stateChanged(done, StepState::Done);
-    const int next = done + 1;
-    if (next < stepCount()) {
-        begin(next);
+    if (const std::optional<int> next = nextToDo(done)) {
+        begin(*next);
     } else {
         current_.reset();
         emit finished();
     }
+}
+
+std::optional<int> TLessonRun::nextToDo(int done) const
+{
+    // After the step done; then, past the last, the steps a jump went over.
+    for (int offset = 1; offset < stepCount(); ++offset) {
+        const int index = (done + offset) % stepCount();
+        if (states_[std::size_t(index)] != StepState::Done)
+            return index;
+    }
+    return std::nullopt;
 }
 
 } // namespace model

@@ -101,6 +101,8 @@ signals:
 
 private:
     void begin(int index);
+    // The step to begin once `done` is done: the next one not done, or none once every step is.
+    std::optional<int> nextToDo(int done) const;
     void beginWatch();
     void completeIfHolds(bool holds);
 

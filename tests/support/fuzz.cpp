@@ -2,10 +2,13 @@
 #include "support/fuzz.h"
 
 #include "support/files.h"
+#include "support/lessonplay.h"
 #include "support/model.h"
 #include "support/setups.h"
 
 #include "chart/pressurechart.h"
+#include "lessons/lessonpanel.h"
+#include "lessons/lessonsession.h"
 #include "model/actions.h"
 #include "model/setupfile.h"
 #include "toolkit/controls.h"
@@ -17,10 +20,15 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCursor>
+#include <QDockWidget>
 #include <QEnterEvent>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLineSeries>
+#include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -440,6 +448,8 @@ public:
                 perform(*session, action);
                 if (!nestedViolation_)
                     nestedViolation_ = checkAlways(*session, QStringLiteral("inside a handler: "));
+                if (!nestedViolation_)
+                    nestedViolation_ = checkLesson(*session, false);
             });
         } else {
             perform(*session_, action);
@@ -453,6 +463,8 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (auto violation = checkAlways(*session_, QString()))
             return violation;
+        if (auto violation = checkLesson(*session_, true))
+            return violation;
         return checkAtTopLevel();
     }
 
@@ -465,6 +477,12 @@ private:
         // sequence then sees the same pointer.
         QCursor::setPos(QPoint(0, 0));
         session_ = std::make_unique<Session>();
+        // A lesson starts with the student's name given; its results at the end go into the scratch folder.
+        TfrmMain *f = session_->model->frm;
+        f->AskStudentName = [] { return QStringLiteral("Ada"); };
+        f->AskResultsFileName
+            = [this](const QString &) { return saveFolder_.filePath(QStringLiteral("results.csv")); };
+        lessons_.studentMovedFrom(0); // the last window's lesson went with it
         if (stats_)
             ++stats_->windows;
     }
@@ -493,6 +511,7 @@ private:
     {
         if (session.model->frm->FormClosed)
             return;
+        ++performed_;
         if (action.action)
             performAction(session, *action.action, action.arg);
         else
@@ -593,6 +612,11 @@ private:
             if (!modalOpen())
                 openSetup(session, arg);
             break;
+        case Own::Lesson:
+            // A message box holds the menus and the panel back alike.
+            if (!modalOpen())
+                performLessonMove(session, arg);
+            break;
         }
     }
 
@@ -610,7 +634,10 @@ private:
         // With a set-up in force the reset returns to it.
         if (f->SetupInForce && !f->Closing)
             session.startFrom(f->SetupInForce->state);
-        if (model.clock.paused() && !nestedViolation_)
+        // The reset ends the user's pause; a lesson's question that waits keeps the model paused.
+        const TLessonSession *lesson = lessonOf(f);
+        const bool questionWaits = lesson && lesson->run().awaitsAnswer() && !f->Closing;
+        if (model.clock.paused() && !questionWaits && !nestedViolation_)
             nestedViolation_ = QStringLiteral("still paused after a reset");
     }
 
@@ -807,6 +834,7 @@ private:
             if (QMessageBox *box = openMessageBox())
                 box->accept();
         });
+        const std::size_t performedBefore = performed_;
         session.resetting = true;
         f->OpenSetup1->trigger();
         session.resetting = false;
@@ -821,9 +849,192 @@ private:
         }
         const model::SetupState &s = parsed.setup->state;
         session.startFrom(s);
-        // Inside a handler's wait the handler is still on the stack; it ends at its next check.
-        if (f->WaitsUnderWay == 0 && f->StateAtRest() != s && !nestedViolation_)
+        // Inside a handler's wait the handler is still on the stack; it ends at its next check. A delayed
+        // action that comes due while the set-up's note shows is delivered after the set-up took effect.
+        if (f->WaitsUnderWay == 0 && performed_ == performedBefore && f->StateAtRest() != s
+            && !nestedViolation_)
             nestedViolation_ = QStringLiteral("the set-up opened elsewhere than it says");
+    }
+
+    static TLessonSession *lessonOf(const TfrmMain *f)
+    {
+        return qobject_cast<TLessonSession *>(f->LessonSession.data());
+    }
+
+    // What a student does with the Lessons menu and the panel of the lesson open.
+    void performLessonMove(Session &session, int move)
+    {
+        TfrmMain *f = session.model->frm;
+        if (move < FuzzAction::CloseLesson) {
+            openLesson(session, move);
+            return;
+        }
+        if (move == FuzzAction::CloseLesson) {
+            lessons_.studentMovedFrom(0);
+            f->CloseLesson1->trigger();
+            return;
+        }
+        TLessonSession *lesson = lessonOf(f);
+        if (!lesson)
+            return;
+        TLessonPanel *panel = lesson->panel();
+        if (move >= FuzzAction::ChooseStep) {
+            const int step = (move - FuzzAction::ChooseStep) % lesson->run().stepCount();
+            lessons_.studentMovedFrom(step);
+            const bool ownSetup = lesson->lesson().steps.at(std::size_t(step)).setup.has_value();
+            putsSetupInForce(session, ownSetup, QStringLiteral("the step chosen"), [panel, step] {
+                panel->stepList()->setCurrentRow(step);
+                QTest::keyClick(panel->stepList(), Qt::Key_Return);
+            });
+        } else if (move == FuzzAction::RestartLesson) {
+            lessons_.studentMovedFrom(0);
+            putsSetupInForce(
+                session, true, QStringLiteral("the restart"), [panel] { panel->restartButton()->click(); });
+        } else if (move == FuzzAction::AskHint) {
+            panel->hintButton()->click();
+        } else {
+            answer(*lesson, move);
+        }
+    }
+
+    // Lessons > the built-in lesson, which puts its set-up in force.
+    void openLesson(Session &session, int which)
+    {
+        TfrmMain *f = session.model->frm;
+        if (which >= f->BuiltInLessons.size())
+            return;
+        lessons_.studentMovedFrom(0);
+        putsSetupInForce(session, true, QStringLiteral("the lesson opened"),
+            [f, which] { f->BuiltInLessons[which]->trigger(); });
+    }
+
+    // A move of the student's that puts the lesson's set-up (or its step's) in force: a start, as a set-up
+    // opened is, and the model then stands where the set-up says, unless a handler it ended is still on the
+    // stack.
+    template <typename Move>
+    void putsSetupInForce(Session &session, bool inForce, const QString &what, Move move)
+    {
+        TfrmMain *f = session.model->frm;
+        const std::size_t performedBefore = performed_;
+        session.resetting = inForce;
+        move();
+        session.resetting = false;
+        if (!inForce || f->Closing || nestedViolation_ || !f->SetupInForce)
+            return;
+        session.startFrom(f->SetupInForce->state);
+        if (f->WaitsUnderWay == 0 && performed_ == performedBefore
+            && f->StateAtRest() != f->SetupInForce->state)
+            nestedViolation_ = QStringLiteral("%1 put the model elsewhere than its set-up says").arg(what);
+    }
+
+    // The number the student types, in the program's language and without group separators.
+    static QString typed(double number)
+    {
+        QLocale locale;
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        return locale.toString(number, 'g', 12);
+    }
+
+    // The answer a move gives: a choice's text (its index in `choice`), or a number typed; empty for none.
+    static QString answerOf(const model::Question &question, int move, int *choice)
+    {
+        const double tolerance = question.tolerance;
+        const int count = int(question.choices.size());
+        switch (move) {
+        case FuzzAction::AnswerRight:
+        case FuzzAction::AnswerNear:
+            *choice = question.rightChoice;
+            return question.asksNumber()
+                ? typed(question.number + (move == FuzzAction::AnswerNear ? tolerance / 2 : 0))
+                : question.choices.at(*choice);
+        case FuzzAction::AnswerWrong:
+            *choice = (question.rightChoice + 1) % std::max(count, 1);
+            return question.asksNumber() ? typed(question.number + 1000 + 10 * tolerance)
+                                         : question.choices.at(*choice);
+        case FuzzAction::AnswerJustOutside:
+            *choice = (question.rightChoice + count - 1) % std::max(count, 1);
+            return question.asksNumber() ? typed(question.number - (tolerance > 0 ? 1.5 * tolerance : 1))
+                                         : question.choices.at(*choice);
+        default:
+            return {};
+        }
+    }
+
+    // The waiting question answered in the panel: the run keeps the answer and judges it as meant; a wrong
+    // answer to a question asked until right, or none given, leaves it waiting.
+    void answer(TLessonSession &lesson, int move)
+    {
+        const model::TLessonRun &run = lesson.run();
+        if (!run.current() || !run.awaitsAnswer())
+            return;
+        const int step = *run.current();
+        const model::Question &question = *run.step(step).question;
+        const int attemptsBefore = run.record(step).attempts;
+        // With nothing given, a choice made before (a wrong answer to a question asked again) is answered
+        // anew.
+        const QButtonGroup *choices = lesson.panel()->choiceAnswers();
+        const int chosenBefore = choices->checkedButton() ? choices->id(choices->checkedButton()) : -1;
+        int choice = -1;
+        const QString given = answerOf(question, move, &choice);
+        answerInPanel(lesson.panel(), question, given);
+        const int answered = given.isEmpty() ? chosenBefore : choice;
+        const bool counted = !given.isEmpty() || (!question.asksNumber() && answered >= 0);
+        const bool right = question.asksNumber()
+            ? move == FuzzAction::AnswerRight || move == FuzzAction::AnswerNear
+            : answered == question.rightChoice;
+        const QString kept = given.isEmpty() ? question.choices.value(answered) : given;
+        const model::StepRecord &record = run.record(step);
+        const bool waits = run.current() == step && run.awaitsAnswer();
+        QString wrong;
+        if (record.attempts != attemptsBefore + int(counted))
+            wrong = QStringLiteral("%1 attempts after %2").arg(record.attempts).arg(attemptsBefore);
+        else if (counted && (record.answerRight != right || record.answer != kept))
+            wrong = QStringLiteral("kept as \"%1\", %2")
+                        .arg(record.answer.value_or(QString()), record.answerRight ? "right" : "wrong");
+        else if (waits != (!counted || (!right && question.untilRight)))
+            wrong = waits ? QStringLiteral("the question still waits")
+                          : QStringLiteral("the question waits no more");
+        if (!wrong.isEmpty() && !nestedViolation_)
+            nestedViolation_ = QStringLiteral("step %1 answered \"%2\" (%3): %4")
+                                   .arg(step + 1)
+                                   .arg(kept, right ? "right" : "wrong", wrong);
+    }
+
+    // The lesson's rules after every action; at the top level, where the program has processed its messages,
+    // also the question's pause.
+    std::optional<QString> checkLesson(const Session &session, bool atTopLevel)
+    {
+        const TfrmMain *f = session.model->frm;
+        if (f->Closing)
+            return std::nullopt;
+        const TLessonSession *lesson = lessonOf(f);
+        auto violation = lessons_.look(lesson, session.model->clock.paused(), atTopLevel);
+        if (stats_ && atTopLevel) {
+            stats_->withLesson += lesson != nullptr;
+            stats_->questionWaiting += lesson && lesson->run().awaitsAnswer();
+            stats_->stepsDone = std::size_t(lessons_.doneSeen());
+        }
+        if (violation)
+            return (atTopLevel ? QString() : QStringLiteral("inside a handler: ")) + *violation;
+        return lesson && atTopLevel ? checkLessonDock(f, *lesson) : std::nullopt;
+    }
+
+    // Once laid out, the panel lies in the window right of the diagram's room and covers none of it.
+    static std::optional<QString> checkLessonDock(const TfrmMain *f, const TLessonSession &lesson)
+    {
+        const QWidget *room = f->centralWidget();
+        const QDockWidget *dock = lesson.dock();
+        const QRect roomRect(room->mapTo(f, QPoint(0, 0)), room->size());
+        const QRect dockRect = dock ? QRect(dock->mapTo(f, QPoint(0, 0)), dock->size()) : QRect();
+        if (dock && dock->isVisible() && dockRect.left() > roomRect.right() && f->rect().contains(dockRect))
+            return std::nullopt;
+        const auto print = [](const QRect &r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        return QStringLiteral("the lesson's panel at %1 (%2), the diagram's room at %3, the window %4x%5")
+            .arg(print(dockRect), dock && dock->isVisible() ? "shown" : "hidden", print(roomRect))
+            .arg(f->width())
+            .arg(f->height());
     }
 
     template <typename Close> void closeAndRecord(Session &session, Close close)
@@ -835,10 +1046,16 @@ private:
         }
     }
 
-    // The size the window keeps at a fixed zoom: its zoomed size, up to the free part of its screen.
+    // The size the window keeps at a fixed zoom: its zoomed size, widened by a lesson's panel beside the
+    // diagram (whatever lies right of the diagram's room), up to the free part of its screen. Short of the
+    // screen's edge the diagram's room is thus as wide as the window without a lesson. The panel itself does
+    // not shrink: on a screen too small for it at a high zoom the window keeps its least size.
     static QSize heldSize(const Session &session)
     {
-        return session.size.boundedTo(tk::roomOnScreen(session.model->frm));
+        const TfrmMain *f = session.model->frm;
+        const int besideDiagram = f->width() - f->centralWidget()->width();
+        const QSize least = besideDiagram > 0 ? f->minimumSizeHint() : QSize(0, 0);
+        return (session.size + QSize(besideDiagram, 0)).boundedTo(tk::roomOnScreen(f)).expandedTo(least);
     }
 
     // The lens is open while its item is checked, on the screen, and never the active window.
@@ -906,11 +1123,14 @@ private:
         const QSize held = f->FormClosed ? session.closedSize.size() : heldSize(session);
         if (fitting ? f->width() < session.size.width() - 1 || f->height() < session.size.height() - 1
                     : f->size() != held)
-            return fail(QStringLiteral("the window's size changed from %1x%2 to %3x%4")
-                            .arg(session.size.width())
-                            .arg(session.size.height())
-                            .arg(f->width())
-                            .arg(f->height()));
+            return fail(
+                QStringLiteral("the window's size changed from %1x%2 to %3x%4 (at a fixed zoom: %5x%6)")
+                    .arg(session.size.width())
+                    .arg(session.size.height())
+                    .arg(f->width())
+                    .arg(f->height())
+                    .arg(held.width())
+                    .arg(held.height()));
         if (auto violation = checkMagnifier(session))
             return fail(*violation);
         if (auto violation = checkChart(session))
@@ -1165,15 +1385,37 @@ private:
     std::optional<QString> nestedViolation_;
     QTemporaryDir saveFolder_;
     bool savedOnce_ = false; // a set-up was saved into the scratch folder
+    LessonWatch lessons_; // over all windows: each new one a move from no lesson
+    std::size_t performed_ = 0; // the actions performed so far, delayed ones when they come due
 };
+
+} // namespace
+
+namespace {
+
+// Own::Lesson's move in words.
+QString lessonMoveName(int move)
+{
+    static const char *const answers[] = { "right", "near", "wrong", "just outside", "with nothing chosen" };
+    if (move < FuzzAction::CloseLesson)
+        return QStringLiteral("open built-in lesson %1").arg(move + 1);
+    if (move >= FuzzAction::ChooseStep)
+        return QStringLiteral("choose step %1 (modulo the steps)").arg(move - FuzzAction::ChooseStep + 1);
+    if (move >= FuzzAction::AnswerRight && move <= FuzzAction::AnswerNothing)
+        return QStringLiteral("answer %1").arg(QLatin1String(answers[move - FuzzAction::AnswerRight]));
+    return move == FuzzAction::CloseLesson ? QStringLiteral("close")
+        : move == FuzzAction::AskHint      ? QStringLiteral("hint")
+                                           : QStringLiteral("restart");
+}
 
 } // namespace
 
 QString FuzzAction::describe() const
 {
     // In the order of Own.
-    static const char *const ownNames[] = { "Exit", "About, closed after", "CloseWindow", "Hover", "Advance",
-        "SaveChart (0 PNG, 1 CSV)", "Zoom", "SaveSetup", "OpenSetup (0 saved, 1-3 own, 4 broken)" };
+    static const char *const ownNames[]
+        = { "Exit", "About, closed after", "CloseWindow", "Hover", "Advance", "SaveChart (0 PNG, 1 CSV)",
+              "Zoom", "SaveSetup", "OpenSetup (0 saved, 1-3 own, 4 broken)", "Lesson:" };
     QString text;
     if (action) {
         text = model::printAction(*action);
@@ -1187,6 +1429,8 @@ QString FuzzAction::describe() const
             text += QStringLiteral(" %1 ms").arg(arg);
         else if (own == Own::SaveChart || own == Own::Zoom || own == Own::OpenSetup)
             text += QStringLiteral(" %1").arg(arg);
+        else if (own == Own::Lesson)
+            text += QLatin1Char(' ') + lessonMoveName(arg);
     }
     if (delay > 0)
         text += QStringLiteral(" [delivered after %1 ms]").arg(delay);
@@ -1230,7 +1474,39 @@ const Choice Choices[] = {
     { {}, Own::Zoom, 3 },
     { {}, Own::SaveSetup, 1 },
     { {}, Own::OpenSetup, 1 },
+    { {}, Own::Lesson, 6 },
 };
+
+// Own::Lesson's moves, with relative weights: answers come often enough that a waiting question holds the
+// model paused for only a short part of the run, and lessons open seldom enough that the model mostly
+// plays without one.
+struct LessonMoveChoice {
+    int first, last; // the moves, each picked alike
+    int weight;
+};
+const LessonMoveChoice LessonMoves[] = {
+    { FuzzAction::OpenLesson, FuzzAction::OpenLesson + 3, 2 },
+    { FuzzAction::CloseLesson, FuzzAction::CloseLesson, 1 },
+    { FuzzAction::AnswerRight, FuzzAction::AnswerRight, 8 },
+    { FuzzAction::AnswerNear, FuzzAction::AnswerNothing, 6 },
+    { FuzzAction::AskHint, FuzzAction::AskHint, 2 },
+    { FuzzAction::RestartLesson, FuzzAction::RestartLesson, 1 },
+    { FuzzAction::ChooseStep, FuzzAction::LessonMoveCount - 1, 3 },
+};
+
+int lessonMove(const std::function<int(int, int)> &uniform)
+{
+    int total = 0;
+    for (const LessonMoveChoice &choice : LessonMoves)
+        total += choice.weight;
+    int pick = uniform(0, total - 1);
+    for (const LessonMoveChoice &choice : LessonMoves) {
+        if (pick < choice.weight)
+            return uniform(choice.first, choice.last);
+        pick -= choice.weight;
+    }
+    return FuzzAction::AskHint;
+}
 
 // The own step's argument.
 int ownArgument(Own own, const std::function<int(int, int)> &uniform)
@@ -1244,6 +1520,8 @@ int ownArgument(Own own, const std::function<int(int, int)> &uniform)
         return uniform(1, 1500);
     case Own::OpenSetup:
         return uniform(0, 4);
+    case Own::Lesson:
+        return lessonMove(uniform);
     case Own::Hover:
         return uniform(0, 712) + 1000 * uniform(0, 520);
     case Own::Advance:

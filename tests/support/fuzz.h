@@ -24,6 +24,21 @@ struct FuzzAction {
                    // runs
         OpenSetup, // File > Open set-up, arg: 0 the set-up last saved, 1-3 set-ups of the fuzz's own, 4 a
                    // broken file
+        Lesson, // what a student does with the Lessons menu and the lesson's panel, arg: see LessonMove
+    };
+    // Own::Lesson's argument. The panel's moves do nothing while no lesson is open.
+    enum LessonMove {
+        OpenLesson = 0, // 0-3: Lessons > the built-in lesson arg + 1, with the student's name given
+        CloseLesson = 4, // Lessons > Close lesson
+        AnswerRight = 5, // the question's answer: the right choice, or the number typed exactly
+        AnswerNear = 6, // the right choice, or a number off by half the tolerance
+        AnswerWrong = 7, // the next choice, or a number far off
+        AnswerJustOutside = 8, // the choice before, or a number off by one and a half times the tolerance
+        AnswerNothing = 9, // Answer with nothing chosen or typed
+        AskHint = 10,
+        RestartLesson = 11,
+        ChooseStep = 12, // 12-15: the step arg - 12 (modulo the steps) chosen in the list, with Enter
+        LessonMoveCount = 16,
     };
     // The vocabulary's action; the fuzz's own step where there is none.
     std::optional<model::Action> action;
@@ -54,6 +69,9 @@ struct FuzzViolation {
 struct FuzzStats {
     std::size_t actions = 0;
     std::size_t windows = 0; // models created: every close starts a fresh window
+    std::size_t withLesson = 0; // actions after which a lesson was open
+    std::size_t questionWaiting = 0; // actions after which a lesson's question waited
+    std::size_t stepsDone = 0; // steps seen done that were not done the action before
 };
 
 // Runs the actions in the language whose translation is installed (InstallTranslations after
