@@ -620,6 +620,24 @@ void tst_Lessons::rightDiagnosisRevealsTheFault()
     QCOMPARE(run.state(1), StepState::Done);
     QCOMPARE(run.record(1).attempts, 2);
     QVERIFY(run.record(1).answerRight);
+    // The symptom's choices are long: each wraps to the panel's width and shows whole.
+    model.clock.advance(0);
+    QVERIFY(run.awaitsAnswer());
+    QApplication::processEvents();
+    const QList<QAbstractButton *> choices = session->panel()->choiceAnswers()->buttons();
+    QVERIFY(!choices.isEmpty());
+    bool wrapped = false;
+    for (const QAbstractButton *choice : choices) {
+        const QString size = QStringLiteral("\"%1\": %2 x %3")
+                                 .arg(choice->text())
+                                 .arg(choice->width())
+                                 .arg(choice->height());
+        QVERIFY2(choice->isVisible() && choice->height() >= choice->heightForWidth(choice->width())
+                && choice->geometry().right() < session->panel()->width(),
+            qPrintable(size));
+        wrapped = wrapped || choice->height() >= 2 * choice->fontMetrics().height();
+    }
+    QVERIFY(wrapped);
 }
 
 // Closed while its question waits, the lesson lets the model it paused run again.

@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QResizeEvent>
 #include <QScopeGuard>
 #include <QScreen>
@@ -112,6 +113,16 @@ int inkRows(const QImage &picture, const QRect &box)
 QString rectText(const QRect &rect)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+// The window's menu bar and status bar on the screen, as one region.
+QRegion barsOf(const TfrmMain *f)
+{
+    QRegion bars;
+    for (const QWidget *bar :
+        { static_cast<const QWidget *>(f->menuBar()), static_cast<const QWidget *>(f->statusBar()) })
+        bars += QRect(bar->mapToGlobal(QPoint()), bar->size());
+    return bars;
 }
 
 // A screen of the size of a projector's, wider than the diagram's proportions.
@@ -780,6 +791,7 @@ void tst_Zoom::chartInFullScreenSharesTheScreenWithTheDiagram()
             = QStringLiteral("%1: the chart at %2, the diagram at %3 on %4")
                   .arg(QLatin1String(when), rectText(frame), rectText(diagram()), rectText(room));
         QVERIFY2(room.contains(frame) && !frame.intersects(diagram()), qPrintable(where));
+        QVERIFY2(!barsOf(f).intersects(frame), qPrintable(where));
         if (sideBySide)
             QVERIFY2(
                 frame.left() > diagram().right() && diagram().width() + frame.width() >= room.width() - 4,
@@ -873,7 +885,7 @@ void tst_Zoom::lessonPanelSharesTheFitWithTheDiagram()
         QVERIFY2(tk::zoomFactor() < without, qPrintable(QString::number(tk::zoomFactor())));
     if (chart != 0) {
         const QRect frame = f->pressureChart()->frameGeometry();
-        QVERIFY2(!frame.intersects(diagram) && !frame.intersects(panel),
+        QVERIFY2(!frame.intersects(diagram) && !frame.intersects(panel) && !barsOf(f).intersects(frame),
             qPrintable(QStringLiteral("the chart at %1; ").arg(rectText(frame)) + where));
     }
     f->CloseLesson();

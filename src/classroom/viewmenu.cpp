@@ -169,10 +169,19 @@ QPoint TfrmMain::PlaceBesideDiagram(QSize size) const
     const QScreen *shownOn = screen();
     if (!shownOn)
         return pos();
-    QRect shown(client_->mapToGlobal(QPoint()), client_->size());
+    const auto onScreen
+        = [](const QWidget *widget) { return QRect(widget->mapToGlobal(QPoint()), widget->size()); };
+    QRect shown = onScreen(client_);
     if (const QWidget *panel = BesideDiagram(); panel && panel->isVisible())
-        shown |= QRect(panel->mapToGlobal(QPoint()), panel->size());
-    return tk::placeBeside(shownOn->availableGeometry(), frameGeometry(), shown, size);
+        shown |= onScreen(panel);
+    QRect room = shownOn->availableGeometry();
+    // In full screen the window has the whole screen: the other window goes between its menu bar and its
+    // status bar, which stay in reach.
+    if (isFullScreen()) {
+        room.setTop(std::max(room.top(), onScreen(menuBar()).bottom() + 1));
+        room.setBottom(std::min(room.bottom(), onScreen(statusBar()).top() - 1));
+    }
+    return tk::placeBeside(room, frameGeometry(), shown, size);
 }
 
 void TfrmMain::ClosePressureChart()

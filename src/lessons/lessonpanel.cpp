@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 namespace {
@@ -54,6 +56,60 @@ protected:
             return;
         }
         QListWidget::keyPressEvent(event);
+    }
+};
+
+// A choice whose words wrap to the panel's width: a long answer is read whole, not cut short at the edge.
+class TWrappingChoice : public QRadioButton {
+public:
+    TWrappingChoice(const QString &text, QWidget *parent)
+        : QRadioButton(text, parent)
+    {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        const QRect lines = fontMetrics().boundingRect(
+            QRect(0, 0, std::max(1, width - textLeft()), QWIDGETSIZE_MAX), textFlags(), text());
+        return std::max(QRadioButton::sizeHint().height(), lines.height() + 2);
+    }
+    QSize minimumSizeHint() const override { return { textLeft() + 1, QRadioButton::sizeHint().height() }; }
+
+protected:
+    // The whole choice answers the pointer, its wrapped lines too.
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        QStyleOptionButton indicator = option;
+        indicator.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+        indicator.rect.moveTop(0);
+        painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
+        const QRect text = rect().adjusted(textLeft(), 1, 0, 0);
+        painter.drawItemText(
+            text, textFlags(), option.palette, isEnabled(), option.text, QPalette::WindowText);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = fontMetrics().boundingRect(text, textFlags(), option.text).adjusted(-1, -1, 1, 1);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+
+private:
+    static int textFlags() { return Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic; }
+    int textLeft() const
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        return style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this).left();
     }
 };
 
@@ -219,7 +275,7 @@ void TLessonPanel::showQuestion(const model::Question *question, int step)
     for (qsizetype i = 0; i < question->choices.size(); ++i) {
         QString caption = question->choices[i];
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        auto *choice = new QRadioButton(caption, choiceBox_);
+        auto *choice = new TWrappingChoice(caption, choiceBox_);
         choice->setObjectName(QStringLiteral("LessonChoice%1").arg(i + 1));
         choices_->addButton(choice, int(i));
         choiceLayout_->addWidget(choice);
