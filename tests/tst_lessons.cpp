@@ -134,8 +134,7 @@ void tst_Lessons::builtInLessonsPlayThrough()
     QLocale::setDefault(QLocale(language));
     SilentModel model;
     TfrmMain *frm = model.frm;
-    frm->AskStudentName = [] { return QStringLiteral("Ada"); };
-    frm->AskResultsFileName = [](const QString &) { return QString(); };
+    answerLessonDialogs(frm);
     QVERIFY(frm->OpenBuiltInLesson(QString::fromLatin1(play.name)));
     // The lesson's set-up says the speed; the class may change it afterwards.
     if (slowdown == 4)
@@ -215,8 +214,7 @@ void tst_Lessons::builtInLessonsStepByStep()
     const LessonPlay &play = plays()[std::size_t(lesson)];
     SilentModel model;
     TfrmMain *frm = model.frm;
-    frm->AskStudentName = [] { return QStringLiteral("Ada"); };
-    frm->AskResultsFileName = [](const QString &) { return QString(); };
+    answerLessonDialogs(frm);
     QVERIFY(frm->OpenBuiltInLesson(QString::fromLatin1(play.name)));
     TLessonSession *session = sessionOf(frm);
     const model::TLessonRun &run = session->run();
@@ -313,8 +311,7 @@ void tst_Lessons::randomUseKeepsDoneStepsDone()
         = [&random](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
     SilentModel model;
     TfrmMain *frm = model.frm;
-    frm->AskStudentName = [] { return QStringLiteral("Ada"); };
-    frm->AskResultsFileName = [](const QString &) { return QString(); };
+    answerLessonDialogs(frm);
     const QStringList lessons { "1-storing-pressure", "2-braking", "3-levelling", "4-finding-a-fault" };
     QVERIFY(frm->OpenBuiltInLesson(lessons[uniform(0, 3)]));
     const QStringList clicks { "brakes.push30", "brake = Hard", "brake = Soft", "brake = Off", "gear = P/N",
@@ -408,7 +405,7 @@ void tst_Lessons::commandLineOpensALesson()
 {
     SilentModel model;
     TfrmMain *frm = model.frm;
-    frm->AskStudentName = [] { return QStringLiteral("Ada"); };
+    answerLessonDialogs(frm);
     QTemporaryDir dir;
     const QString lesson = dir.filePath(QStringLiteral("braking.json"));
     QFile builtIn(QStringLiteral(":/lessons/2-braking.corvane-lesson"));
@@ -443,8 +440,7 @@ void tst_Lessons::refusedFileLeavesTheModel()
 {
     SilentModel model;
     TfrmMain *frm = model.frm;
-    frm->AskStudentName = [] { return QStringLiteral("Ada"); };
-    frm->AskResultsFileName = [](const QString &) { return QString(); };
+    answerLessonDialogs(frm);
     QVERIFY(frm->OpenBuiltInLesson(QStringLiteral("1-storing-pressure")));
     TLessonSession *session = sessionOf(frm);
     answerInPanel(session->panel(), *session->run().step(0).question, QStringLiteral("2500"));
@@ -502,8 +498,7 @@ void tst_Lessons::panelLiesBesideTheDiagram()
     Model model;
     TfrmMain *frm = model.frm;
     const QSize without = frm->size();
-    frm->AskStudentName = [] { return QStringLiteral("Ada"); };
-    frm->AskResultsFileName = [](const QString &) { return QString(); };
+    answerLessonDialogs(frm);
     const auto zoomTo = [frm](int percent) {
         for (QAction *item : frm->ZoomItems) {
             if (item->data().toInt() == percent)
@@ -550,7 +545,7 @@ void tst_Lessons::panelOnAScreenTooSmallForBoth()
     Model model;
     TfrmMain *frm = model.frm;
     const QSize without = frm->size();
-    frm->AskStudentName = [] { return QStringLiteral("Ada"); };
+    answerLessonDialogs(frm);
     QVERIFY(frm->OpenBuiltInLesson(QStringLiteral("2-braking")));
     QApplication::processEvents();
     auto *room = frm->findChild<QScrollArea *>(QStringLiteral("DiagramRoom"));
@@ -570,8 +565,7 @@ void tst_Lessons::questionHoldsTheModel()
 {
     SilentModel model;
     TfrmMain *frm = model.frm;
-    frm->AskStudentName = [] { return QStringLiteral("Ada"); };
-    frm->AskResultsFileName = [](const QString &) { return QString(); };
+    answerLessonDialogs(frm);
     QVERIFY(frm->OpenBuiltInLesson(QStringLiteral("1-storing-pressure")));
     TLessonSession *session = sessionOf(frm);
     QVERIFY(tk::clock().paused());
@@ -598,8 +592,7 @@ void tst_Lessons::rightDiagnosisRevealsTheFault()
 {
     SilentModel model;
     TfrmMain *frm = model.frm;
-    frm->AskStudentName = [] { return QStringLiteral("Ada"); };
-    frm->AskResultsFileName = [](const QString &) { return QString(); };
+    answerLessonDialogs(frm);
     QVERIFY(frm->OpenBuiltInLesson(QStringLiteral("4-finding-a-fault")));
     TLessonSession *session = sessionOf(frm);
     const model::TLessonRun &run = session->run();
@@ -645,7 +638,7 @@ void tst_Lessons::closingTheLessonLetsTheModelRun()
 {
     SilentModel model;
     TfrmMain *frm = model.frm;
-    frm->AskStudentName = [] { return QStringLiteral("Ada"); };
+    answerLessonDialogs(frm);
     QVERIFY(frm->OpenBuiltInLesson(QStringLiteral("1-storing-pressure")));
     QVERIFY(sessionOf(frm)->run().awaitsAnswer());
     QVERIFY(tk::clock().paused());
@@ -660,8 +653,7 @@ void tst_Lessons::stepsChosenFromTheKeyboard()
 {
     SilentModel model;
     TfrmMain *frm = model.frm;
-    frm->AskStudentName = [] { return QStringLiteral("Ada"); };
-    frm->AskResultsFileName = [](const QString &) { return QString(); };
+    answerLessonDialogs(frm);
     QVERIFY(frm->OpenBuiltInLesson(QStringLiteral("1-storing-pressure")));
     TLessonSession *session = sessionOf(frm);
     TLessonPanel *panel = session->panel();

@@ -1,5 +1,6 @@
 // The model in other languages: the choice of language from the locale, every text translated, the
 // translation files complete, and every caption fitting its control in every shipped language.
+#include "support/lessonplay.h"
 #include "support/model.h"
 
 #include "app/translations.h"
@@ -664,7 +665,7 @@ void tst_Translations::keysPageListsTheKeysOfTheLanguage()
     TfrmMain *f = model.frm;
     f->PressureChart1->trigger();
     QVERIFY(f->pressureChart());
-    f->AskStudentName = [] { return QStringLiteral("Ada"); };
+    answerLessonDialogs(f);
     QVERIFY(f->OpenBuiltInLesson(QStringLiteral("2-braking")));
     QApplication::setActiveWindow(f);
     QTest::keyClick(f, Qt::Key_F1);

@@ -1,5 +1,6 @@
 // The zoom: the whole window drawn at 150, 200 and 300 % and at the size of a window that is no whole
 // multiple, its layout and its input reckoned at the scale, and the choice kept between runs.
+#include "support/lessonplay.h"
 #include "support/model.h"
 #include "support/screens.h"
 
@@ -855,8 +856,7 @@ void tst_Zoom::lessonPanelSharesTheFitWithTheDiagram()
     Model model;
     TfrmMain *f = model.frm;
     QVERIFY(QTest::qWaitForWindowExposed(f));
-    f->AskStudentName = [] { return QStringLiteral("Ada"); };
-    f->AskResultsFileName = [](const QString &) { return QString(); };
+    answerLessonDialogs(f);
     // Here the screen has room for the chart right of the window without the panel, and with it only below.
     f->move(f->screen()->availableGeometry().topLeft() + QPoint(300, 0));
     if (fullScreen)

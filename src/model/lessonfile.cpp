@@ -142,16 +142,30 @@ namespace {
                 else
                     result[std::size_t(language)] = *text;
             };
-            if (value.kind == JValue::Kind::String && lesson_.languages.size() == 1) {
+            perLanguage(value, key, JValue::Kind::String,
+                LessonFile::tr(
+                    "an object with the text in each of the lesson's languages is expected, such as "
+                    "{ \"en\": \"...\" }"),
+                LessonFile::tr(
+                    "the text in \"%1\" is missing: every text is given in each of the lesson's languages"),
+                take);
+            return result;
+        }
+
+        // A value given in every language of the lesson: an object with a key per language, each value handed
+        // to `take` with its language's place; a lesson in one language may give the value alone, of the kind
+        // `alone`. `expected` says what the object is, `missing` names a language left out (as %1).
+        template <typename Take>
+        void perLanguage(const JValue &value, const QString &key, JValue::Kind alone, const QString &expected,
+            const QString &missing, const Take &take)
+        {
+            if (value.kind == alone && lesson_.languages.size() == 1) {
                 take(value, key, 0);
-                return result;
+                return;
             }
             if (value.kind != JValue::Kind::Object) {
-                error(value, key,
-                    LessonFile::tr(
-                        "an object with the text in each of the lesson's languages is expected, such as "
-                        "{ \"en\": \"...\" }"));
-                return result;
+                error(value, key, expected);
+                return;
             }
             for (const JMember &m : value.members) {
                 const QString inner = key + QLatin1Char('.') + m.key;
@@ -162,15 +176,10 @@ namespace {
                 else
                     take(m.value, inner, int(language));
             }
-            for (qsizetype language = 0; language < lesson_.languages.size(); ++language) {
-                if (!memberOf(value, lesson_.languages[language]))
-                    error(value, key,
-                        LessonFile::tr(
-                            "the text in \"%1\" is missing: every text is given in each of the lesson's "
-                            "languages")
-                            .arg(lesson_.languages[language]));
+            for (const QString &language : lesson_.languages) {
+                if (!memberOf(value, language))
+                    error(value, key, missing.arg(language));
             }
-            return result;
         }
 
         std::optional<Setup> readSetup(const JValue &value, const QString &key)
@@ -354,36 +363,19 @@ namespace {
                 }
                 result[std::size_t(language)] = words;
             };
-            if (value.kind == JValue::Kind::Array && lesson_.languages.size() == 1) {
-                list(value, key, 0);
+            perLanguage(value, key, JValue::Kind::Array,
+                LessonFile::tr(
+                    "an object with the choices in each of the lesson's languages is expected, such as "
+                    "{ \"en\": [\"Hard\", \"Soft\"] }"),
+                LessonFile::tr(
+                    "the choices in \"%1\" are missing: they are given in each of the lesson's languages"),
+                list);
+            if (value.kind != JValue::Kind::Object)
                 return result;
-            }
-            if (value.kind != JValue::Kind::Object) {
-                error(value, key,
-                    LessonFile::tr(
-                        "an object with the choices in each of the lesson's languages is expected, such as "
-                        "{ \"en\": [\"Hard\", \"Soft\"] }"));
-                return result;
-            }
-            for (const JMember &m : value.members) {
-                const QString inner = key + QLatin1Char('.') + m.key;
-                const qsizetype language = lesson_.languages.indexOf(m.key);
-                if (language < 0)
-                    errorAtKey(m, inner,
-                        LessonFile::tr("\"%1\" is none of the lesson's languages").arg(quotedPart(m.key)));
-                else
-                    list(m.value, inner, int(language));
-            }
-            for (qsizetype language = 0; language < lesson_.languages.size(); ++language) {
-                const JMember *given = memberOf(value, lesson_.languages[language]);
-                if (!given)
-                    error(value, key,
-                        LessonFile::tr(
-                            "the choices in \"%1\" are missing: they are given in each of the lesson's "
-                            "languages")
-                            .arg(lesson_.languages[language]));
-                else if (result[std::size_t(language)].size() != result.front().size()
-                    && !result.front().isEmpty())
+            for (const QString &language : lesson_.languages) {
+                const JMember *given = memberOf(value, language);
+                const QStringList &words = result[std::size_t(lesson_.languages.indexOf(language))];
+                if (given && words.size() != result.front().size() && !result.front().isEmpty())
                     error(given->value, key + QLatin1Char('.') + given->key,
                         LessonFile::tr("each language has as many choices as the first, in the same order"));
             }

@@ -479,7 +479,7 @@ private:
         session_ = std::make_unique<Session>();
         // A lesson starts with the student's name given; its results at the end go into the scratch folder.
         TfrmMain *f = session_->model->frm;
-        f->AskStudentName = [] { return QStringLiteral("Ada"); };
+        answerLessonDialogs(f);
         f->AskResultsFileName
             = [this](const QString &) { return saveFolder_.filePath(QStringLiteral("results.csv")); };
         lessons_.studentMovedFrom(0); // the last window's lesson went with it

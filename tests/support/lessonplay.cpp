@@ -3,6 +3,7 @@
 
 #include "lessons/lessonpanel.h"
 #include "lessons/lessonsession.h"
+#include "window/mainunit.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -12,6 +13,12 @@
 #include <QPushButton>
 
 using model::StepState;
+
+void answerLessonDialogs(TfrmMain *frm)
+{
+    frm->AskStudentName = [] { return QStringLiteral("Ada"); };
+    frm->AskResultsFileName = [](const QString &) { return QString(); };
+}
 
 QString rightAnswer(const model::Question &question)
 {

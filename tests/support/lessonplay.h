@@ -10,8 +10,12 @@
 #include <optional>
 #include <vector>
 
+class TfrmMain;
 class TLessonPanel;
 class TLessonSession;
+
+// Answers the dialogs of a lesson's start and end as the student Ada does who keeps no results file.
+void answerLessonDialogs(TfrmMain *frm);
 
 // The right answer to a question as the student types or chooses it.
 QString rightAnswer(const model::Question &question);
