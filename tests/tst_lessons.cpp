@@ -13,6 +13,7 @@
 
 #include <QButtonGroup>
 #include <QDockWidget>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +23,9 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <random>
@@ -628,7 +632,28 @@ void tst_Lessons::rightDiagnosisRevealsTheFault()
         QVERIFY2(choice->isVisible() && choice->height() >= choice->heightForWidth(choice->width())
                 && choice->geometry().right() < session->panel()->width(),
             qPrintable(size));
-        wrapped = wrapped || choice->height() >= 2 * choice->fontMetrics().height();
+        if (choice->height() < 2 * choice->fontMetrics().height())
+            continue;
+        // Drawn whole: its circle, and words on its second line.
+        wrapped = true;
+        const QImage drawn = const_cast<QAbstractButton *>(choice)->grab().toImage();
+        QStyleOptionButton option;
+        option.initFrom(choice);
+        QRect circle = choice->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, choice);
+        circle.moveTop(0);
+        const int textLeft
+            = choice->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, choice).left();
+        const int lineHeight = choice->fontMetrics().height();
+        const QRect secondLine(textLeft, lineHeight + 1, choice->width() - textLeft, lineHeight - 2);
+        for (const QRect &part : { circle, secondLine }) {
+            QSet<QRgb> colours;
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                for (int x = part.left(); x <= part.right(); ++x)
+                    colours.insert(drawn.pixel(
+                        x * drawn.width() / choice->width(), y * drawn.height() / choice->height()));
+            }
+            QVERIFY2(colours.size() > 2, qPrintable(size));
+        }
     }
     QVERIFY(wrapped);
 }
