@@ -200,6 +200,10 @@ void TLessonSession::holdForQuestion()
 void TLessonSession::scheduleLook()
 {
     const std::optional<qint64> next = run_ ? run_->nextLookMs() : std::nullopt;
+    // Most changes leave the next look where it was: the timer set for it runs on untouched.
+    if (next == lookDueMs_ && look_->Enabled() == next.has_value())
+        return;
+    lookDueMs_ = next;
     if (!next) {
         look_->setEnabled(false);
         return;

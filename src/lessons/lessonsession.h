@@ -67,6 +67,7 @@ private:
     QPointer<QDockWidget> dock_;
     TLessonPanel *panel_ = nullptr;
     tk::TTimer *look_ = nullptr;
+    std::optional<qint64> lookDueMs_; // the model time the look is set for
     bool pausedForQuestion_ = false;
     bool puttingInForce_ = false;
     quint32 lastTick_ = 0;
